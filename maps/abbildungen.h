@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+// The program's real type: map values, window bounds and start values.
+using datentyp = double;
+
+// The three maps. Each value is computed in long double and rounded to
+// datentyp when stored.
+datentyp LorenzAbbildung(datentyp a, datentyp b, datentyp x);
+datentyp LogistischeParabel(datentyp a, datentyp x);
+datentyp VanDerPolAbbildung(datentyp x);
+
+// Dispatch on the map number: 1 Lorenz, 2 logistic, 3 Van der Pol; any
+// other number gives 17.0.
+datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x);
+
+// The k-fold iterate f^k(x), stored as datentyp after every application;
+// x itself for k <= 0.
+datentyp IterierteFkt(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp x);
+
+// Catalogue entry of a map, for the menu.
+struct MapEintrag {
+    const char* auswahl;  // line of the map selection
+    const char* name;     // map_name
+    const char* formel;   // map_form
+};
+// Entry of map 1 to 3; nullptr for any other number.
+const MapEintrag* MapKatalog(int16_t map_nr);

@@ -1,0 +1,23 @@
+#pragma once
+
+// What a backend provides below the platform layer (headless machine, SDL
+// window). Exactly one is active; the console, the speaker and the clock
+// call it, the program above never does.
+struct Backend {
+    const char* name;
+    // Next key code 0..255. warten: block until there is one. Without warten,
+    // -1 when none is waiting. A backend that will never deliver another key
+    // (script used up, window closed) stops the machine with plat_anhalten.
+    int (*taste)(bool warten);
+    // The program is about to wait for a key or a line.
+    void (*wartepunkt)();
+    void (*ton_an)(unsigned hz);
+    void (*ton_aus)();
+    void (*warte_ms)(unsigned ms);
+    // Program end: write outputs, close the window.
+    void (*ende)();
+    bool grafik_vorhanden;
+};
+
+void backend_setzen(const Backend* backend);
+const Backend& backend();

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "platform/backend.h"
+
+// The headless machine: keys from a script, a clock that moves only when the
+// program waits, a speaker that records what it played, outputs at the end.
+struct HeadlessOptionen {
+    std::string tasten;      // key bytes, escapes already resolved
+    std::string png;         // --png FILE
+    std::string text;        // --text FILE
+    std::string sound_log;   // --sound-log FILE
+    std::string frames;      // --frames DIR
+    std::string wav;         // --wav FILE
+    bool keine_grafik = false;  // --no-graphics
+};
+
+const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen);

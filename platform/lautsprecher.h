@@ -1,0 +1,11 @@
+#pragma once
+
+// The PC speaker and the clock.
+
+// Starts a tone of hz hertz, or retunes the sounding one. The speaker's
+// timer cannot make 18 Hz or less: such a call leaves the speaker as it was.
+void ls_sound(unsigned hz);
+// Silences the speaker.
+void ls_nosound();
+// Waits ms milliseconds (on the headless machine: advances its clock).
+void ls_delay(unsigned ms);

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+#include "maps/abbildungen.h"
+
+// The shown function of the cobweb picture: f, or f^k in display mode 2.
+datentyp DargestellteFkt(datentyp x);
+// Diagonal and graph of the shown function; -1 when graphics failed, else 0.
+int16_t WinkelhalbierendeUndFunktionZeic();
+// Cobweb run (display modes 1 and 2).
+void TreppeZeichnen();
+// Orbit run (display modes 3 to 6).
+void OrbitsZeichnen();

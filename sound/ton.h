@@ -1,0 +1,6 @@
+#pragma once
+#include "maps/abbildungen.h"
+
+// Sounds ywert on the speaker: 440 Hz per unit, 0 Hz at -1; below -1 the
+// speaker is silenced.
+void Ton(datentyp ywert);
