@@ -18,6 +18,10 @@ datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x);
 // x itself for k <= 0.
 datentyp IterierteFkt(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp x);
 
+// A long double rounded to the nearest datentyp; beyond the range of
+// datentyp it becomes +-infinity (a plain conversion would be undefined).
+datentyp AufDatentyp(long double wert);
+
 // Catalogue entry of a map, for the menu.
 struct MapEintrag {
     const char* auswahl;  // line of the map selection

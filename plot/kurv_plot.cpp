@@ -1,8 +1,45 @@
-// Placeholder until the plot service is written.
+// The entry of the plot service: open on the first call, one action, close.
 #include "plot/kurv.h"
-int16_t kurv_plot_3(double, double, double, double, int16_t, int16_t, int16_t, double, double,
-                    double, double, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t,
-                    const char*, const char*, const char*, const char*) {
-    return 0;
+
+#include "platform/grafik.h"
+#include "plot/kurv_intern.h"
+
+namespace {
+KurvZustand zustand{};
 }
-int16_t kurv_meldung(const char*, int16_t) { return 0; }
+
+KurvZustand& kurv_zustand() { return zustand; }
+
+void kurv_zuruecksetzen() { zustand = KurvZustand{}; }
+
+// A close while closed touches nothing. The bounds and scales stay as they
+// are until the next opening computes them afresh.
+static int16_t Schliessen() {
+    if (zustand.grafik_initialisiert == 1) {
+        gr_cleardevice();
+        gr_closegraph();
+        zustand.grafik_initialisiert = 0;
+    }
+    return ergebnis_ok;
+}
+
+static const char* OderLeer(const char* text) { return text != nullptr ? text : ""; }
+
+int16_t kurv_plot_3(double x1, double y1, double x2, double y2,
+                    int16_t aktion, int16_t punktundlinienfarbe, int16_t linienbreite,
+                    double minx, double maxx, double miny, double maxy,
+                    int16_t rahmenfarbe, int16_t textfarbe, int16_t xytextfarbe,
+                    int16_t stellenzahl, int16_t titelfont, int16_t titelgroesse,
+                    const char* titel, const char* xachsentext,
+                    const char* yachsentext, const char* xytext) {
+    if (aktion == aktion_schliessen) return Schliessen();
+    const KurvAufruf a{x1, y1, x2, y2, aktion, punktundlinienfarbe, linienbreite,
+                       minx, maxx, miny, maxy, rahmenfarbe, textfarbe, xytextfarbe,
+                       stellenzahl, titelfont, titelgroesse, OderLeer(titel),
+                       OderLeer(xachsentext), OderLeer(yachsentext), OderLeer(xytext)};
+    if (zustand.grafik_initialisiert == 0) {
+        int16_t ergebnis = kurv_oeffnen(a);
+        if (ergebnis != ergebnis_ok) return ergebnis;
+    }
+    return kurv_aktion(a);
+}

@@ -1,0 +1,53 @@
+// The map and the display mode selections.
+#include <cstdio>
+
+#include "app/darstellungen.h"
+#include "app/menue_intern.h"
+#include "platform/cp437.h"
+#include "platform/konsole.h"
+
+namespace {
+
+const char* const einzug = "                        ";
+const char* const eingabe_zeile = "Eingabe:     " CP437_STRICH CP437_STRICH CP437_STRICH ">       ";
+
+void TextSetzen(char (&ziel)[textlaenge], const char* text) {
+    std::snprintf(ziel, sizeof ziel, "%s", text);
+}
+
+void MapListeZeigen() {
+    kon_printf("\n\nAuswahl der verwendeten Abbildung:\n");
+    for (int16_t nr = 1; nr <= 3; ++nr) kon_printf("%s%s\n", einzug, MapKatalog(nr)->auswahl);
+    kon_printf("%s", eingabe_zeile);
+}
+
+void DarstListeZeigen() {
+    kon_printf("\n\nDarstellungsmodi:       %s\n", DarstKatalog(1)->auswahl);
+    for (int16_t nr = 2; nr <= 6; ++nr) kon_printf("%s%s\n", einzug, DarstKatalog(nr)->auswahl);
+    kon_printf("%s", eingabe_zeile);
+}
+
+}  // namespace
+
+void MapAuswaehlen() {
+    Einstellungen& e = einstellungen;
+    // A line without a number keeps the old map, which is in range.
+    do {
+        MapListeZeigen();
+        kon_lies_int(&e.map_nr);
+    } while (e.map_nr < 1 || e.map_nr > 3);
+    const MapEintrag* map = MapKatalog(e.map_nr);
+    TextSetzen(e.map_name, map->name);
+    TextSetzen(e.map_form, map->formel);
+}
+
+void DarstellungAuswaehlen() {
+    Einstellungen& e = einstellungen;
+    do {
+        DarstListeZeigen();
+        kon_lies_int(&e.darst_nr);
+    } while (e.darst_nr < 1 || e.darst_nr > 6);
+    const DarstEintrag* darst = DarstKatalog(e.darst_nr);
+    TextSetzen(e.darst_text1, darst->text1);
+    TextSetzen(e.darst_text2, darst->text2);
+}

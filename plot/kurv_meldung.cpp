@@ -1,0 +1,26 @@
+// The message box: a line and the key prompt in the top right corner of the
+// open plot.
+#include <cstring>
+
+#include "platform/grafik.h"
+#include "plot/kurv.h"
+#include "plot/kurv_intern.h"
+
+// Closed graphics has no plot to write into: nothing is drawn, nothing read.
+int16_t kurv_meldung(const char* text, int16_t farbe) {
+    if (kurv_zustand().grafik_initialisiert == 0) return 0;
+    if (text == nullptr) text = "";
+    char zweite_zeile[19];
+    strcpy(zweite_zeile, "--- Gib Taste! ---");
+    gr_setcolor(farbe);
+    int breite_text = gr_textwidth(text), breite_zeile = gr_textwidth(zweite_zeile);
+    int textlaenge = breite_text > breite_zeile ? breite_text : breite_zeile;
+    // Relative to the plot area's viewport, but W is the whole screen's; the
+    // rows are the bottom edges of the two lines.
+    int x = gr_getmaxx() - textlaenge - 10;
+    gr_outtextxy(x, 5, text);
+    int fehler = gr_graphresult();
+    gr_outtextxy(x, 15, zweite_zeile);
+    if (fehler != 0) return 1;
+    return gr_graphresult() != 0 ? 1 : 0;
+}
