@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/grafik.h"
+
+// What the files of the graphics library share.
+
+constexpr int gr_nicht_offen = -1;  // drawing while graphics is off
+constexpr int gr_ungueltig = -11;   // an argument out of range
+
+struct GrafikZustand {
+    bool an = false;  // graphics mode
+    int fehler = gr_ok;
+    int farbe = 15;
+    bool dick = false;  // line thickness 3 instead of 1
+    int font = 0, richtung = gr_horizontal, groesse = 1;
+    int just_h = gr_links, just_v = gr_oben;
+    int vp_links = 0, vp_oben = 0, vp_rechts = gr_breite - 1, vp_unten = gr_hoehe - 1;
+    bool vp_clip = true;
+};
+
+extern GrafikZustand gr_zustand;
+extern uint8_t gr_puffer[gr_hoehe][gr_breite];
+
+// A rectangle of screen pixels, edges included.
+struct GrFenster {
+    int links, oben, rechts, unten;
+};
+
+// Where drawing may go: the viewport when it clips, else the whole screen.
+GrFenster gr_clipfenster();
+
+inline void gr_punkt(const GrFenster& f, int64_t x, int64_t y, int farbe) {
+    if (x >= f.links && x <= f.rechts && y >= f.oben && y <= f.unten)
+        gr_puffer[y][x] = uint8_t(farbe);
+}
+
+// True in graphics mode; else the drawing call is dropped with gr_nicht_offen.
+bool gr_zeichnen_erlaubt();
+
+// A line between two screen points, one pixel wide or, dick, three pixels
+// across its main direction; only the part inside f is visited.
+void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool dick,
+                      int farbe);

@@ -1,0 +1,100 @@
+// Lines and rectangles.
+//
+// A line steps along its main axis, t = 0 .. n; the other coordinate moves by
+// q(t) = floor((2 t d + n) / 2n), t d / n rounded with halves up. That closed
+// form lets the clipping compute the visible range of t exactly and start
+// there, so a clipped line lights the same pixels as the unclipped one, and
+// coordinates anywhere in the int range cost only the visible part.
+#include "platform/bildschirm.h"
+#include "platform/grafik_intern.h"
+
+namespace {
+
+using Gross = __int128;  // 2 t d reaches 2^66 for lines across the whole int range
+
+Gross AbDiv(Gross a, Gross b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }  // b > 0
+Gross AufDiv(Gross a, Gross b) { return -AbDiv(-a, b); }
+
+struct Bereich {
+    Gross von, bis;  // empty when von > bis
+};
+
+Bereich Schnitt(Bereich a, Bereich b) {
+    return {a.von > b.von ? a.von : b.von, a.bis < b.bis ? a.bis : b.bis};
+}
+
+// The t where anfang + schritt * t lies in [lo, hi], schritt +1 or -1.
+Bereich HauptBereich(int64_t anfang, int schritt, int64_t lo, int64_t hi) {
+    if (schritt > 0) return {Gross(lo) - anfang, Gross(hi) - anfang};
+    return {Gross(anfang) - hi, Gross(anfang) - lo};
+}
+
+// The t where q(t) lies in [qa, qb].
+Bereich NebenBereich(int64_t n, int64_t d, Gross qa, Gross qb) {
+    if (d == 0) return qa <= 0 && qb >= 0 ? Bereich{0, n} : Bereich{1, 0};
+    Gross zwei_n = Gross(2) * n, zwei_d = Gross(2) * d;
+    return {AufDiv(zwei_n * qa - n, zwei_d), AbDiv(zwei_n * (qb + 1) - n - 1, zwei_d)};
+}
+
+struct Achse {
+    int64_t anfang;
+    int schritt;
+    int64_t lo, hi;  // the window along this axis
+};
+
+// q-range of the window on the minor axis, widened by rand pixels.
+Bereich QFenster(const Achse& a, int rand) {
+    if (a.schritt > 0) return {Gross(a.lo) - rand - a.anfang, Gross(a.hi) + rand - a.anfang};
+    return {Gross(a.anfang) - a.hi - rand, Gross(a.anfang) - a.lo + rand};
+}
+
+// Plots one step: the pixel, and for thick lines its neighbours across.
+void Setzen(const GrFenster& f, bool x_haupt, int64_t haupt, int64_t neben, bool dick, int farbe) {
+    for (int k = dick ? -1 : 0; k <= (dick ? 1 : 0); ++k) {
+        if (x_haupt) gr_punkt(f, haupt, neben + k, farbe);
+        else gr_punkt(f, neben + k, haupt, farbe);
+    }
+}
+
+}  // namespace
+
+void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool dick,
+                      int farbe) {
+    int64_t dx = x2 - x1, dy = y2 - y1;
+    int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    bool x_haupt = adx >= ady;
+    int64_t n = x_haupt ? adx : ady, d = x_haupt ? ady : adx;
+    Achse ax{x1, dx < 0 ? -1 : 1, f.links, f.rechts}, ay{y1, dy < 0 ? -1 : 1, f.oben, f.unten};
+    const Achse& haupt = x_haupt ? ax : ay;
+    const Achse& neben = x_haupt ? ay : ax;
+    Bereich t = Schnitt({0, n}, HauptBereich(haupt.anfang, haupt.schritt, haupt.lo, haupt.hi));
+    Bereich q = QFenster(neben, dick ? 1 : 0);
+    t = Schnitt(t, NebenBereich(n, d, q.von, q.bis));
+    if (t.von > t.bis) return;
+    // Step from t.von: q and its remainder of (2 t d + n) / 2n.
+    int64_t zwei_n = 2 * (n ? n : 1), zwei_d = 2 * d;
+    Gross zaehler = Gross(2) * t.von * d + (n ? n : 1);
+    int64_t qt = int64_t(zaehler / zwei_n), rest = int64_t(zaehler % zwei_n);
+    for (Gross i = t.von; i <= t.bis; ++i) {
+        int64_t hpos = haupt.anfang + haupt.schritt * int64_t(i);
+        Setzen(f, x_haupt, hpos, neben.anfang + neben.schritt * qt, dick, farbe);
+        rest += zwei_d;
+        if (rest >= zwei_n) rest -= zwei_n, ++qt;
+    }
+}
+
+void gr_line(int x1, int y1, int x2, int y2) {
+    if (!gr_zeichnen_erlaubt()) return;
+    const GrafikZustand& z = gr_zustand;
+    gr_linie_absolut(gr_clipfenster(), int64_t(x1) + z.vp_links, int64_t(y1) + z.vp_oben,
+                     int64_t(x2) + z.vp_links, int64_t(y2) + z.vp_oben, z.dick, z.farbe);
+    bild_geaendert();
+}
+
+void gr_rectangle(int links, int oben, int rechts, int unten) {
+    if (!gr_zeichnen_erlaubt()) return;
+    gr_line(links, oben, rechts, oben);
+    gr_line(rechts, oben, rechts, unten);
+    gr_line(rechts, unten, links, unten);
+    gr_line(links, unten, links, oben);
+}

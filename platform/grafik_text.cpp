@@ -1,0 +1,167 @@
+// Texts: the 8 x 8 bitmap font (0) and the stroked triplex font (1).
+//
+// Placement around (x, y), w the text's length and h its cell height:
+//   horizontal: left -> columns x .. x+w-1, centre -> from x - w/2,
+//     right -> ending on x-1; top -> rows y .. y+h-1, centre -> from y - h/2,
+//     bottom -> rows y-h+1 .. y.
+//   vertical (the horizontal text turned a quarter to the left, reading
+//     upwards): top -> rows y .. y+w-1, centre -> from y - w/2, bottom -> ending
+//     on row y; left -> columns x-h .. x-1, centre -> from x - h/2, right ->
+//     columns x .. x+h-1.
+// Font 0 has h = 8 * size. The stroked cell reaches from the top of its
+// brackets down to the baseline, so bottom puts the baseline on y and only the
+// descenders hang below; its strokes are drawn as one-pixel lines.
+#include <climits>
+
+#include "platform/bildschirm.h"
+#include "platform/grafik_intern.h"
+#include "platform/schriften/schriften.h"
+
+namespace {
+
+constexpr int font_bitmap = 0, font_triplex = 1;
+
+bool Strich() { return gr_zustand.font == font_triplex; }
+
+// Source units of the stroked font to pixels: 3/10 pixel a unit at size 1,
+// rounded with halves up: at size 2 the capitals span 14 rows.
+int64_t Skaliert(int einheiten) {
+    int64_t zaehler = 2 * int64_t(einheiten) * 3 * gr_zustand.groesse + 10;
+    return zaehler >= 0 ? zaehler / 20 : -((-zaehler + 19) / 20);
+}
+
+int Zellenhoehe() {
+    if (Strich()) return int(Skaliert(strich_grundlinie - strich_oberlinie)) + 1;
+    return 8 * gr_zustand.groesse;
+}
+
+// Scale of a bitmap glyph that stands in for a glyph the stroked font lacks.
+int Ersatzgroesse() {
+    int k = Zellenhoehe() / 8;
+    return k < 1 ? 1 : k;
+}
+
+int64_t Vorschub(unsigned char code) {
+    if (!Strich()) return 8 * gr_zustand.groesse;
+    const StrichZeichen& z = schrift_strich[code];
+    return z.vorhanden ? Skaliert(z.rechts - z.links) : 8 * Ersatzgroesse();
+}
+
+int64_t Laenge(const char* text) {
+    int64_t laenge = 0;
+    for (const char* p = text; *p; ++p) laenge += Vorschub(static_cast<unsigned char>(*p));
+    return laenge;
+}
+
+// From the text's own coordinates (u along it, v across it from its top) to
+// the screen.
+struct Textlage {
+    GrFenster f;
+    bool vertikal;
+    int64_t x0, y0, w;  // top left corner of the text's box, and its length
+    int farbe;
+
+    int64_t X(int64_t u, int64_t v) const { return vertikal ? x0 + v : x0 + u; }
+    int64_t Y(int64_t u, int64_t v) const { return vertikal ? y0 + w - 1 - u : y0 + v; }
+    void Punkt(int64_t u, int64_t v) const { gr_punkt(f, X(u, v), Y(u, v), farbe); }
+    void Linie(int64_t u1, int64_t v1, int64_t u2, int64_t v2) const {
+        gr_linie_absolut(f, X(u1, v1), Y(u1, v1), X(u2, v2), Y(u2, v2), false, farbe);
+    }
+};
+
+Textlage Platzieren(int64_t x, int64_t y, int64_t w, int64_t h) {
+    const GrafikZustand& z = gr_zustand;
+    Textlage a{gr_clipfenster(), z.richtung == gr_vertikal, 0, 0, w, z.farbe};
+    int64_t laengs = z.just_h == gr_links ? 0 : z.just_h == gr_mitte ? w / 2 : w;
+    int64_t quer = z.just_v == gr_oben ? 0 : z.just_v == gr_mitte ? h / 2 : h - 1;
+    if (!a.vertikal) {
+        a.x0 = x - laengs;
+        a.y0 = y - quer;
+    } else {
+        a.x0 = z.just_h == gr_links ? x - h : z.just_h == gr_mitte ? x - h / 2 : x;
+        a.y0 = z.just_v == gr_oben ? y : z.just_v == gr_mitte ? y - w / 2 : y - w + 1;
+    }
+    return a;
+}
+
+// A bitmap glyph with its top left corner at (u0, v0), each pixel k x k.
+void BitmapZeichen(const Textlage& a, const uint8_t* zeilen, int64_t u0, int64_t v0, int k) {
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (zeilen[r] & (0x80 >> c))
+                for (int i = 0; i < k; ++i)
+                    for (int j = 0; j < k; ++j) a.Punkt(u0 + c * k + i, v0 + r * k + j);
+}
+
+// A stroked glyph whose pen stands at u0; the baseline is the cell's last row.
+void StrichZeichnen(const Textlage& a, const StrichZeichen& z, int64_t u0, int64_t grundzeile) {
+    bool abgesetzt = true;
+    int64_t u_vor = 0, v_vor = 0;
+    for (int i = 0; i < z.paare; ++i) {
+        const int8_t* p = schrift_strich_punkte[z.anfang + i];
+        if (p[0] == strich_absetzen) {
+            abgesetzt = true;
+            continue;
+        }
+        int64_t u = u0 + Skaliert(p[0] - z.links);
+        int64_t v = grundzeile + Skaliert(p[1] - strich_grundlinie);
+        if (!abgesetzt) a.Linie(u_vor, v_vor, u, v);
+        u_vor = u, v_vor = v, abgesetzt = false;
+    }
+}
+
+void ZeichenZeichnen(const Textlage& a, unsigned char code, int64_t u0, int h) {
+    if (!Strich()) {
+        BitmapZeichen(a, schrift_8x8[code], u0, 0, gr_zustand.groesse);
+    } else if (schrift_strich[code].vorhanden) {
+        StrichZeichnen(a, schrift_strich[code], u0, h - 1);
+    } else {
+        // Rows 0..6 of the bitmap glyph stand on the baseline, row 7 below it.
+        int k = Ersatzgroesse();
+        BitmapZeichen(a, schrift_8x8[code], u0, h - 7 * k, k);
+    }
+}
+
+}  // namespace
+
+void gr_settextstyle(int font, int richtung, int groesse) {
+    GrafikZustand& z = gr_zustand;
+    if (font != font_bitmap && font != font_triplex) {
+        font = font_bitmap;
+        groesse = 1;
+        z.fehler = gr_schrift_fehlt;
+    }
+    z.font = font;
+    z.richtung = richtung == gr_vertikal ? gr_vertikal : gr_horizontal;
+    z.groesse = groesse < 1 ? 1 : groesse > 10 ? 10 : groesse;
+}
+
+void gr_settextjustify(int horizontal, int vertikal) {
+    if (horizontal < gr_links || horizontal > gr_rechts || vertikal < gr_unten ||
+        vertikal > gr_oben) {
+        gr_zustand.fehler = gr_ungueltig;
+        return;
+    }
+    gr_zustand.just_h = horizontal;
+    gr_zustand.just_v = vertikal;
+}
+
+int gr_textwidth(const char* text) {
+    if (!text) return 0;
+    int64_t laenge = Laenge(text);
+    return laenge > INT_MAX ? INT_MAX : int(laenge);
+}
+
+void gr_outtextxy(int x, int y, const char* text) {
+    if (!gr_zeichnen_erlaubt() || !text || !*text) return;
+    int h = Zellenhoehe();
+    Textlage a = Platzieren(int64_t(x) + gr_zustand.vp_links, int64_t(y) + gr_zustand.vp_oben,
+                             Laenge(text), h);
+    int64_t u = 0;
+    for (const char* p = text; *p; ++p) {
+        unsigned char code = static_cast<unsigned char>(*p);
+        ZeichenZeichnen(a, code, u, h);
+        u += Vorschub(code);
+    }
+    bild_geaendert();
+}
