@@ -1,6 +1,43 @@
-// Placeholder until the runs are written.
+// What the two runs share: their plot calls, the keys, the end message.
 #include "runs/laeufe.h"
-datentyp DargestellteFkt(datentyp x) { return x; }
-int16_t WinkelhalbierendeUndFunktionZeic() { return 0; }
-void TreppeZeichnen() {}
-void OrbitsZeichnen() {}
+
+#include "app/einstellungen.h"
+#include "platform/konsole.h"
+#include "plot/kurv.h"
+#include "runs/lauf_intern.h"
+
+Fenster TreppenFenster() {
+    const Einstellungen& e = einstellungen;
+    return {e.xmin, e.xmax, e.ymin, e.ymax};
+}
+
+int16_t LaufPlot(const Fenster& f, double x1, double y1, double x2, double y2, int16_t aktion,
+                 int16_t farbe, int16_t breite) {
+    Einstellungen& e = einstellungen;
+    e.fehler = kurv_plot_3(x1, y1, x2, y2, aktion, farbe, breite, f.minx, f.maxx, f.miny, f.maxy,
+                           e.rahmenfarbe, e.textfarbe, e.xytextfarbe,
+                           static_cast<int16_t>(e.stellenzahl - 1), e.titelfont, e.titelgroesse,
+                           e.titel, e.xachsentext, e.yachsentext, e.xytext);
+    return e.fehler;
+}
+
+void LaufSchliessen() {
+    const Einstellungen& e = einstellungen;
+    kurv_plot_3(0, 0, 0, 0, aktion_schliessen, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, e.titelfont,
+                e.titelgroesse, e.titel, e.xachsentext, e.yachsentext, e.xytext);
+}
+
+int LaufTaste() {
+    Einstellungen& e = einstellungen;
+    if (e.schnell != 0 && !kon_kbhit()) return -1;
+    e.chweiter = static_cast<unsigned char>(kon_getch());
+    return e.chweiter;
+}
+
+void LaufBeenden() {
+    Einstellungen& e = einstellungen;
+    TextSetzen(e.meldung, "Fertig!");
+    kurv_meldung(e.meldung, e.xytextfarbe);
+    kon_getch();
+    LaufSchliessen();
+}
