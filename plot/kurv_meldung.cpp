@@ -3,15 +3,21 @@
 #include <cstring>
 
 #include "platform/grafik.h"
+#include "platform/konsole.h"
 #include "plot/kurv.h"
 #include "plot/kurv_intern.h"
 
-// Closed graphics has no plot to write into: nothing is drawn, nothing read.
 int16_t kurv_meldung(const char* text, int16_t farbe) {
-    if (kurv_zustand().grafik_initialisiert == 0) return 0;
     if (text == nullptr) text = "";
     char zweite_zeile[19];
     strcpy(zweite_zeile, "--- Gib Taste! ---");
+    // Without graphics at all (a run that never opened them) the message
+    // goes to the text screen, so that the key the run waits for is asked
+    // for. A screen left in graphics by an empty window takes the box as is.
+    if (kurv_zustand().grafik_initialisiert == 0 && !gr_grafikmodus()) {
+        kon_printf("\n%s\n%s", text, zweite_zeile);
+        return 0;
+    }
     gr_setcolor(farbe);
     int breite_text = gr_textwidth(text), breite_zeile = gr_textwidth(zweite_zeile);
     int textlaenge = breite_text > breite_zeile ? breite_text : breite_zeile;

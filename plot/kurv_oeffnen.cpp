@@ -102,13 +102,10 @@ int16_t kurv_oeffnen(const KurvAufruf& a) {
     Anordnen(z, gerahmt, W, H);
     z.dpx = (a.maxx - a.minx) / static_cast<double>(z.maxpx - z.minpx);
     z.dpy = (a.maxy - a.miny) / static_cast<double>(z.maxpy - z.minpy);
-    // A NaN scale is no more positive than a negative one. The service stays
-    // closed, so graphics goes off again: the close call at the end of the
-    // run would not switch it off, and the menu would stay hidden.
-    if (!(z.dpx > 0.0) || !(z.dpy > 0.0)) {
-        gr_closegraph();
-        return ergebnis_massstab;
-    }
+    // A NaN scale is no more positive than a negative one. The screen stays
+    // in graphics, cleared, while the service counts itself closed; the close
+    // call at the end of the run switches it off.
+    if (!(z.dpx > 0.0) || !(z.dpy > 0.0)) return ergebnis_massstab;
     gr_setcolor(a.rahmenfarbe);
     gr_rectangle(z.minpx, z.minpy, z.maxpx, z.maxpy);
     gr_setcolor(a.textfarbe);

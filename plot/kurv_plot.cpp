@@ -12,10 +12,11 @@ KurvZustand& kurv_zustand() { return zustand; }
 
 void kurv_zuruecksetzen() { zustand = KurvZustand{}; }
 
-// A close while closed touches nothing. The bounds and scales stay as they
-// are until the next opening computes them afresh.
+// A close while closed touches nothing, unless an opening with a scale that
+// was not positive left the screen in graphics. The bounds and scales stay as
+// they are until the next opening computes them afresh.
 static int16_t Schliessen() {
-    if (zustand.grafik_initialisiert == 1) {
+    if (zustand.grafik_initialisiert == 1 || gr_grafikmodus()) {
         gr_cleardevice();
         gr_closegraph();
         zustand.grafik_initialisiert = 0;

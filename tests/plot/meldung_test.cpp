@@ -1,7 +1,9 @@
 // The message box in the top right corner of the open framed plot.
 #include <string>
+#include <vector>
 
 #include "platform/grafik.h"
+#include "platform/konsole.h"
 #include "plot/kurv.h"
 #include "plot_hilfe.h"
 
@@ -68,13 +70,25 @@ TEST_F(PlotTest, LoadableTitleFontLeavesNoError) {
     EXPECT_EQ(kurv_meldung("Fertig!", 15), 0);
 }
 
-TEST_F(PlotTest, MessageWhileClosedDoesNothing) {
+// Without graphics the message goes to the text screen, so the key the run
+// then waits for is asked for.
+TEST_F(PlotTest, MessageWithoutGraphicsGoesToTheTextScreen) {
+    kon_printf("Menue");
     EXPECT_EQ(kurv_meldung("Fertig!", 15), 0);
     EXPECT_FALSE(gr_grafikmodus());
     EXPECT_TRUE(PixelDerFarbe(15).empty());
-    ASSERT_EQ(Plot(Ruf{.aktion = 10}), 3);
-    ASSERT_EQ(Schliessen(), 0);
+    std::vector<std::string> zeilen = TextZeilen();
+    EXPECT_EQ(zeilen[0], "Menue");
+    EXPECT_EQ(zeilen[1], "Fertig!");
+    EXPECT_EQ(zeilen[2], "--- Gib Taste! ---");
+}
+
+// An empty window leaves a cleared graphics screen: the box stands on it.
+TEST_F(PlotTest, MessageAfterAnEmptyWindowIsDrawn) {
+    ASSERT_EQ(Plot(Ruf{.aktion = 15, .minx = 1, .maxx = 1}), 1);
     EXPECT_EQ(kurv_meldung("Fertig!", 15), 0);
+    EXPECT_FALSE(PixelDerFarbe(15).empty());
+    ASSERT_EQ(Schliessen(), 0);
     EXPECT_FALSE(gr_grafikmodus());
 }
 

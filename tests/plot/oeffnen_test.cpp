@@ -132,20 +132,22 @@ struct Fenster {
 
 class NichtPositiv : public PlotTest, public ::testing::WithParamInterface<Fenster> {};
 
-// The service counts itself closed, so graphics is switched off again: the
-// run's close call would do nothing and leave the menu hidden behind it.
-TEST_P(NichtPositiv, ScaleNotPositiveGivesOneAndLeavesGraphicsOff) {
+// The service counts itself closed while the screen stays in graphics,
+// cleared; the run's close call still switches it off, so the menu comes back.
+TEST_P(NichtPositiv, ScaleNotPositiveGivesOneOnAClearedGraphicsScreen) {
     const Fenster& f = GetParam();
     Ruf ruf{.aktion = 15, .minx = f.minx, .maxx = f.maxx, .miny = f.miny, .maxy = f.maxy,
             .titel = "Titel"};
     EXPECT_EQ(Plot(ruf), 1);
     EXPECT_EQ(kurv_zustand().grafik_initialisiert, 0);
-    EXPECT_FALSE(gr_grafikmodus());
+    EXPECT_TRUE(gr_grafikmodus());
     EXPECT_TRUE(PixelDerFarbe(2).empty());
     EXPECT_TRUE(PixelDerFarbe(14).empty());
-    // Every further call tries the opening again; a sound window opens.
+    // Every further call tries the opening again; the close call ends graphics.
     EXPECT_EQ(Plot(ruf), 1);
     EXPECT_EQ(Schliessen(), 0);
+    EXPECT_FALSE(gr_grafikmodus());
+    // A sound window opens afterwards.
     EXPECT_EQ(Plot(Ruf{.aktion = 10}), 3);
     EXPECT_TRUE(gr_grafikmodus());
     EXPECT_TRUE(RahmenIst({12, 25, 639, 466}));
