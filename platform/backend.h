@@ -21,3 +21,7 @@ struct Backend {
 
 void backend_setzen(const Backend* backend);
 const Backend& backend();
+
+// A backend could not write one of its outputs (it has said why on stderr):
+// the process then ends with status 1 where it would have ended with 0.
+void backend_ausgabefehler();

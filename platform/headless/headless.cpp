@@ -1,0 +1,105 @@
+// The headless machine: keys from the script, a clock that moves only when
+// the program waits, a speaker that writes down what it plays.
+#include "platform/headless/headless.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/headless/headless_intern.h"
+#include "platform/start.h"
+#include "platform/wav.h"
+
+namespace {
+
+struct Zustand {
+    HeadlessOptionen optionen;
+    size_t naechste_taste = 0;
+    uint64_t uhr_ms = 0;
+    unsigned ton_hz = 0;  // 0: silent
+    std::vector<WavEreignis> ton;
+    int bild_nr = 0;
+    bool bilder_kaputt = false;  // --frames failed once; not again and again
+    bool beendet = false;
+};
+
+Zustand zustand;
+
+int Taste(bool warten) {
+    if (zustand.naechste_taste < zustand.optionen.tasten.size())
+        return static_cast<unsigned char>(zustand.optionen.tasten[zustand.naechste_taste++]);
+    if (warten) plat_anhalten(0);
+    return -1;
+}
+
+void BildAblegen() {
+    const std::string& ordner = zustand.optionen.frames;
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
+    char name[32];
+    std::snprintf(name, sizeof name, "/%04d", ++zustand.bild_nr);
+    const std::string pfad = ordner + name;
+    if (!headless_png_schreiben(pfad + ".png") || !headless_text_schreiben(pfad + ".txt")) {
+        zustand.bilder_kaputt = true;
+        backend_ausgabefehler();
+    }
+}
+
+void Wartepunkt() {
+    if (!zustand.optionen.frames.empty() && !zustand.bilder_kaputt) BildAblegen();
+}
+
+// One entry per change: the tone that already sounds is no change.
+void TonAn(unsigned hz) {
+    if (hz == zustand.ton_hz) return;
+    zustand.ton_hz = hz;
+    zustand.ton.push_back({zustand.uhr_ms, hz});
+}
+
+void TonAus() {
+    if (zustand.ton_hz == 0) return;
+    zustand.ton_hz = 0;
+    zustand.ton.push_back({zustand.uhr_ms, 0});
+}
+
+void WarteMs(unsigned ms) {
+    zustand.uhr_ms += ms;
+}
+
+void Pruefen(bool ok) {
+    if (!ok) backend_ausgabefehler();
+}
+
+// Writes the outputs once; the machine may be stopped again on its way out.
+void Ende() {
+    if (zustand.beendet) return;
+    zustand.beendet = true;
+    const HeadlessOptionen& o = zustand.optionen;
+    if (!o.png.empty()) Pruefen(headless_png_schreiben(o.png));
+    if (!o.text.empty()) Pruefen(headless_text_schreiben(o.text));
+    if (!o.sound_log.empty()) Pruefen(headless_tonlog_schreiben(o.sound_log));
+    // --wav: the speaker record rendered through the synthesizer of the window.
+    if (!o.wav.empty() &&
+        !wav_schreiben(o.wav.c_str(), zustand.ton.data(), zustand.ton.size(), zustand.uhr_ms)) {
+        std::fprintf(stderr, "zyklor: cannot write %s\n", o.wav.c_str());
+        backend_ausgabefehler();
+    }
+}
+
+Backend maschine = {"headless", Taste, Wartepunkt, TonAn, TonAus, WarteMs, Ende, true};
+
+}  // namespace
+
+const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
+    zustand = Zustand{};
+    zustand.optionen = optionen;
+    maschine.grafik_vorhanden = !optionen.keine_grafik;
+    return &maschine;
+}
+
+const std::vector<WavEreignis>& headless_ton_ereignisse() {
+    return zustand.ton;
+}
+uint64_t headless_uhr_ms() {
+    return zustand.uhr_ms;
+}

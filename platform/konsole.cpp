@@ -1,0 +1,150 @@
+// The text console: 80 x 25 cells of CP437 with a cursor, written the way the
+// DOS console writes, and the keyboard.
+#include "platform/konsole.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/bildschirm.h"
+#include "platform/konsole_intern.h"
+
+namespace {
+
+unsigned char zellen[kon_zeilen][kon_spalten];
+int spalte = 0;
+int zeile = 0;
+int zurueckgehalten = -1;  // a key that kbhit found, for the next read
+
+void leeren() {
+    std::memset(zellen, ' ', sizeof zellen);
+    spalte = 0;
+    zeile = 0;
+}
+
+const bool vorbereitet = (leeren(), true);
+
+void hochrollen() {
+    std::memmove(zellen[0], zellen[1], sizeof zellen - kon_spalten);
+    std::memset(zellen[kon_zeilen - 1], ' ', kon_spalten);
+}
+
+void zeilenende() {
+    spalte = 0;
+    if (zeile + 1 < kon_zeilen) {
+        ++zeile;
+    } else {
+        hochrollen();
+    }
+}
+
+// One byte as the console writes it; control codes move the cursor.
+void ausgeben(unsigned char zeichen) {
+    switch (zeichen) {
+        case '\n':
+            zeilenende();
+            break;
+        case '\r':
+            spalte = 0;
+            break;
+        case '\b':
+            if (spalte > 0) --spalte;
+            break;
+        case '\t':
+            spalte = (spalte / 8 + 1) * 8;
+            if (spalte >= kon_spalten) zeilenende();
+            break;
+        case '\a':
+            break;
+        default:
+            zellen[zeile][spalte] = zeichen;
+            // Past column 79 the cursor wraps at once, scrolling at the bottom.
+            if (++spalte == kon_spalten) zeilenende();
+            break;
+    }
+}
+
+}  // namespace
+
+void kon_clrscr() {
+    leeren();
+    bild_geaendert();
+}
+
+int kon_printf(const char* format, ...) {
+    char puffer[512];
+    va_list argumente;
+    va_start(argumente, format);
+    va_list kopie;
+    va_copy(kopie, argumente);
+    int laenge = std::vsnprintf(puffer, sizeof puffer, format, argumente);
+    va_end(argumente);
+    std::vector<char> gross;
+    const char* text = puffer;
+    if (laenge >= static_cast<int>(sizeof puffer)) {
+        gross.resize(static_cast<size_t>(laenge) + 1);
+        std::vsnprintf(gross.data(), gross.size(), format, kopie);
+        text = gross.data();
+    }
+    va_end(kopie);
+    if (laenge < 0) return laenge;
+    // By length, not up to a NUL: "%c" of key 0 writes a NUL, an empty glyph.
+    for (int i = 0; i < laenge; ++i) ausgeben(static_cast<unsigned char>(text[i]));
+    bild_geaendert();
+    return laenge;
+}
+
+void kon_putch(unsigned char zeichen) {
+    ausgeben(zeichen);
+    bild_geaendert();
+}
+
+void kon_zeichen_loeschen() {
+    if (spalte > 0) {
+        --spalte;
+    } else if (zeile > 0) {
+        --zeile;
+        spalte = kon_spalten - 1;
+    } else {
+        return;
+    }
+    zellen[zeile][spalte] = ' ';
+    bild_geaendert();
+}
+
+int kon_naechste_taste() {
+    if (zurueckgehalten >= 0) {
+        int taste = zurueckgehalten;
+        zurueckgehalten = -1;
+        return taste;
+    }
+    return backend().taste(true);
+}
+
+int kon_getch() {
+    backend().wartepunkt();
+    return kon_naechste_taste();
+}
+
+int kon_kbhit() {
+    if (zurueckgehalten < 0) zurueckgehalten = backend().taste(false);
+    return zurueckgehalten >= 0 ? 1 : 0;
+}
+
+const unsigned char* kon_zellen() {
+    return zellen[0];
+}
+int kon_cursor_spalte() {
+    return spalte;
+}
+int kon_cursor_zeile() {
+    return zeile;
+}
+
+void kon_zuruecksetzen() {
+    leeren();
+    zurueckgehalten = -1;
+    bild_geaendert();
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// Indexed PNG (8 bits per pixel, colour type 3) with the 16 colours of
+// bild_palette: the pixel values in the file are the palette indices.
+
+// The file's bytes for hoehe rows of breite palette indices.
+std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe);
+// Writes the image to pfad; false when the file cannot be written.
+bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe);

@@ -1,0 +1,40 @@
+#pragma once
+// Runs the built zyklor binary and reads back what it wrote.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Lauf {
+    int status = -1;
+    std::string aus;     // stdout
+    std::string fehler;  // stderr
+};
+
+// A fresh directory under /tmp, removed with everything in it at the end.
+class Ordner {
+   public:
+    Ordner();
+    ~Ordner();
+    Ordner(const Ordner&) = delete;
+    Ordner& operator=(const Ordner&) = delete;
+    std::string operator/(const std::string& name) const { return pfad_ + "/" + name; }
+
+   private:
+    std::string pfad_;
+};
+
+// zyklor with these arguments; stdout and stderr are collected.
+Lauf Zyklor(const std::vector<std::string>& argumente);
+
+std::string DateiLesen(const std::string& pfad);
+bool DateiDa(const std::string& pfad);
+std::vector<std::string> Zeilen(const std::string& text);
+
+// An 8-bit indexed PNG: one palette index per pixel. breite 0 when the file
+// is no such PNG.
+struct Bild {
+    int breite = 0, hoehe = 0;
+    std::vector<uint8_t> punkte;
+    int an(int x, int y) const { return punkte[static_cast<size_t>(y) * breite + x]; }
+};
+Bild PngLesen(const std::string& pfad);

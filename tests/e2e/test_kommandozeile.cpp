@@ -1,0 +1,65 @@
+// The command line of the binary: help, version and operator errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lauf.h"
+
+namespace {
+
+TEST(Kommandozeile, HilfeNenntJedeOption) {
+    const Lauf lauf = Zyklor({"--help"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    for (const char* option :
+         {"--headless", "--keys ", "--keys-file", "--png", "--text", "--sound-log", "--frames",
+          "--no-graphics", "--wav", "--scale", "--fullscreen", "--mute", "--help", "--version"})
+        EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
+}
+
+TEST(Kommandozeile, Version) {
+    const Lauf lauf = Zyklor({"--version"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.aus, "zyklor 0.1.0\n");
+}
+
+// Each ends with status 2, one line on stderr and nothing else done
+// ("@" stands for a file in a fresh directory, which must not appear).
+const std::vector<std::vector<std::string>> bedienfehler = {
+    {"--bogus"},
+    {"--headless", "stray"},
+    {"--headless", "--text", "@", "--png"},  // missing argument
+    {"--headless", "--text", ""},
+    {"--headless", "--text", "@", "--keys", "E\\q"},  // bad escape
+    {"--headless", "--text", "@", "--keys", "\\x4"},
+    {"--headless", "--text", "@", "--keys-file", "/nonexistent/keys"},
+    {"--text", "@", "--keys", "E"},  // headless only
+    {"--no-graphics"},
+    {"--headless", "--text", "@", "--mute"},  // window only
+    {"--scale", "0"},
+    {"--scale", "17"},
+    {"--scale", "2x"},
+    {"--version=2"},
+};
+
+TEST(Kommandozeile, BedienfehlerEndenMitStatus2) {
+    for (std::vector<std::string> argumente : bedienfehler) {
+        Ordner ordner;
+        std::string aufruf;
+        for (std::string& a : argumente) {
+            aufruf += " " + a;
+            if (a == "@") a = ordner / "t.txt";
+        }
+        SCOPED_TRACE(aufruf);
+        const Lauf lauf = Zyklor(argumente);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        ASSERT_FALSE(lauf.fehler.empty());
+        EXPECT_EQ(lauf.fehler.find('\n'), lauf.fehler.size() - 1) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.rfind("zyklor: ", 0), 0u) << lauf.fehler;
+        EXPECT_FALSE(DateiDa(ordner / "t.txt"));
+    }
+}
+
+}  // namespace

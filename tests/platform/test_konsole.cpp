@@ -1,0 +1,117 @@
+// The text console: control codes, wrapping, scrolling and the keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/konsole.h"
+#include "test_konsole_maschine.h"
+
+namespace {
+
+class Konsole : public ::testing::Test {
+   protected:
+    void SetUp() override { TestMaschineStarten(""); }
+    void TearDown() override { TestMaschineBeenden(); }
+};
+
+struct Ausgabe {
+    const char* text;
+    const char* zeile0;
+    const char* zeile1;
+    int zeile, spalte;  // cursor afterwards
+};
+
+const Ausgabe ausgaben[] = {
+    {"ab\rX", "Xb", "", 0, 1},
+    {"abc\b\bX", "aXc", "", 0, 2},  // backspace moves, does not erase
+    {"\b\bX", "X", "", 0, 1},       // and stops at column 0
+    {"a\tb", "a       b", "", 0, 9},
+    {"12345678\tx", "12345678        x", "", 0, 17},
+    {"a\ab", "ab", "", 0, 2},      // the bell is no glyph
+    {"ab\ncd", "ab", "cd", 1, 2},  // line end: column 0 of the next line
+    {"\x01\xCD\xFF", "\x01\xCD\xFF", "", 0, 3},
+};
+
+TEST_F(Konsole, SteuerzeichenWieDieDosKonsole) {
+    for (const Ausgabe& a : ausgaben) {
+        SCOPED_TRACE(a.text);
+        kon_clrscr();
+        kon_printf("%s", a.text);
+        EXPECT_EQ(Zeile(0), a.zeile0);
+        EXPECT_EQ(Zeile(1), a.zeile1);
+        EXPECT_EQ(kon_cursor_zeile(), a.zeile);
+        EXPECT_EQ(kon_cursor_spalte(), a.spalte);
+    }
+}
+
+TEST_F(Konsole, TabulatorUndSpalte80BrechenUm) {
+    kon_printf("%75s\tX", "");
+    EXPECT_EQ(Zeile(1), "X");
+    kon_clrscr();
+    kon_printf("%s", std::string(80, 'a').c_str());
+    EXPECT_EQ(kon_cursor_zeile(), 1);
+    EXPECT_EQ(kon_cursor_spalte(), 0);
+    kon_putch('b');
+    EXPECT_EQ(Zeile(0), std::string(80, 'a'));
+    EXPECT_EQ(Zeile(1), "b");
+}
+
+TEST_F(Konsole, RolltAnDerUnterstenZeile) {
+    for (int i = 0; i < kon_zeilen; ++i) kon_printf("Z%d\n", i);
+    EXPECT_EQ(Zeile(0), "Z1");
+    EXPECT_EQ(Zeile(kon_zeilen - 2), "Z24");
+    EXPECT_EQ(Zeile(kon_zeilen - 1), "");
+    EXPECT_EQ(kon_cursor_zeile(), kon_zeilen - 1);
+    EXPECT_EQ(kon_cursor_spalte(), 0);
+    // Filling the bottom line scrolls at once, as the wrap needs a line.
+    kon_printf("%s", std::string(80, 'u').c_str());
+    EXPECT_EQ(Zeile(kon_zeilen - 2), std::string(80, 'u'));
+    EXPECT_EQ(Zeile(0), "Z2");
+    EXPECT_EQ(kon_cursor_zeile(), kon_zeilen - 1);
+}
+
+TEST_F(Konsole, LangerTextUndNulAlsLeereGlyphe) {
+    const std::string lang(1000, 'x');
+    EXPECT_EQ(kon_printf("%s", lang.c_str()), 1000);
+    EXPECT_EQ(kon_cursor_zeile(), 12);
+    EXPECT_EQ(kon_cursor_spalte(), 40);
+    EXPECT_EQ(Zeile(11), std::string(80, 'x'));
+
+    kon_clrscr();
+    // The menu echoes a function key's 0 with "%c": one cell, not the end.
+    EXPECT_EQ(kon_printf("a%cb", 0), 3);
+    EXPECT_EQ(kon_zellen()[1], 0);
+    EXPECT_EQ(kon_zellen()[2], 'b');
+    EXPECT_EQ(kon_cursor_spalte(), 3);
+}
+
+TEST_F(Konsole, ClrscrLeertUndSetztDenCursorZurueck) {
+    kon_printf("\n\n  xyz");
+    kon_clrscr();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(kon_zellen()), kon_zeilen * kon_spalten),
+              std::string(kon_zeilen * kon_spalten, ' '));
+    EXPECT_EQ(kon_cursor_zeile(), 0);
+    EXPECT_EQ(kon_cursor_spalte(), 0);
+}
+
+TEST(KonsoleTasten, KbhitBehaeltDieTasteFuerGetch) {
+    TestMaschine& m = TestMaschineStarten("ab");
+    EXPECT_EQ(kon_kbhit(), 1);
+    EXPECT_EQ(kon_kbhit(), 1);  // asking again does not use up a key
+    EXPECT_EQ(kon_getch(), 'a');
+    EXPECT_EQ(kon_getch(), 'b');
+    EXPECT_EQ(kon_kbhit(), 0);
+    EXPECT_EQ(m.wartepunkte, 2);  // only getch waits
+    EXPECT_THROW(kon_getch(), Angehalten);
+    TestMaschineBeenden();
+}
+
+TEST(KonsoleTasten, GetchLiefertFunktionstastenAlsZweiCodes) {
+    TestMaschineStarten(std::string("\0;\xE0", 3));
+    EXPECT_EQ(kon_getch(), 0);
+    EXPECT_EQ(kon_getch(), ';');
+    EXPECT_EQ(kon_getch(), 0xE0);  // codes above 127 come unsigned
+    TestMaschineBeenden();
+}
+
+}  // namespace
