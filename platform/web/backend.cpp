@@ -1,0 +1,98 @@
+// The browser backend: keys from the page's queue, waits that hand control
+// back to the browser, the speaker passed on to WebAudio.
+#include <emscripten.h>
+
+#include "platform/cp437.h"
+#include "platform/web/web.h"
+#include "platform/web/web_intern.h"
+
+namespace {
+
+// Typed characters come as their code point plus this (tasten.js).
+constexpr int zeichen_basis = 256;
+// Polling (kbhit) is the hot path of fast mode: the browser gets a turn at
+// most this often, so that the page stays responsive and the run fast.
+constexpr double nachgabe_takt_ms = 15;
+
+double letzte_nachgabe;
+unsigned ton_hz;  // 0: silent
+
+// The next getch code from the queue, -1 when it is empty. Characters the
+// code page lacks are dropped; 0 would read as the first half of a key pair.
+int naechster_code() {
+    for (;;) {
+        const int eintrag = web_taste_holen();
+        if (eintrag < zeichen_basis) return eintrag;
+        const int code = cp437_von_unicode(static_cast<char32_t>(eintrag - zeichen_basis));
+        if (code > 0) return code;
+    }
+}
+
+void nachgeben() {
+    anzeige_zeigen();
+    web_nachgeben();
+    letzte_nachgabe = emscripten_get_now();
+}
+
+int abfragen() {
+    const int code = naechster_code();
+    if (code >= 0 || emscripten_get_now() - letzte_nachgabe < nachgabe_takt_ms) return code;
+    nachgeben();
+    return naechster_code();
+}
+
+int taste(bool warten) {
+    if (!warten) return abfragen();
+    for (;;) {
+        const int code = naechster_code();
+        if (code >= 0) {
+            anzeige_cursor_zeigen();
+            return code;
+        }
+        anzeige_zeigen();
+        web_taste_warten(anzeige_frist_ms());
+        letzte_nachgabe = emscripten_get_now();
+    }
+}
+
+void wartepunkt() {
+    anzeige_zeigen();
+    web_wartepunkt();
+}
+
+void ton_an(unsigned hz) {
+    if (hz == ton_hz) return;
+    ton_hz = hz;
+    web_ton_an(hz);
+}
+
+void ton_aus() {
+    if (ton_hz == 0) return;
+    ton_hz = 0;
+    web_ton_aus();
+}
+
+// The tone sounds meanwhile; the browser paints what was drawn before.
+void warte_ms(unsigned ms) {
+    if (ms == 0) return;
+    anzeige_zeigen();
+    emscripten_sleep(ms);
+    letzte_nachgabe = emscripten_get_now();
+}
+
+void ende() {
+    ton_aus();
+    anzeige_zeigen();
+    web_ende();
+}
+
+constexpr Backend web_backend{"web", taste, wartepunkt, ton_an, ton_aus, warte_ms, ende, true};
+
+}  // namespace
+
+const Backend* web_backend_oeffnen() {
+    anzeige_oeffnen();
+    letzte_nachgabe = emscripten_get_now();
+    ton_hz = 0;
+    return &web_backend;
+}

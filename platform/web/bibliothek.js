@@ -1,0 +1,42 @@
+// The calls of the browser backend (web_intern.h) into its page side
+// (seite.js). The two waits suspend the program with Asyncify until the
+// browser resumes it.
+mergeInto(LibraryManager.library, {
+  web_bild_zeigen: function (zeiger, breite, hoehe) {
+    zyklorZeigen(new Uint8ClampedArray(HEAPU8.buffer, zeiger, breite * hoehe * 4), breite, hoehe);
+  },
+
+  web_taste_holen: function () {
+    return zyklorTasteHolen();
+  },
+
+  web_taste_warten__deps: ['$Asyncify'],
+  web_taste_warten: function (ms) {
+    return Asyncify.handleAsync(function () {
+      return zyklorAufTaste(ms);
+    });
+  },
+
+  web_nachgeben__deps: ['$Asyncify'],
+  web_nachgeben: function () {
+    return Asyncify.handleSleep(function (weiter) {
+      zyklorNachgeben(weiter);
+    });
+  },
+
+  web_wartepunkt: function () {
+    zyklorSeite.zustand.wartepunkte++;
+  },
+
+  web_ton_an: function (hz) {
+    zyklorTonAn(hz);
+  },
+
+  web_ton_aus: function () {
+    zyklorTonAus();
+  },
+
+  web_ende: function () {
+    zyklorEnde();
+  },
+});

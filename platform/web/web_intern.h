@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+// Inside the browser backend.
+
+// What the page provides (bibliothek.js over seite.js).
+extern "C" {
+// Puts breite x hoehe RGBA pixels on the canvas.
+void web_bild_zeigen(const uint8_t* rgba, int breite, int hoehe);
+// The next entry of the key queue (tasten.js), -1 when it is empty.
+int web_taste_holen();
+// Suspends until a key arrives or ms have passed.
+void web_taste_warten(int ms);
+// Suspends for one turn of the browser's event loop.
+void web_nachgeben();
+void web_wartepunkt();
+// Called only on a change of the speaker.
+void web_ton_an(unsigned hz);
+void web_ton_aus();
+void web_ende();
+}
+
+// --- anzeige.cpp: the picture on the canvas ---
+void anzeige_oeffnen();
+// Presents when the screen changed or the cursor blinked.
+void anzeige_zeigen();
+// Milliseconds to the next blink of the cursor; for the timeout of a wait.
+int anzeige_frist_ms();
+// A key was typed: the cursor shows at once and blinks from there.
+void anzeige_cursor_zeigen();
