@@ -1,0 +1,227 @@
+// The window's picture: the screen of the program (text or graphics) as a
+// texture of palette colours, scaled by whole multiples without smoothing.
+#include <chrono>
+
+#include "platform/bildschirm.h"
+#include "platform/grafik.h"
+#include "platform/sdl/fenster_intern.h"
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds blinktakt{270};
+constexpr int titelleiste = 64;  // what a window manager takes off the desktop's height
+
+SDL_Window* fenster;
+SDL_Renderer* renderer;
+SDL_Texture* textur;
+uint8_t indizes[bild_max_hoehe * bild_max_breite];
+int bild_breite = bild_max_breite, bild_hoehe = bild_max_hoehe;
+Uint32 farben[16];
+
+uint64_t textur_version;  // what the texture holds
+bool textur_cursor, textur_gueltig;
+bool neu_zeigen;  // the window needs the picture again
+Uhr::duration bildtakt = milliseconds(16);
+Uhr::time_point letztes_zeigen;
+bool cursor_an = true;
+Uhr::time_point naechstes_blinken;
+
+bool cursor_sichtbar() {
+    return cursor_an && !gr_grafikmodus();
+}
+
+bool faellig() {
+    return neu_zeigen || !textur_gueltig || bild_version() != textur_version ||
+           cursor_sichtbar() != textur_cursor;
+}
+
+void textur_fuellen() {
+    const bool cursor = cursor_sichtbar();
+    textur_version = bild_version();
+    bild_rendern(indizes, &bild_breite, &bild_hoehe, cursor);
+    void* pixel;
+    int zeilenlaenge;
+    if (SDL_LockTexture(textur, nullptr, &pixel, &zeilenlaenge) != 0) {
+        textur_gueltig = false;
+        return;
+    }
+    for (int y = 0; y < bild_hoehe; ++y) {
+        Uint32* zeile = reinterpret_cast<Uint32*>(static_cast<char*>(pixel) + y * zeilenlaenge);
+        const uint8_t* quelle = indizes + y * bild_breite;
+        for (int x = 0; x < bild_breite; ++x) zeile[x] = farben[quelle[x] & 15];
+    }
+    SDL_UnlockTexture(textur);
+    textur_cursor = cursor;
+    textur_gueltig = true;
+}
+
+void zeigen() {
+    if (!textur_gueltig || bild_version() != textur_version || cursor_sichtbar() != textur_cursor)
+        textur_fuellen();
+    int breite = 0, hoehe = 0;
+    SDL_GetRendererOutputSize(renderer, &breite, &hoehe);
+    // Text mode (640 x 400) fills the same 4:3 area as graphics: stretched.
+    const SDL_Rect quelle{0, 0, bild_breite, bild_hoehe};
+    const SDL_Rect ziel = anzeige_bildrechteck(breite, hoehe);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, textur, &quelle, &ziel);
+    SDL_RenderPresent(renderer);
+    letztes_zeigen = Uhr::now();
+    neu_zeigen = false;
+}
+
+void blinken(Uhr::time_point jetzt) {
+    if (jetzt < naechstes_blinken) return;
+    cursor_an = !cursor_an;
+    naechstes_blinken = jetzt + blinktakt;
+}
+
+// SDL falls back to drivers that draw nowhere (offscreen, dummy) when there
+// is no display: that is no window for a user, unless asked for by name.
+bool zeigt_nichts() {
+    const char* treiber = SDL_GetCurrentVideoDriver();
+    const char* gewuenscht = SDL_getenv("SDL_VIDEODRIVER");
+    if (!treiber) return true;
+    if (gewuenscht && SDL_strcasecmp(gewuenscht, treiber) == 0) return false;
+    for (const char* nirgends : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(treiber, nirgends) == 0) return true;
+    return false;
+}
+
+bool video_starten() {
+    // The libraries SDL tries (Wayland, X11) complain on stderr on their own;
+    // the caller says in one line what failed.
+    const int gesichert = stderr_still();
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    stderr_zurueck(gesichert);
+    if (ok && zeigt_nichts()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display");
+        return false;
+    }
+    return ok;
+}
+
+int skalierung_fuer(const FensterOptionen& optionen) {
+    if (optionen.skalierung > 0) return optionen.skalierung < 16 ? optionen.skalierung : 16;
+    SDL_Rect frei;
+    if (SDL_GetDisplayUsableBounds(0, &frei) != 0) return 1;
+    return anzeige_passende_skalierung(frei.w, frei.h);
+}
+
+void bildtakt_bestimmen() {
+    SDL_DisplayMode modus;
+    int anzeige = SDL_GetWindowDisplayIndex(fenster);
+    if (anzeige >= 0 && SDL_GetCurrentDisplayMode(anzeige, &modus) == 0 && modus.refresh_rate > 0)
+        bildtakt = std::chrono::microseconds(1000000 / modus.refresh_rate);
+}
+
+bool zeichenflaeche_anlegen() {
+    renderer = SDL_CreateRenderer(fenster, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(fenster, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return false;
+    textur = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               bild_max_breite, bild_max_hoehe);
+    if (!textur) return false;
+    SDL_SetTextureScaleMode(textur, SDL_ScaleModeNearest);
+    for (int i = 0; i < 16; ++i)
+        farben[i] =
+            0xFF000000u | bild_palette[i].r << 16 | bild_palette[i].g << 8 | bild_palette[i].b;
+    return true;
+}
+
+}  // namespace
+
+SDL_Rect anzeige_bildrechteck(int breite, int hoehe) {
+    int s = breite / bild_max_breite < hoehe / bild_max_hoehe ? breite / bild_max_breite
+                                                              : hoehe / bild_max_hoehe;
+    int b = bild_max_breite * s, h = bild_max_hoehe * s;
+    if (s < 1) {
+        // Smaller than the picture: shrink it, 4:3 kept.
+        if (breite * bild_max_hoehe <= hoehe * bild_max_breite) {
+            b = breite;
+            h = breite * bild_max_hoehe / bild_max_breite;
+        } else {
+            h = hoehe;
+            b = hoehe * bild_max_breite / bild_max_hoehe;
+        }
+    }
+    return SDL_Rect{(breite - b) / 2, (hoehe - h) / 2, b, h};
+}
+
+int anzeige_passende_skalierung(int breite, int hoehe) {
+    int s = breite / bild_max_breite;
+    int s_hoch = (hoehe - titelleiste) / bild_max_hoehe;
+    if (s_hoch < s) s = s_hoch;
+    return s > 1 ? s : 1;
+}
+
+bool anzeige_oeffnen(const FensterOptionen& optionen) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the program sets the pace, not the display
+    // A desktop tool, not a game: the screensaver and the compositor stay on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!video_starten()) return false;
+    const int s = skalierung_fuer(optionen);
+    Uint32 art = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (optionen.vollbild) art |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    fenster = SDL_CreateWindow("Zyklor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               bild_max_breite * s, bild_max_hoehe * s, art);
+    if (!fenster || !zeichenflaeche_anlegen()) {
+        anzeige_schliessen();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(fenster, bild_max_breite / 2, bild_max_hoehe / 2);
+    bildtakt_bestimmen();
+    naechstes_blinken = Uhr::now() + blinktakt;
+    zeigen();
+    return true;
+}
+
+void anzeige_schliessen() {
+    if (textur) SDL_DestroyTexture(textur);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (fenster) SDL_DestroyWindow(fenster);
+    textur = nullptr;
+    renderer = nullptr;
+    fenster = nullptr;
+    textur_gueltig = false;
+}
+
+void anzeige_pflegen() {
+    if (!fenster) return;
+    const Uhr::time_point jetzt = Uhr::now();
+    blinken(jetzt);
+    if (faellig() && jetzt - letztes_zeigen >= bildtakt) zeigen();
+}
+
+int anzeige_frist_ms() {
+    using std::chrono::duration_cast;
+    const Uhr::time_point jetzt = Uhr::now();
+    Uhr::time_point frist = gr_grafikmodus() ? jetzt + milliseconds(250) : naechstes_blinken;
+    if (faellig() && letztes_zeigen + bildtakt < frist) frist = letztes_zeigen + bildtakt;
+    long ms = static_cast<long>(duration_cast<milliseconds>(frist - jetzt).count()) + 1;
+    return ms < 1 ? 1 : ms > 250 ? 250 : static_cast<int>(ms);
+}
+
+void anzeige_erneuern() {
+    neu_zeigen = true;
+    textur_gueltig = false;  // after a device reset the texture is blank
+}
+
+void anzeige_cursor_zeigen() {
+    cursor_an = true;
+    naechstes_blinken = Uhr::now() + blinktakt;
+}
+
+void anzeige_vollbild_wechseln() {
+    if (!fenster) return;
+    const bool voll = SDL_GetWindowFlags(fenster) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(fenster, voll ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    neu_zeigen = true;
+}

@@ -1,0 +1,78 @@
+// The SDL2 window backend: the screen in a window, the keyboard, the speaker
+// as a synthesized sound, and a clock that runs in real time.
+#include "platform/sdl/fenster.h"
+
+#include <cstdio>
+
+#include "platform/sdl/fenster_intern.h"
+
+namespace {
+
+bool offen;
+
+// Polling (kbhit) is the hot path of fast mode: the buffer first, SDL at
+// most once a millisecond.
+int taste_abfragen() {
+    int code = ereignisse_taste();
+    if (code >= 0 || !ereignisse_abholen_gedrosselt()) return code;
+    anzeige_pflegen();
+    klang_nachfuellen();
+    return ereignisse_taste();
+}
+
+int taste(bool warten) {
+    if (!warten) return taste_abfragen();
+    for (;;) {
+        ereignisse_abholen();
+        const int code = ereignisse_taste();
+        if (code >= 0) return code;
+        anzeige_pflegen();
+        klang_nachfuellen();
+        int frist = anzeige_frist_ms();
+        if (klang_klingt() && frist > 5) frist = 5;
+        SDL_WaitEventTimeout(nullptr, frist);
+    }
+}
+
+void wartepunkt() {
+    ereignisse_abholen();
+    anzeige_cursor_zeigen();
+    anzeige_pflegen();
+}
+
+void ton_an(unsigned hz) {
+    klang_ton(hz);
+}
+void ton_aus() {
+    klang_aus();
+}
+void warte_ms(unsigned ms) {
+    klang_warten(ms);
+}
+
+void ende() {
+    if (!offen) return;
+    offen = false;
+    klang_schliessen();
+    anzeige_schliessen();
+    // No SDL_Quit: the process ends next, and unloading SDL's libraries now
+    // would only turn what they keep until exit into leaks.
+}
+
+constexpr Backend fenster_backend{"sdl", taste, wartepunkt, ton_an, ton_aus, warte_ms, ende, true};
+
+}  // namespace
+
+const Backend* sdl_backend_oeffnen(const FensterOptionen& optionen) {
+    if (!anzeige_oeffnen(optionen)) {
+        std::fprintf(stderr,
+                     "zyklor: cannot open a window (%s); without a display, use --headless\n",
+                     SDL_GetError());
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    klang_oeffnen(optionen.stumm);
+    ereignisse_zuruecksetzen();
+    offen = true;
+    return &fenster_backend;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/sdl/fenster.h"
+
+// The parts of the window backend: the picture (anzeige), the sound (klang),
+// the events with the key buffer (ereignisse). One window per process.
+
+// --- anzeige.cpp ---
+bool anzeige_oeffnen(const FensterOptionen& optionen);
+void anzeige_schliessen();
+// Presents when the screen changed or the cursor blinked and a display
+// refresh has passed since the last time.
+void anzeige_pflegen();
+// Milliseconds until anzeige_pflegen has something to do (a held-back
+// picture, the next blink); for the timeout of a wait.
+int anzeige_frist_ms();
+// The window was uncovered or resized: present again.
+void anzeige_erneuern();
+// A key was typed: the cursor shows at once and blinks from there.
+void anzeige_cursor_zeigen();
+void anzeige_vollbild_wechseln();
+void anzeige_foto();
+// Where the 640 x 480 picture goes in an output of breite x hoehe pixels:
+// the largest whole multiple that fits, centred; smaller outputs get it
+// shrunk to fit with its proportions kept.
+SDL_Rect anzeige_bildrechteck(int breite, int hoehe);
+// Whole multiple of 640 x 480 that fits a desktop of breite x hoehe with
+// room for the window's title bar; at least 1.
+int anzeige_passende_skalierung(int breite, int hoehe);
+
+// --- klang.cpp ---
+// stumm: no audio at all. A missing device gives a note on stderr and the
+// clock runs on real time.
+void klang_oeffnen(bool stumm);
+void klang_schliessen();
+void klang_ton(unsigned hz);
+void klang_aus();
+// Plays ms of the speaker's sound and returns when it is nearly played.
+void klang_warten(unsigned ms);
+// Keeps a sounding tone fed while the program does not wait through klang_warten.
+void klang_nachfuellen();
+bool klang_klingt();
+// The window is closing: what is still queued is dropped.
+void klang_abbrechen();
+
+// --- stille.cpp ---
+// Sends stderr to /dev/null while libraries below SDL would talk there;
+// returns what stderr_zurueck needs to undo it.
+int stderr_still();
+void stderr_zurueck(int gesichert);
+
+// --- ereignisse.cpp ---
+// Takes every pending SDL event: keys into the buffer, hotkeys, window
+// changes; closing the window ends the program here.
+void ereignisse_abholen();
+// The same, at most once per millisecond: for polling in a hot loop. True
+// when it polled.
+bool ereignisse_abholen_gedrosselt();
+// Next key code from the buffer, -1 when empty.
+int ereignisse_taste();
+void ereignisse_zuruecksetzen();

@@ -1,0 +1,42 @@
+// Ctrl+F5: the screen as it is, unscaled, into the current directory.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/bildschirm.h"
+#include "platform/png.h"
+#include "platform/sdl/fenster_intern.h"
+
+namespace {
+
+uint8_t foto[bild_max_hoehe * bild_max_breite];
+
+// The next name zyklor-NNNN.png that is not taken; false when all are.
+bool freier_name(char* name, size_t groesse) {
+    for (int nr = 1; nr <= 9999; ++nr) {
+        std::snprintf(name, groesse, "zyklor-%04d.png", nr);
+        FILE* da = std::fopen(name, "rb");
+        if (!da) return true;
+        std::fclose(da);
+    }
+    return false;
+}
+
+}  // namespace
+
+void anzeige_foto() {
+    char name[32];
+    if (!freier_name(name, sizeof name)) {
+        std::fputs("zyklor: no free name for a screenshot (zyklor-9999.png exists)\n", stderr);
+        return;
+    }
+    int breite = 0, hoehe = 0;
+    bild_rendern(foto, &breite, &hoehe, false);
+    errno = 0;
+    if (png_schreiben(name, foto, breite, hoehe)) {
+        std::fprintf(stderr, "zyklor: screenshot %s\n", name);
+    } else {
+        std::fprintf(stderr, "zyklor: cannot write %s: %s\n", name,
+                     std::strerror(errno ? errno : EIO));
+    }
+}

@@ -1,0 +1,392 @@
+// The real window on an X display (Xvfb): keys typed with xdotool, the
+// screen read back from the X server and compared pixel by pixel with what
+// the headless machine renders for the same keys, the sound recorded by
+// SDL's disk audio driver compared with the headless speaker log, and the
+// end of the process when the window is closed.
+//
+// fenster_pruefen ZYKLOR: run in an empty directory with DISPLAY set.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "png_lesen.h"
+#include "prozess.h"
+
+void fehler(const std::string& text);
+
+namespace {
+
+using std::chrono::milliseconds;
+using Uhr = std::chrono::steady_clock;
+
+const char* zyklor;
+Display* anzeige;
+constexpr auto geduld = std::chrono::seconds(30);  // a sanitizer build is slow to start
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The 16 colours as the PC's VGA shows them.
+constexpr Rgb vga[16] = {
+    {0, 0, 0},          {0, 0, 0xAA},       {0, 0xAA, 0},       {0, 0xAA, 0xAA},
+    {0xAA, 0, 0},       {0xAA, 0, 0xAA},    {0xAA, 0x55, 0},    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
+
+// --- the headless reference ---
+
+IndexBild referenz(const std::string& tasten, const std::string& tonlog = "") {
+    std::vector<std::string> argumente = {zyklor, "--headless", "--keys",
+                                          tasten, "--png",      "referenz.png"};
+    if (!tonlog.empty()) argumente.insert(argumente.end(), {"--sound-log", tonlog});
+    IndexBild bild;
+    std::string grund;
+    if (prozess_ausfuehren(argumente) != 0 || !png_lesen("referenz.png", &bild, &grund)) {
+        std::printf("cannot render the reference for keys '%s' %s\n", tasten.c_str(),
+                    grund.c_str());
+        std::exit(1);
+    }
+    return bild;
+}
+
+// --- the X display ---
+
+struct Aufnahme {
+    int breite = 0, hoehe = 0;
+    std::vector<Rgb> punkte;
+    Rgb bei(int x, int y) const { return punkte[static_cast<size_t>(y) * breite + x]; }
+};
+
+int verschiebung(unsigned long maske) {
+    int s = 0;
+    while (maske && !(maske & 1)) maske >>= 1, ++s;
+    return s;
+}
+
+Aufnahme aufnehmen() {
+    const Window wurzel = DefaultRootWindow(anzeige);
+    XWindowAttributes a;
+    XGetWindowAttributes(anzeige, wurzel, &a);
+    XImage* bild = XGetImage(anzeige, wurzel, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    Aufnahme auf{a.width, a.height, {}};
+    auf.punkte.resize(static_cast<size_t>(a.width) * a.height);
+    const int sr = verschiebung(bild->red_mask), sg = verschiebung(bild->green_mask),
+              sb = verschiebung(bild->blue_mask);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long p = XGetPixel(bild, x, y);
+            auf.punkte[static_cast<size_t>(y) * a.width + x] = {
+                static_cast<int>((p & bild->red_mask) >> sr),
+                static_cast<int>((p & bild->green_mask) >> sg),
+                static_cast<int>((p & bild->blue_mask) >> sb)};
+        }
+    XDestroyImage(bild);
+    return auf;
+}
+
+Window fenster_suchen() {
+    const Uhr::time_point ende = Uhr::now() + geduld;
+    while (Uhr::now() < ende) {
+        Window wurzel, eltern, *kinder = nullptr;
+        unsigned anzahl = 0;
+        XQueryTree(anzeige, DefaultRootWindow(anzeige), &wurzel, &eltern, &kinder, &anzahl);
+        Window gefunden = 0;
+        for (unsigned i = 0; i < anzahl && !gefunden; ++i) {
+            char* name = nullptr;
+            XWindowAttributes a;
+            XGetWindowAttributes(anzeige, kinder[i], &a);
+            if (a.map_state == IsViewable && XFetchName(anzeige, kinder[i], &name) && name &&
+                std::string(name) == "Zyklor")
+                gefunden = kinder[i];
+            if (name) XFree(name);
+        }
+        if (kinder) XFree(kinder);
+        if (gefunden) return gefunden;
+        std::this_thread::sleep_for(milliseconds(100));
+    }
+    return 0;
+}
+
+struct Rechteck {
+    int x, y, b, h;
+};
+
+Rechteck fensterflaeche(Window fenster) {
+    XWindowAttributes a;
+    XGetWindowAttributes(anzeige, fenster, &a);
+    int x = 0, y = 0;
+    Window kind;
+    XTranslateCoordinates(anzeige, fenster, DefaultRootWindow(anzeige), 0, 0, &x, &y, &kind);
+    return {x, y, a.width, a.height};
+}
+
+void tippen(Window fenster, const std::string& xdotool_befehl) {
+    const std::string befehl =
+        "xdotool windowfocus --sync " + std::to_string(fenster) + " " + xdotool_befehl;
+    if (std::system(befehl.c_str()) != 0) fehler("xdotool failed: " + befehl);
+}
+
+// What the window manager's close button does.
+void schliessen(Window fenster) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fenster;
+    e.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(anzeige, fenster, False, NoEventMask, &e);
+    XFlush(anzeige);
+}
+
+// --- comparing ---
+
+// The picture in the window: the largest whole multiple of 640 x 480, centred.
+Rechteck bildflaeche(const Rechteck& f, int* skalierung) {
+    const int s = std::min(f.b / 640, f.h / 480);
+    *skalierung = s;
+    return {f.x + (f.b - 640 * s) / 2, f.y + (f.h - 480 * s) / 2, 640 * s, 480 * s};
+}
+
+// Mismatching pixels, with the first few described in *bericht. Graphics
+// (640 x 480) must match in every screen pixel; text (640 x 400) is stretched
+// to 4:3, so each of its rows is checked in the middle of the band it covers.
+long vergleichen(const Aufnahme& auf, const Rechteck& fenster, const IndexBild& ref,
+                 std::string* bericht) {
+    int s = 0;
+    const Rechteck bild = bildflaeche(fenster, &s);
+    long falsch = 0;
+    std::ostringstream text;
+    auto pruefen = [&](int x, int y, Rgb soll) {
+        if (x < 0 || y < 0 || x >= auf.breite || y >= auf.hoehe || auf.bei(x, y) == soll) return;
+        if (falsch++ < 5)
+            text << " (" << x - fenster.x << "," << y - fenster.y << ") is " << auf.bei(x, y).r
+                 << "," << auf.bei(x, y).g << "," << auf.bei(x, y).b << " not " << soll.r << ","
+                 << soll.g << "," << soll.b << ";";
+    };
+    for (int y = 0; y < ref.hoehe; ++y) {
+        const int y0 = ref.hoehe == 480 ? y * s : static_cast<int>((y + 0.5) * 480 * s / ref.hoehe);
+        const int zeilen = ref.hoehe == 480 ? s : 1;
+        for (int x = 0; x < ref.breite; ++x)
+            for (int dy = 0; dy < zeilen; ++dy)
+                for (int dx = 0; dx < s; ++dx)
+                    pruefen(bild.x + x * s + dx, bild.y + y0 + dy,
+                            vga[ref.punkte[static_cast<size_t>(y) * ref.breite + x] & 15]);
+    }
+    // The border around the picture is black.
+    for (int y = fenster.y; y < fenster.y + fenster.h; ++y)
+        for (int x = fenster.x; x < fenster.x + fenster.b; ++x)
+            if (x < bild.x || x >= bild.x + bild.b || y < bild.y || y >= bild.y + bild.h)
+                pruefen(x, y, vga[0]);
+    *bericht = text.str();
+    return falsch;
+}
+
+void gross32(std::string* ziel, uint32_t wert) {
+    for (int s = 24; s >= 0; s -= 8) ziel->push_back(static_cast<char>(wert >> s));
+}
+
+void abschnitt(std::string* datei, const char* typ, const std::string& daten) {
+    gross32(datei, static_cast<uint32_t>(daten.size()));
+    const std::string inhalt = typ + daten;
+    *datei += inhalt;
+    gross32(datei, static_cast<uint32_t>(
+                       crc32(0, reinterpret_cast<const Bytef*>(inhalt.data()), inhalt.size())));
+}
+
+// The capture as an RGB PNG, to look at when a comparison failed.
+void aufnahme_speichern(const Aufnahme& auf, const std::string& pfad) {
+    std::string roh;
+    for (int y = 0; y < auf.hoehe; ++y) {
+        roh.push_back(0);
+        for (int x = 0; x < auf.breite; ++x) {
+            const Rgb p = auf.bei(x, y);
+            roh += {static_cast<char>(p.r), static_cast<char>(p.g), static_cast<char>(p.b)};
+        }
+    }
+    uLongf laenge = compressBound(roh.size());
+    std::string gepackt(laenge, '\0');
+    compress(reinterpret_cast<Bytef*>(gepackt.data()), &laenge,
+             reinterpret_cast<const Bytef*>(roh.data()), roh.size());
+    gepackt.resize(laenge);
+    std::string kopf;
+    gross32(&kopf, static_cast<uint32_t>(auf.breite));
+    gross32(&kopf, static_cast<uint32_t>(auf.hoehe));
+    kopf += std::string("\x08\x02\0\0\0", 5);  // 8-bit RGB
+    std::string datei = "\x89PNG\r\n\x1a\n";
+    abschnitt(&datei, "IHDR", kopf);
+    abschnitt(&datei, "IDAT", gepackt);
+    abschnitt(&datei, "IEND", "");
+    std::ofstream(pfad, std::ios::binary) << datei;
+}
+
+// Waits until the window shows ref (the text cursor blinks, so a text screen
+// matches in its dark phase). Returns the last capture.
+Aufnahme erwarten(Window fenster, const IndexBild& ref, const std::string& was) {
+    const Uhr::time_point ende = Uhr::now() + geduld;
+    Aufnahme auf;
+    std::string bericht;
+    long falsch = 0;
+    do {
+        std::this_thread::sleep_for(milliseconds(60));
+        auf = aufnehmen();
+        falsch = vergleichen(auf, fensterflaeche(fenster), ref, &bericht);
+        if (falsch == 0) return auf;
+    } while (Uhr::now() < ende);
+    static int nummer = 0;
+    const std::string datei = "aufnahme-" + std::to_string(++nummer) + ".png";
+    aufnahme_speichern(auf, datei);
+    fehler(was + ": " + std::to_string(falsch) + " pixels differ (see " + datei + "):" + bericht);
+    return auf;
+}
+
+Rgb bildpunkt(const Aufnahme& auf, Window fenster, int x, int y) {
+    int s = 0;
+    const Rechteck bild = bildflaeche(fensterflaeche(fenster), &s);
+    return auf.bei(bild.x + x * s, bild.y + y * s);
+}
+
+}  // namespace
+
+int fehler_zahl = 0;
+
+void fehler(const std::string& text) {
+    std::printf("FAIL: %s\n", text.c_str());
+    std::fflush(stdout);
+    ++fehler_zahl;
+}
+
+void ton_pruefen(const std::string& aufnahme, const std::string& tonlog);
+
+// A second start with other options: the window's size, the menu in it,
+// what stderr says about the sound, and the end when it is closed.
+void kurzer_start(const std::vector<std::string>& optionen, const std::string& stderr_soll) {
+    std::vector<std::string> argumente = {zyklor};
+    argumente.insert(argumente.end(), optionen.begin(), optionen.end());
+    std::string was = "zyklor";
+    for (const std::string& o : optionen) was += " " + o;
+    // No sound device to be had.
+    const Prozess programm = prozess_starten(argumente, {"SDL_AUDIODRIVER=keiner"}, "kurz.err");
+    const Window fenster = fenster_suchen();
+    if (!fenster) {
+        fehler(was + ": no window");
+        prozess_beenden(programm);
+        return;
+    }
+    const Rechteck f = fensterflaeche(fenster);
+    if (f.b != 640 || f.h != 480) fehler(was + ": the window is not 640 x 480");
+    erwarten(fenster, referenz(""), was + ": the menu");
+    schliessen(fenster);
+    if (prozess_warten(programm, geduld) != 0) fehler(was + ": closing did not end it with 0");
+    std::ifstream ein("kurz.err");
+    const std::string meldung((std::istreambuf_iterator<char>(ein)),
+                              std::istreambuf_iterator<char>());
+    const bool passt = stderr_soll.empty()
+                           ? meldung.empty()
+                           : meldung.find(stderr_soll) != std::string::npos &&
+                                 std::count(meldung.begin(), meldung.end(), '\n') == 1;
+    if (!passt)
+        fehler(was + ": stderr should be one line with '" + stderr_soll + "', is: " + meldung);
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: fenster_pruefen ZYKLOR\n", stderr);
+        return 2;
+    }
+    zyklor = argv[1];
+    anzeige = XOpenDisplay(nullptr);
+    if (!anzeige) {
+        std::puts("FAIL: cannot open the X display");
+        return 1;
+    }
+    // The sound into a file, slower than real time so that a busy machine
+    // cannot starve the queue.
+    const Prozess programm = prozess_starten(
+        {zyklor}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=ton.raw", "SDL_DISKAUDIODELAY=30"},
+        "fenster.err");
+    const Window fenster = fenster_suchen();
+    if (!fenster) {
+        std::puts("FAIL: no window 'Zyklor' appeared");
+        prozess_beenden(programm);
+        return 1;
+    }
+    const Rechteck flaeche = fensterflaeche(fenster);
+    std::printf("window %dx%d at %d,%d\n", flaeche.b, flaeche.h, flaeche.x, flaeche.y);
+    if (flaeche.b != 1280 || flaeche.h != 960)
+        fehler("a 1400 x 1100 desktop should give the window twice 640 x 480");
+
+    erwarten(fenster, referenz(""), "the menu");
+    tippen(fenster, "type t");
+    erwarten(fenster, referenz("t"), "the menu with the tone on");
+    tippen(fenster, "type l");
+    const Aufnahme lauf = erwarten(fenster, referenz("tl"), "step 0 of the cobweb run");
+    // The frame's corners in green, the staircase's first segment in yellow.
+    if (!(bildpunkt(lauf, fenster, 12, 25) == vga[2]) ||
+        !(bildpunkt(lauf, fenster, 639, 466) == vga[2]))
+        fehler("the frame is not green (00AA00) at (12,25) and (639,466)");
+    const IndexBild l = referenz("tl");
+    long gelb = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (l.punkte[static_cast<size_t>(y) * 640 + x] == 14) {
+                if (bildpunkt(lauf, fenster, x, y) == vga[14]) ++gelb;
+            }
+    if (gelb == 0) fehler("no yellow (FFFF55) staircase on screen");
+
+    // The screenshot key is no key for the program: one key now makes one step.
+    tippen(fenster, "key ctrl+F5");
+    tippen(fenster, "type x");
+    erwarten(fenster, referenz("tlx"), "step 1 after Ctrl+F5 and x");
+    IndexBild foto;
+    std::string grund;
+    if (!png_lesen("zyklor-0001.png", &foto, &grund) || foto.punkte != l.punkte)
+        fehler("Ctrl+F5 did not save the screen of step 0 as zyklor-0001.png " + grund);
+
+    tippen(fenster, "type e");
+    erwarten(fenster, referenz("tlxe"), "the end message");
+    tippen(fenster, "type ' '");
+    const IndexBild menue = referenz("tlxe ", "tonlog.txt");
+    erwarten(fenster, menue, "back in the menu");
+    // A bigger window: the same 2x picture in the middle, black around it.
+    const std::string id = std::to_string(fenster);
+    tippen(fenster, "windowmove --sync " + id + " 0 0 windowsize --sync " + id + " 1380 1000");
+    const Rechteck gross = fensterflaeche(fenster);
+    if (gross.x != 0 || gross.y != 0 || gross.b != 1380 || gross.h != 1000)
+        fehler("xdotool did not make the window 1380 x 1000 at 0,0");
+    erwarten(fenster, menue, "the menu in a window of 1380 x 1000");
+
+    schliessen(fenster);
+    const int status = prozess_warten(programm, geduld);
+    if (status != 0)
+        fehler("closing the window ended zyklor with status " + std::to_string(status));
+    ton_pruefen("ton.raw", "tonlog.txt");
+
+    kurzer_start({"--scale", "1"}, "no sound output");
+    kurzer_start({"--scale", "1", "--mute"}, "");
+    XCloseDisplay(anzeige);
+    if (fehler_zahl) {
+        std::printf("zyklor's stderr:\n");
+        std::fflush(stdout);
+        std::system("cat fenster.err");
+        return 1;
+    }
+    std::puts("window test passed");
+    return 0;
+}

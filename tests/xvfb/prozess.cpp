@@ -1,0 +1,61 @@
+// fork and exec with a timeout.
+#include "prozess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+[[noreturn]] void ausfuehren(const std::vector<std::string>& argumente) {
+    std::vector<char*> argv;
+    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+}  // namespace
+
+Prozess prozess_starten(const std::vector<std::string>& argumente,
+                        const std::vector<std::string>& umgebung, const std::string& fehlerdatei) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const std::string& u : umgebung) putenv(const_cast<char*>(u.c_str()));
+        const int datei = open(fehlerdatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (datei >= 0) {
+            dup2(datei, STDOUT_FILENO);
+            dup2(datei, STDERR_FILENO);
+        }
+        ausfuehren(argumente);
+    }
+    return Prozess{pid};
+}
+
+int prozess_warten(const Prozess& prozess, std::chrono::milliseconds geduld) {
+    const auto ende = std::chrono::steady_clock::now() + geduld;
+    int status = 0;
+    while (waitpid(prozess.pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > ende) {
+            prozess_beenden(prozess);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void prozess_beenden(const Prozess& prozess) {
+    kill(prozess.pid, SIGKILL);
+    waitpid(prozess.pid, nullptr, 0);
+}
+
+int prozess_ausfuehren(const std::vector<std::string>& argumente) {
+    const pid_t pid = fork();
+    if (pid == 0) ausfuehren(argumente);
+    return prozess_warten(Prozess{pid}, std::chrono::minutes(1));
+}
