@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lauf.h"
+#include "gemeinsam/lauf.h"
 
 namespace {
 

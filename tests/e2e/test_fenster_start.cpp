@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "lauf.h"
+#include "gemeinsam/lauf.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lauf.h"
+#include "gemeinsam/lauf.h"
 #include "platform/synth.h"
 #include "platform/wav.h"
 #include "tests/xvfb/tonanalyse.h"

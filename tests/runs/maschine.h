@@ -4,13 +4,7 @@
 #include <string>
 #include <vector>
 
-// A PNG of the headless machine: one palette index per pixel.
-struct Bild {
-    int breite = 0, hoehe = 0;
-    std::vector<uint8_t> punkte;
-    // Palette index at (x, y), -1 outside.
-    int an(int x, int y) const;
-};
+#include "gemeinsam/lauf.h"
 
 struct Ausgabe {
     int status = -1;
@@ -30,6 +24,3 @@ Ausgabe Starten(const Aufruf& aufruf);
 inline Ausgabe Starten(const std::string& tasten) {
     return Starten(Aufruf{tasten, false});
 }
-
-// Reads an 8-bit or packed palette PNG; empty Bild when it is none.
-Bild PngLesen(const std::string& datei);

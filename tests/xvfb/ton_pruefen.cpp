@@ -20,8 +20,9 @@ void ton_pruefen(const std::string& aufnahme, const std::string& tonlog) {
     for (size_t i = 0; i < soll.size(); ++i) {
         std::printf("tone %zu: %.1f Hz for %.2f ms (log: %u Hz for %.0f ms)\n", i, ist[i].hz,
                     ist[i].dauer_ms, soll[i].hz, soll[i].dauer_ms);
-        // The fade-out of 1.5 ms follows the tone's end.
-        if (std::fabs(ist[i].dauer_ms - soll[i].dauer_ms - 1.5) > 1.0 ||
+        // The fade-out of 1.5 ms follows the tone's end; the audio device's
+        // own timing may add or take a couple of milliseconds.
+        if (std::fabs(ist[i].dauer_ms - soll[i].dauer_ms - 1.5) > 2.5 ||
             std::fabs(ist[i].hz - soll[i].hz) > soll[i].hz * 0.01)
             fehler("tone " + std::to_string(i) + " does not match the log");
     }

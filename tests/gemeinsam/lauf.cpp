@@ -1,4 +1,4 @@
-#include "lauf.h"
+#include "gemeinsam/lauf.h"
 
 #include <fcntl.h>
 #include <spawn.h>

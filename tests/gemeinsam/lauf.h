@@ -1,5 +1,6 @@
 #pragma once
-// Runs the built zyklor binary and reads back what it wrote.
+// Runs the built zyklor binary and reads back what it wrote: shared by the
+// tests that drive the program from outside.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ std::vector<std::string> Zeilen(const std::string& text);
 struct Bild {
     int breite = 0, hoehe = 0;
     std::vector<uint8_t> punkte;
-    int an(int x, int y) const { return punkte[static_cast<size_t>(y) * breite + x]; }
+    // Palette index at (x, y), -1 outside.
+    int an(int x, int y) const {
+        if (x < 0 || y < 0 || x >= breite || y >= hoehe) return -1;
+        return punkte[static_cast<size_t>(y) * breite + x];
+    }
 };
 Bild PngLesen(const std::string& pfad);
