@@ -17,6 +17,10 @@ datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x);
 // The k-fold iterate f^k(x), stored as datentyp after every application;
 // x itself for k <= 0.
 datentyp IterierteFkt(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp x);
+// The same for each of the anzahl values in werte, in place, to the last bit
+// as IterierteFkt gives them; the points are iterated side by side.
+void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp* werte,
+                      int32_t anzahl);
 
 // A long double rounded to the nearest datentyp; beyond the range of
 // datentyp it becomes +-infinity (a plain conversion would be undefined).

@@ -12,6 +12,7 @@
 // brackets down to the baseline, so bottom puts the baseline on y and only the
 // descenders hang below; its strokes are drawn as one-pixel lines.
 #include <climits>
+#include <cstring>
 
 #include "platform/bildschirm.h"
 #include "platform/grafik_intern.h"
@@ -84,8 +85,40 @@ Textlage Platzieren(int64_t x, int64_t y, int64_t w, int64_t h) {
     return a;
 }
 
+// The eight pixels of a glyph row: 0xFF where its bit is set, the leftmost
+// pixel first (bytes, so that it holds in either byte order).
+struct Zeilenmasken {
+    uint8_t maske[256][8];
+    constexpr Zeilenmasken() : maske() {
+        for (int bits = 0; bits < 256; ++bits)
+            for (int c = 0; c < 8; ++c) maske[bits][c] = bits & (0x80 >> c) ? 0xFF : 0;
+    }
+};
+constexpr Zeilenmasken zeilenmasken;
+
+// The readout's case, a glyph at size 1 standing horizontally wholly inside
+// the clip window: eight pixels of a row at once straight into the
+// framebuffer. False when the glyph is not such a one.
+bool BitmapZeichenGanz(const Textlage& a, const uint8_t* zeilen, int64_t u0, int64_t v0) {
+    const int64_t x = a.x0 + u0, y = a.y0 + v0;
+    if (a.vertikal || x < a.f.links || x + 7 > a.f.rechts || y < a.f.oben || y + 7 > a.f.unten)
+        return false;
+    const uint64_t farbe = uint64_t{0x0101010101010101} * uint8_t(a.farbe);
+    for (int r = 0; r < 8; ++r) {
+        if (zeilen[r] == 0) continue;
+        uint64_t maske, punkte;
+        std::memcpy(&maske, zeilenmasken.maske[zeilen[r]], sizeof maske);
+        uint8_t* ziel = &gr_puffer[y + r][x];
+        std::memcpy(&punkte, ziel, sizeof punkte);
+        punkte = (punkte & ~maske) | (farbe & maske);
+        std::memcpy(ziel, &punkte, sizeof punkte);
+    }
+    return true;
+}
+
 // A bitmap glyph with its top left corner at (u0, v0), each pixel k x k.
 void BitmapZeichen(const Textlage& a, const uint8_t* zeilen, int64_t u0, int64_t v0, int k) {
+    if (k == 1 && BitmapZeichenGanz(a, zeilen, u0, v0)) return;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
             if (zeilen[r] & (0x80 >> c))

@@ -42,12 +42,12 @@ std::vector<uint8_t> palette() {
 // Every row with filter 0 in front; an index beyond the 16 colours would make
 // the file invalid, so only its low four bits are kept.
 std::vector<uint8_t> zeilen(const uint8_t* punkte, int breite, int hoehe) {
-    std::vector<uint8_t> roh;
-    roh.reserve(static_cast<size_t>(breite + 1) * hoehe);
+    std::vector<uint8_t> roh(static_cast<size_t>(breite + 1) * hoehe);
     for (int y = 0; y < hoehe; ++y) {
-        roh.push_back(0);
+        uint8_t* ziel = roh.data() + static_cast<size_t>(y) * (breite + 1);
         const uint8_t* zeile = punkte + static_cast<size_t>(y) * breite;
-        for (int x = 0; x < breite; ++x) roh.push_back(zeile[x] & 0x0F);
+        ziel[0] = 0;
+        for (int x = 0; x < breite; ++x) ziel[x + 1] = zeile[x] & 0x0F;
     }
     return roh;
 }
@@ -59,8 +59,9 @@ std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe) 
     const std::vector<uint8_t> roh = zeilen(punkte, breite, hoehe);
     uLongf gepackt_laenge = compressBound(roh.size());
     std::vector<uint8_t> gepackt(gepackt_laenge);
-    if (compress2(gepackt.data(), &gepackt_laenge, roh.data(), roh.size(), Z_DEFAULT_COMPRESSION) !=
-        Z_OK)
+    // The fastest level: a picture of the screen is written at every frame
+    // and at the end of every headless run, and it is small at any level.
+    if (compress2(gepackt.data(), &gepackt_laenge, roh.data(), roh.size(), Z_BEST_SPEED) != Z_OK)
         return {};
     std::vector<uint8_t> datei = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const std::vector<uint8_t> ihdr = kopf(breite, hoehe), plte = palette();

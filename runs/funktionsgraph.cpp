@@ -1,4 +1,6 @@
 // The background of the cobweb picture: diagonal and graph of f or f^k.
+#include <algorithm>
+
 #include "app/einstellungen.h"
 #include "plot/kurv.h"
 #include "runs/laeufe.h"
@@ -7,6 +9,8 @@
 namespace {
 
 constexpr int16_t linie = aktion_rahmen + aktion_linie;
+// Samples computed together before their pieces are drawn.
+constexpr int32_t block = 1024;
 
 // One piece of the graph, from (x0, y0) to (x1, y1).
 int16_t GraphStueck(datentyp x0, datentyp y0, datentyp x1, datentyp y1) {
@@ -23,39 +27,61 @@ int16_t Diagonale() {
     return LaufPlot(TreppenFenster(), lo, lo, hi, hi, linie, e.winkelhalbfarbe, e.linienbreite);
 }
 
-}  // namespace
-
-datentyp DargestellteFkt(datentyp x) {
-    Einstellungen& e = einstellungen;
-    if (e.darst_nr != 2) return Fkt(e.map_nr, e.a, e.b, x);
-    datentyp y = x;
-    // Stops on k itself rather than stepping past it: k = INT32_MAX must not
-    // overflow the counter.
-    for (e.k_zaehl = 1; e.k_zaehl <= e.k; ++e.k_zaehl) {
-        y = Fkt(e.map_nr, e.a, e.b, y);
-        if (e.k_zaehl == e.k) break;
-    }
-    return y;
+// Maps 1 and 3 jump at the middle of the default window.
+bool MitLuecke() {
+    return einstellungen.map_nr == 1 || einstellungen.map_nr == 3;
 }
+
+// The samples in their order: j = 0 the start point at xmin; then sample
+// i = 1 .. N, each the end of a piece. The middle one stops 1e-6 of a step
+// short of the middle, and with a gap the next piece starts from an extra
+// sample 1e-6 beyond it, where no piece ends.
+int64_t Stellenzahl() {
+    const int32_t n = einstellungen.N;
+    if (n < 1) return 1;
+    return 1 + int64_t{n} + (MitLuecke() && n / 2 >= 1 ? 1 : 0);
+}
+
+datentyp StelleNr(int64_t j, datentyp dx, bool* zeichnen) {
+    const Einstellungen& e = einstellungen;
+    const int32_t mitte = e.N / 2;
+    *zeichnen = j > 0;
+    int64_t i = j;
+    double versatz = 0.0;
+    if (MitLuecke() && mitte >= 1 && j > mitte) {
+        i = j - 1;
+        if (j == int64_t{mitte} + 1) {
+            *zeichnen = false;
+            versatz = 1e-6;
+        }
+    } else if (j == mitte) {
+        versatz = -1e-6;
+    }
+    if (j == 0) return e.xmin;
+    return (static_cast<datentyp>(i) + versatz) * dx + e.xmin;
+}
+
+}  // namespace
 
 int16_t WinkelhalbierendeUndFunktionZeic() {
     const Einstellungen& e = einstellungen;
     if (Diagonale() == ergebnis_grafikfehler) return ergebnis_grafikfehler;
-    datentyp dx = (e.xmax - e.xmin) / static_cast<datentyp>(e.N);
-    datentyp x1 = e.xmin;
-    datentyp y1 = DargestellteFkt(x1);
-    const int32_t mitte = e.N / 2;
-    for (int64_t i = 1; i <= e.N; ++i) {
-        datentyp x0 = x1, y0 = y1;
-        // The middle sample stops 1e-6 of a step short of the middle; maps 1
-        // and 3 jump there, so their next piece starts 1e-6 beyond it.
-        double versatz = i == mitte ? -1e-6 : 0.0;
-        x1 = (static_cast<datentyp>(i) + versatz) * dx + e.xmin;
-        y1 = DargestellteFkt(x1);
-        if (GraphStueck(x0, y0, x1, y1) == ergebnis_grafikfehler) return ergebnis_grafikfehler;
-        if (i == mitte && (e.map_nr == 1 || e.map_nr == 3)) {
-            x1 = (static_cast<datentyp>(i) + 1e-6) * dx + e.xmin;
-            y1 = DargestellteFkt(x1);
+    const datentyp dx = (e.xmax - e.xmin) / static_cast<datentyp>(e.N);
+    const int64_t gesamt = Stellenzahl();
+    datentyp x0 = 0, y0 = 0;
+    // All samples of a block are computed before its pieces are drawn, in
+    // the same order as one by one.
+    for (int64_t anfang = 0; anfang < gesamt; anfang += block) {
+        const int32_t n = static_cast<int32_t>(std::min<int64_t>(block, gesamt - anfang));
+        datentyp x[block], y[block];
+        bool zeichnen[block];
+        for (int32_t i = 0; i < n; ++i) y[i] = x[i] = StelleNr(anfang + i, dx, &zeichnen[i]);
+        DargestellteFktFeld(y, n);
+        for (int32_t i = 0; i < n; ++i) {
+            if (zeichnen[i] && GraphStueck(x0, y0, x[i], y[i]) == ergebnis_grafikfehler)
+                return ergebnis_grafikfehler;
+            x0 = x[i];
+            y0 = y[i];
         }
     }
     return 0;

@@ -5,6 +5,11 @@
 
 // The shown function of the cobweb picture: f, or f^k in display mode 2.
 datentyp DargestellteFkt(datentyp x);
+// A limit on the map evaluations of the shown function, for the fuzzer:
+// once they pass it, erreicht is called (on the program's thread, between
+// two rounds of work; it must not return). 0 lifts the limit. Counting
+// starts anew with every call.
+void RechengrenzeSetzen(uint64_t auswertungen, void (*erreicht)());
 // Diagonal and graph of the shown function; -1 when graphics failed, else 0.
 int16_t WinkelhalbierendeUndFunktionZeic();
 // Cobweb run (display modes 1 and 2).

@@ -32,6 +32,10 @@ void GanzzahlAnhaengen(char (&ziel)[G], int32_t wert) {
     GanzzahlAnhaengen(ziel, G, wert);
 }
 
+// The shown function at each of the anzahl points in werte, in place: the
+// same values as DargestellteFkt point by point, computed side by side.
+void DargestellteFktFeld(datentyp* werte, int32_t anzahl);
+
 // The plot title: map name and, for maps 1 and 2, its parameters.
 void TitelSetzen();
 

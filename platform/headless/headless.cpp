@@ -21,11 +21,20 @@ struct Zustand {
     int bild_nr = 0;
     bool bilder_kaputt = false;  // --frames failed once; not again and again
     bool beendet = false;
+    uint64_t schritte = 0;  // key reads and waits so far
 };
 
 Zustand zustand;
+uint64_t schrittgrenze = 0;
+
+// Every key read and every wait is a step; a run in fast mode polls the
+// keyboard at each of its steps, so the limit ends any run.
+void Schritt() {
+    if (schrittgrenze != 0 && ++zustand.schritte > schrittgrenze) plat_anhalten(0);
+}
 
 int Taste(bool warten) {
+    Schritt();
     if (zustand.naechste_taste < zustand.optionen.tasten.size())
         return static_cast<unsigned char>(zustand.optionen.tasten[zustand.naechste_taste++]);
     if (warten) plat_anhalten(0);
@@ -63,6 +72,7 @@ void TonAus() {
 }
 
 void WarteMs(unsigned ms) {
+    Schritt();
     zustand.uhr_ms += ms;
 }
 
@@ -95,6 +105,10 @@ const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
     zustand.optionen = optionen;
     maschine.grafik_vorhanden = !optionen.keine_grafik;
     return &maschine;
+}
+
+void headless_schrittgrenze_setzen(uint64_t schritte) {
+    schrittgrenze = schritte;
 }
 
 const std::vector<WavEreignis>& headless_ton_ereignisse() {

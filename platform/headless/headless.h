@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/backend.h"
@@ -16,3 +17,7 @@ struct HeadlessOptionen {
 };
 
 const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen);
+// For the fuzzer: past this many key reads and waits the machine stops as if
+// the script were used up (0, the default: no limit). Each machine counts
+// its own steps from its opening.
+void headless_schrittgrenze_setzen(uint64_t schritte);

@@ -1,0 +1,38 @@
+// libFuzzer target: every input is a key stream, typed into the whole
+// program on a fresh headless machine - once on a PC with a graphics adapter
+// and once on one without.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "fuzz/maschine.h"
+#include "platform/headless/headless_intern.h"
+#include "platform/konsole.h"
+
+namespace {
+
+// About a second of the slowest input under the sanitizers: a run in fast
+// mode takes one step per poll of the keyboard; f^k is counted by its map
+// evaluations.
+constexpr uint64_t schritte = 10000;
+constexpr uint64_t auswertungen = uint64_t{1} << 21;
+
+// What must hold whatever was typed; a break is a finding.
+void Pruefen(int status) {
+    if (status != 0) std::abort();
+    for (const WavEreignis& e : headless_ton_ereignisse())
+        if (e.hz != 0 && (e.hz < 19 || e.hz > 65535)) std::abort();
+    if (kon_cursor_spalte() < 0 || kon_cursor_spalte() >= kon_spalten) std::abort();
+    if (kon_cursor_zeile() < 0 || kon_cursor_zeile() >= kon_zeilen) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+    const std::string_view tasten(reinterpret_cast<const char*>(daten), groesse);
+    MaschinenGrenzen grenzen{schritte, auswertungen, false};
+    Pruefen(ZyklorImProzess(tasten, grenzen));
+    grenzen.ohne_grafik = true;
+    Pruefen(ZyklorImProzess(tasten, grenzen));
+    return 0;
+}

@@ -1,0 +1,54 @@
+// The k-fold iterate at many points at once.
+#include "maps/abbildungen.h"
+#include "maps/abbildungen_intern.h"
+
+namespace {
+
+// Points iterated side by side: their chains of dependent operations
+// overlap in the processor. Eight keep the x87 busy without spilling.
+constexpr int32_t spuren = 8;
+
+// f applied k times to each of the n <= spuren values, one step of all of
+// them before the next.
+template <typename F>
+void Spuren(F f, int32_t k, datentyp* werte, int32_t n) {
+    datentyp y[spuren];
+    for (int32_t i = 0; i < n; ++i) y[i] = werte[i];
+    if (n == spuren) {
+        for (int32_t schritt = 0; schritt < k; ++schritt)
+            for (int32_t i = 0; i < spuren; ++i) y[i] = f(y[i]);
+    } else {
+        for (int32_t schritt = 0; schritt < k; ++schritt)
+            for (int32_t i = 0; i < n; ++i) y[i] = f(y[i]);
+    }
+    for (int32_t i = 0; i < n; ++i) werte[i] = y[i];
+}
+
+template <typename F>
+void Feld(F f, int32_t k, datentyp* werte, int32_t anzahl) {
+    for (int32_t anfang = 0; anfang < anzahl; anfang += spuren) {
+        const int32_t rest = anzahl - anfang;
+        Spuren(f, k, werte + anfang, rest < spuren ? rest : spuren);
+    }
+}
+
+}  // namespace
+
+void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp* werte,
+                      int32_t anzahl) {
+    if (k <= 0) return;
+    switch (map_nr) {
+        case 1:
+            Feld([a, b](datentyp x) { return LorenzWert(a, b, x); }, k, werte, anzahl);
+            break;
+        case 2:
+            Feld([a](datentyp x) { return LogistischWert(a, x); }, k, werte, anzahl);
+            break;
+        case 3:
+            Feld([](datentyp x) { return VanDerPolWert(x); }, k, werte, anzahl);
+            break;
+        default:
+            for (int32_t i = 0; i < anzahl; ++i) werte[i] = 17.0;
+            break;
+    }
+}
