@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/bildschirm.h"
+#include "platform/datei.h"
 
 namespace {
 
@@ -75,8 +76,5 @@ std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe) 
 bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe) {
     const std::vector<uint8_t> datei = png_kodieren(punkte, breite, hoehe);
     if (datei.empty()) return false;
-    FILE* aus = std::fopen(pfad, "wb");
-    if (!aus) return false;
-    const bool ok = std::fwrite(datei.data(), 1, datei.size(), aus) == datei.size();
-    return std::fclose(aus) == 0 && ok;
+    return datei_schreiben(pfad, datei.data(), datei.size());
 }

@@ -7,5 +7,6 @@
 
 // The file's bytes for hoehe rows of breite palette indices.
 std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe);
-// Writes the image to pfad; false when the file cannot be written.
+// Writes the image to pfad whole; false (after one line on stderr) when it
+// cannot be written.
 bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe);

@@ -1,12 +1,11 @@
 // The files the headless machine writes: the screen as text and as PNG, the
 // speaker log.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "platform/bildschirm.h"
 #include "platform/cp437.h"
+#include "platform/datei.h"
 #include "platform/headless/headless_intern.h"
 #include "platform/konsole.h"
 #include "platform/png.h"
@@ -27,23 +26,6 @@ void Utf8Anhaengen(std::string* ziel, char32_t zeichen) {
     }
 }
 
-bool Melden(const std::string& pfad, int grund) {
-    std::fprintf(stderr, "zyklor: cannot write %s: %s\n", pfad.c_str(), std::strerror(grund));
-    return false;
-}
-
-bool DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
-    FILE* datei = std::fopen(pfad.c_str(), "wb");
-    if (!datei) return Melden(pfad, errno);
-    bool ok = std::fwrite(inhalt.data(), 1, inhalt.size(), datei) == inhalt.size();
-    int grund = errno;
-    if (std::fclose(datei) != 0 && ok) {
-        ok = false;
-        grund = errno;
-    }
-    return ok || Melden(pfad, grund);
-}
-
 }  // namespace
 
 std::string headless_bildschirm_text() {
@@ -60,7 +42,7 @@ std::string headless_bildschirm_text() {
 }
 
 bool headless_text_schreiben(const std::string& pfad) {
-    return DateiSchreiben(pfad, headless_bildschirm_text());
+    return datei_schreiben(pfad, headless_bildschirm_text());
 }
 
 bool headless_png_schreiben(const std::string& pfad) {
@@ -68,9 +50,7 @@ bool headless_png_schreiben(const std::string& pfad) {
     int breite = 0, hoehe = 0;
     // No cursor: a picture of the machine should not depend on a blink phase.
     bild_rendern(punkte.data(), &breite, &hoehe, false);
-    errno = 0;
-    if (png_schreiben(pfad.c_str(), punkte.data(), breite, hoehe)) return true;
-    return Melden(pfad, errno ? errno : EIO);
+    return png_schreiben(pfad.c_str(), punkte.data(), breite, hoehe);
 }
 
 bool headless_tonlog_schreiben(const std::string& pfad) {
@@ -85,5 +65,5 @@ bool headless_tonlog_schreiben(const std::string& pfad) {
         }
         log += zeile;
     }
-    return DateiSchreiben(pfad, log);
+    return datei_schreiben(pfad, log);
 }

@@ -32,11 +32,6 @@ void anzeige_foto() {
     }
     int breite = 0, hoehe = 0;
     bild_rendern(foto, &breite, &hoehe, false);
-    errno = 0;
-    if (png_schreiben(name, foto, breite, hoehe)) {
-        std::fprintf(stderr, "zyklor: screenshot %s\n", name);
-    } else {
-        std::fprintf(stderr, "zyklor: cannot write %s: %s\n", name,
-                     std::strerror(errno ? errno : EIO));
-    }
+    // A failure has said why on stderr.
+    if (png_schreiben(name, foto, breite, hoehe)) std::fprintf(stderr, "zyklor: screenshot %s\n", name);
 }
