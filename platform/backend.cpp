@@ -48,6 +48,7 @@ void backend_ausgabefehler() {
 }
 
 void plat_ende() {
+    if (aktiv->abschied) aktiv->abschied();
     aktiv->ende();
     if (ausgabe_fehlgeschlagen) Beenden(1);
 }

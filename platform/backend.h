@@ -17,6 +17,9 @@ struct Backend {
     // Program end: write outputs, close the window.
     void (*ende)();
     bool grafik_vorhanden;
+    // The program ended by itself (not closed or stopped): the window keeps
+    // the last screen up a moment. May be left out.
+    void (*abschied)() = nullptr;
 };
 
 void backend_setzen(const Backend* backend);

@@ -11,7 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/tasten_skript.h"
 #include "platform/konsole.h"
-#include "platform/sdl/fenster.h"
+#include "platform/sdl/laden.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ int Lesen(int argc, char** argv, Befehlszeile* bz) {
 
 int FensterOeffnen(const FensterOptionen& optionen) {
 #ifdef ZYKLOR_MIT_SDL
-    const Backend* fenster = sdl_backend_oeffnen(optionen);
+    const Backend* fenster = fenster_laden(optionen);
     if (!fenster) return 1;
     backend_setzen(fenster);
     return weiter;

@@ -1,6 +1,7 @@
 // The window's picture: the screen of the program (text or graphics) as a
 // texture of palette colours, scaled by whole multiples without smoothing.
 #include <chrono>
+#include <cstdio>
 
 #include "platform/bildschirm.h"
 #include "platform/grafik.h"
@@ -106,11 +107,17 @@ bool video_starten() {
     return ok;
 }
 
+// --scale, or what fits the desktop: a bigger window would open off the screen.
 int skalierung_fuer(const FensterOptionen& optionen) {
-    if (optionen.skalierung > 0) return optionen.skalierung < 16 ? optionen.skalierung : 16;
+    const int gewuenscht = optionen.skalierung < 16 ? optionen.skalierung : 16;
     SDL_Rect frei;
-    if (SDL_GetDisplayUsableBounds(0, &frei) != 0) return 1;
-    return anzeige_passende_skalierung(frei.w, frei.h);
+    if (SDL_GetDisplayUsableBounds(0, &frei) != 0) return gewuenscht > 0 ? gewuenscht : 1;
+    const int passend = anzeige_passende_skalierung(frei.w, frei.h);
+    if (gewuenscht <= 0) return passend;
+    if (gewuenscht <= passend) return gewuenscht;
+    std::fprintf(stderr, "zyklor: --scale %d does not fit the desktop (%d x %d); using %d\n",
+                 gewuenscht, frei.w, frei.h, passend);
+    return passend;
 }
 
 void bildtakt_bestimmen() {
@@ -177,6 +184,7 @@ bool anzeige_oeffnen(const FensterOptionen& optionen) {
         return false;
     }
     SDL_SetWindowMinimumSize(fenster, bild_max_breite / 2, bild_max_hoehe / 2);
+    symbol_setzen(fenster);
     bildtakt_bestimmen();
     naechstes_blinken = Uhr::now() + blinktakt;
     zeigen();
@@ -197,6 +205,8 @@ void anzeige_pflegen() {
     if (!fenster) return;
     const Uhr::time_point jetzt = Uhr::now();
     blinken(jetzt);
+    titel_pflegen(fenster);
+    zeiger_pflegen(fenster);
     if (faellig() && jetzt - letztes_zeigen >= bildtakt) zeigen();
 }
 

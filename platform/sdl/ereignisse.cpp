@@ -95,6 +95,9 @@ void verarbeiten(const SDL_Event& ereignis) {
         case SDL_WINDOWEVENT:
             fensterereignis(ereignis.window);
             break;
+        case SDL_MOUSEMOTION:
+            zeiger_bewegt();
+            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             anzeige_erneuern();

@@ -2,6 +2,7 @@
 // as a synthesized sound, and a clock that runs in real time.
 #include "platform/sdl/fenster.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/sdl/fenster_intern.h"
@@ -59,7 +60,24 @@ void ende() {
     // would only turn what they keep until exit into leaks.
 }
 
-constexpr Backend fenster_backend{"sdl", taste, wartepunkt, ton_an, ton_aus, warte_ms, ende, true};
+// After "E" the farewell stays up for a moment instead of vanishing with the
+// window; a key ends it at once, and so does closing the window.
+void abschied() {
+    using Uhr = std::chrono::steady_clock;
+    const Uhr::time_point schluss = Uhr::now() + std::chrono::milliseconds(1500);
+    for (;;) {
+        ereignisse_abholen();
+        if (ereignisse_taste() >= 0) return;
+        anzeige_pflegen();
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(schluss - Uhr::now());
+        if (rest.count() <= 0) return;
+        const int frist = anzeige_frist_ms();
+        SDL_WaitEventTimeout(nullptr, rest.count() < frist ? static_cast<int>(rest.count()) : frist);
+    }
+}
+
+constexpr Backend fenster_backend{"sdl",    taste, wartepunkt, ton_an, ton_aus,
+                                  warte_ms, ende,  true,       abschied};
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/sdl/fenster.h"
 
 // The parts of the window backend: the picture (anzeige), the sound (klang),
@@ -28,6 +30,16 @@ SDL_Rect anzeige_bildrechteck(int breite, int hoehe);
 // Whole multiple of 640 x 480 that fits a desktop of breite x hoehe with
 // room for the window's title bar; at least 1.
 int anzeige_passende_skalierung(int breite, int hoehe);
+
+// --- symbol.cpp, titel.cpp, zeiger.cpp: the window's dress ---
+void symbol_setzen(SDL_Window* fenster);
+// Shows text as the window's title for two seconds (titel_pflegen puts it
+// up and takes it down again).
+void titel_melden(const std::string& text);
+void titel_pflegen(SDL_Window* fenster);
+// The mouse moved over the window: the pointer shows again.
+void zeiger_bewegt();
+void zeiger_pflegen(SDL_Window* fenster);
 
 // --- klang.cpp ---
 // stumm: no audio at all. A missing device gives a note on stderr and the

@@ -1,5 +1,8 @@
 // Ctrl+F5: the screen as it is, unscaled, into the current directory.
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -33,5 +36,10 @@ void anzeige_foto() {
     int breite = 0, hoehe = 0;
     bild_rendern(foto, &breite, &hoehe, false);
     // A failure has said why on stderr.
-    if (png_schreiben(name, foto, breite, hoehe)) std::fprintf(stderr, "zyklor: screenshot %s\n", name);
+    if (!png_schreiben(name, foto, breite, hoehe)) return;
+    titel_melden(std::string(name) + " gespeichert");
+    char ordner[PATH_MAX];
+    const bool ordner_bekannt = getcwd(ordner, sizeof ordner) != nullptr;
+    std::fprintf(stderr, "zyklor: screenshot %s%s%s\n", ordner_bekannt ? ordner : "",
+                 ordner_bekannt ? "/" : "", name);
 }

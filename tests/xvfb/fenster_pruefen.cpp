@@ -384,7 +384,7 @@ int main(int argc, char** argv) {
     if (fehler_zahl) {
         std::printf("zyklor's stderr:\n");
         std::fflush(stdout);
-        std::system("cat fenster.err");
+        if (std::system("cat fenster.err") != 0) std::puts("(no stderr file)");
         return 1;
     }
     std::puts("window test passed");

@@ -1,0 +1,35 @@
+// The window's title, which confirms a screenshot for two seconds: a
+// window started from the desktop has no terminal to read stderr on.
+#include <chrono>
+#include <string>
+
+#include "platform/sdl/fenster_intern.h"
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+const char titel[] = "Zyklor";
+std::string meldung;
+bool gezeigt;  // the title shows meldung
+Uhr::time_point bis;
+
+}  // namespace
+
+void titel_melden(const std::string& text) {
+    meldung = text;
+    gezeigt = false;
+    bis = Uhr::now() + std::chrono::seconds(2);
+}
+
+void titel_pflegen(SDL_Window* fenster) {
+    if (meldung.empty() && !gezeigt) return;
+    if (!meldung.empty() && !gezeigt) {
+        SDL_SetWindowTitle(fenster, meldung.c_str());
+        gezeigt = true;
+    } else if (gezeigt && Uhr::now() >= bis) {
+        SDL_SetWindowTitle(fenster, titel);
+        meldung.clear();
+        gezeigt = false;
+    }
+}
