@@ -29,20 +29,18 @@ set(CPACK_PACKAGE_VENDOR "Zyklor developers")
 set(CPACK_PACKAGE_CONTACT "${ZYKLOR_BETREUER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZYKLOR_BETREUER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cobweb diagrams and orbits of one-dimensional real maps")
-# CPack takes the extended description from this text (its first line is
-# the summary above).
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Zyklor is a program for studying the iteration of one-dimensional real
- maps x(n+1) = f(x(n)): the Lorenz map, the logistic map and the Van der
- Pol map. In a German text menu the user sets the parameters, one or two
- start values, the order k of the iterate f^k, the number of steps and the
- window; a run then draws, step by step or in fast mode, a cobweb diagram
- of the orbit on the graph of f or f^k, or the orbit over n, with a live
- readout and a tone whose pitch follows the orbit.
- .
- It runs in a window with sound, and headless from the command line,
- where it writes the screen as PNG, the text screen, the tone and every
- screen it waits on: pictures and sounds for teaching material.")
+# CPack puts the summary above this text and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zyklor is a program for studying the iteration of one-dimensional real
+maps x(n+1) = f(x(n)): the Lorenz map, the logistic map and the Van der
+Pol map. In a German text menu the user sets the parameters, one or two
+start values, the order k of the iterate f^k, the number of steps and the
+window; a run then draws, step by step or in fast mode, a cobweb diagram
+of the orbit on the graph of f or f^k, or the orbit over n, with a live
+readout and a tone whose pitch follows the orbit.
+
+It runs in a window with sound, and headless from the command line,
+where it writes the screen as PNG, the text screen, the tone and every
+screen it waits on: pictures and sounds for teaching material.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

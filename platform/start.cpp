@@ -23,9 +23,12 @@ const char hilfe[] =
     "and orbit pictures with a tone.\n"
     "\n"
     "Window:\n"
-    "  --scale N         magnify the screen N times (1 to 16; default: fit the desktop)\n"
+    "  --scale N         magnify the screen N times (1 to 16, at most what fits the\n"
+    "                    desktop; default: fit the desktop)\n"
     "  --fullscreen      start in full screen\n"
     "  --mute            no sound\n"
+    "  In the window, Alt+Enter switches full screen on and off, and Ctrl+F5 saves\n"
+    "  the screen as zyklor-0001.png (then 0002, ...) in the current folder.\n"
     "\n"
     "Headless machine (runs on a virtual clock and ends when it waits for a key or\n"
     "a line and no scripted key is left, or when the program ends):\n"
@@ -41,8 +44,21 @@ const char hilfe[] =
     "  --wav FILE        at the end, what the speaker played as a WAV file\n"
     "  --no-graphics     a PC without a graphics adapter\n"
     "\n"
-    "  --help            show this help and exit\n"
-    "  --version         show the version and exit\n";
+    "  -h, --help        show this help and exit\n"
+    "  --version         show the version and the licences and exit\n";
+
+const char version[] =
+    "zyklor 0.1.0\n"
+    "Copyright 2026 Zyklor developers. Licence: Expat (MIT).\n"
+    "Compiled in are fonts converted from console-setup-linux (public domain) and\n"
+    "from hershey-fonts-data (the Hershey licence), which asks for these\n"
+    "acknowledgements:\n"
+    "  The Hershey Fonts were originally created by Dr. A. V. Hershey while working\n"
+    "  at the U. S. National Bureau of Standards.\n"
+    "  The format of the Font data in this distribution was originally created by\n"
+    "  James Hurt, Cognition, Inc., 900 Technology Park Drive, Billerica, MA 01821\n"
+    "  (mit-eddie!ci-dandelion!hurt).\n"
+    "The full terms: /usr/share/doc/zyklor/copyright.\n";
 
 struct Befehlszeile {
     bool headless = false;
@@ -122,12 +138,12 @@ const char* MitWertName(const std::string& name) {
 
 // A switch: weiter, or the exit status.
 int Schalter(Befehlszeile* bz, const char* name) {
-    if (Gleich(name, "--help")) {
+    if (Gleich(name, "--help") || Gleich(name, "-h")) {
         std::fputs(hilfe, stdout);
         return 0;
     }
     if (Gleich(name, "--version")) {
-        std::puts("zyklor 0.1.0");
+        std::fputs(version, stdout);
         return 0;
     }
     if (Gleich(name, "--headless")) {

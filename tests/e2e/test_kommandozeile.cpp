@@ -16,12 +16,19 @@ TEST(Kommandozeile, HilfeNenntJedeOption) {
          {"--headless", "--keys ", "--keys-file", "--png", "--text", "--sound-log", "--frames",
           "--no-graphics", "--wav", "--scale", "--fullscreen", "--mute", "--help", "--version"})
         EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
+    // The window's own keys are nowhere else to be found by a user.
+    for (const char* taste : {"Ctrl+F5", "Alt+Enter"})
+        EXPECT_NE(lauf.aus.find(taste), std::string::npos) << taste;
+    EXPECT_EQ(Zyklor({"-h"}).aus, lauf.aus);
 }
 
 TEST(Kommandozeile, Version) {
     const Lauf lauf = Zyklor({"--version"});
     EXPECT_EQ(lauf.status, 0);
-    EXPECT_EQ(lauf.aus, "zyklor 0.1.0\n");
+    EXPECT_EQ(lauf.aus.substr(0, lauf.aus.find('\n') + 1), "zyklor 0.1.0\n");
+    // The licences, and the acknowledgements the Hershey fonts' licence asks for.
+    for (const char* text : {"Expat", "public domain", "Dr. A. V. Hershey", "James Hurt"})
+        EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
 }
 
 // Each ends with status 2, one line on stderr and nothing else done
