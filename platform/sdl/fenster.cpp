@@ -72,11 +72,12 @@ void abschied() {
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(schluss - Uhr::now());
         if (rest.count() <= 0) return;
         const int frist = anzeige_frist_ms();
-        SDL_WaitEventTimeout(nullptr, rest.count() < frist ? static_cast<int>(rest.count()) : frist);
+        SDL_WaitEventTimeout(nullptr,
+                             rest.count() < frist ? static_cast<int>(rest.count()) : frist);
     }
 }
 
-constexpr Backend fenster_backend{"sdl",    taste, wartepunkt, ton_an, ton_aus,
+constexpr Backend fenster_backend{"sdl",    taste, wartepunkt, ton_an,  ton_aus,
                                   warte_ms, ende,  true,       abschied};
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The icon in the title bar and the task switcher.
+#include "platform/sdl/symbol.h"
+
 #include "platform/bildschirm.h"
 #include "platform/sdl/fenster_intern.h"
-#include "platform/sdl/symbol.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ void symbol_setzen(SDL_Window* fenster) {
     SDL_Surface* bild = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
     if (!bild) return;  // a window without an icon is still a window
     for (int y = 0; y < n; ++y) {
-        Uint32* zeile = reinterpret_cast<Uint32*>(static_cast<char*>(bild->pixels) + y * bild->pitch);
+        Uint32* zeile =
+            reinterpret_cast<Uint32*>(static_cast<char*>(bild->pixels) + y * bild->pitch);
         for (int x = 0; x < n; ++x) zeile[x] = punkt(bild->format, symbol_zeilen[y][x]);
     }
     SDL_SetWindowIcon(fenster, bild);

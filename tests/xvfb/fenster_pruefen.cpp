@@ -155,6 +155,41 @@ void schliessen(Window fenster) {
     XFlush(anzeige);
 }
 
+std::string titel(Window fenster) {
+    char* name = nullptr;
+    std::string text;
+    if (XFetchName(anzeige, fenster, &name) && name) text = name;
+    if (name) XFree(name);
+    return text;
+}
+
+void titel_erwarten(Window fenster, const std::string& soll, const std::string& was) {
+    const Uhr::time_point ende = Uhr::now() + geduld;
+    while (titel(fenster) != soll && Uhr::now() < ende)
+        std::this_thread::sleep_for(milliseconds(20));
+    if (titel(fenster) != soll)
+        fehler(was + ": the title is '" + titel(fenster) + "', not '" + soll + "'");
+}
+
+// The icon as the window manager reads it: width and height first.
+void symbol_pruefen(Window fenster) {
+    Atom typ;
+    int format = 0;
+    unsigned long anzahl = 0, rest = 0;
+    unsigned char* daten = nullptr;
+    XGetWindowProperty(anzeige, fenster, XInternAtom(anzeige, "_NET_WM_ICON", False), 0, 2, False,
+                       AnyPropertyType, &typ, &format, &anzahl, &rest, &daten);
+    const long* werte = reinterpret_cast<const long*>(daten);
+    if (!daten || anzahl < 2 || werte[0] != 32 || werte[1] != 32)
+        fehler("the window has no 32 x 32 icon (_NET_WM_ICON)");
+    if (daten) XFree(daten);
+}
+
+std::string datei_lesen(const std::string& pfad) {
+    std::ifstream ein(pfad);
+    return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+}
+
 // --- comparing ---
 
 // The picture in the window: the largest whole multiple of 640 x 480, centred.
@@ -276,7 +311,8 @@ void ton_pruefen(const std::string& aufnahme, const std::string& tonlog);
 
 // A second start with other options: the window's size, the menu in it,
 // what stderr says about the sound, and the end when it is closed.
-void kurzer_start(const std::vector<std::string>& optionen, const std::string& stderr_soll) {
+void kurzer_start(const std::vector<std::string>& optionen, const std::string& stderr_soll,
+                  int skalierung = 1) {
     std::vector<std::string> argumente = {zyklor};
     argumente.insert(argumente.end(), optionen.begin(), optionen.end());
     std::string was = "zyklor";
@@ -290,19 +326,42 @@ void kurzer_start(const std::vector<std::string>& optionen, const std::string& s
         return;
     }
     const Rechteck f = fensterflaeche(fenster);
-    if (f.b != 640 || f.h != 480) fehler(was + ": the window is not 640 x 480");
+    if (f.b != 640 * skalierung || f.h != 480 * skalierung)
+        fehler(was + ": the window is " + std::to_string(f.b) + " x " + std::to_string(f.h) +
+               ", not " + std::to_string(skalierung) + " times 640 x 480");
     erwarten(fenster, referenz(""), was + ": the menu");
     schliessen(fenster);
     if (prozess_warten(programm, geduld) != 0) fehler(was + ": closing did not end it with 0");
-    std::ifstream ein("kurz.err");
-    const std::string meldung((std::istreambuf_iterator<char>(ein)),
-                              std::istreambuf_iterator<char>());
+    const std::string meldung = datei_lesen("kurz.err");
     const bool passt = stderr_soll.empty()
                            ? meldung.empty()
                            : meldung.find(stderr_soll) != std::string::npos &&
                                  std::count(meldung.begin(), meldung.end(), '\n') == 1;
     if (!passt)
         fehler(was + ": stderr should be one line with '" + stderr_soll + "', is: " + meldung);
+}
+
+// After "E" the farewell stays up for about 1.5 s, then the window closes by itself.
+void abschied_pruefen() {
+    const Prozess programm =
+        prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "abschied.err");
+    const Window fenster = fenster_suchen();
+    if (!fenster) {
+        fehler("farewell: no window");
+        prozess_beenden(programm);
+        return;
+    }
+    erwarten(fenster, referenz(""), "farewell: the menu");
+    tippen(fenster, "type E");
+    const Uhr::time_point getippt = Uhr::now();
+    erwarten(fenster, referenz("E"), "the farewell in the window");
+    const int status = prozess_warten(programm, geduld);
+    const auto dauer = std::chrono::duration_cast<milliseconds>(Uhr::now() - getippt).count();
+    std::printf("the farewell stayed %ld ms\n", static_cast<long>(dauer));
+    if (status != 0)
+        fehler("after the farewell zyklor ended with status " + std::to_string(status));
+    // Only a lower bound: a loaded machine makes it longer, never shorter.
+    if (dauer < 1300) fehler("the farewell vanished after " + std::to_string(dauer) + " ms");
 }
 
 int main(int argc, char** argv) {
@@ -329,6 +388,7 @@ int main(int argc, char** argv) {
     }
     const Rechteck flaeche = fensterflaeche(fenster);
     std::printf("window %dx%d at %d,%d\n", flaeche.b, flaeche.h, flaeche.x, flaeche.y);
+    symbol_pruefen(fenster);
     if (flaeche.b != 1280 || flaeche.h != 960)
         fehler("a 1400 x 1100 desktop should give the window twice 640 x 480");
 
@@ -352,6 +412,7 @@ int main(int argc, char** argv) {
 
     // The screenshot key is no key for the program: one key now makes one step.
     tippen(fenster, "key ctrl+F5");
+    titel_erwarten(fenster, "zyklor-0001.png gespeichert", "after Ctrl+F5");
     tippen(fenster, "type x");
     erwarten(fenster, referenz("tlx"), "step 1 after Ctrl+F5 and x");
     IndexBild foto;
@@ -361,6 +422,7 @@ int main(int argc, char** argv) {
 
     tippen(fenster, "type e");
     erwarten(fenster, referenz("tlxe"), "the end message");
+    titel_erwarten(fenster, "Zyklor", "two seconds after Ctrl+F5");
     tippen(fenster, "type ' '");
     const IndexBild menue = referenz("tlxe ", "tonlog.txt");
     erwarten(fenster, menue, "back in the menu");
@@ -377,9 +439,18 @@ int main(int argc, char** argv) {
     if (status != 0)
         fehler("closing the window ended zyklor with status " + std::to_string(status));
     ton_pruefen("ton.raw", "tonlog.txt");
+    char ordner[4096];
+    const std::string pfad =
+        std::string(getcwd(ordner, sizeof ordner) ? ordner : "?") + "/zyklor-0001.png";
+    if (datei_lesen("fenster.err").find("zyklor: screenshot " + pfad + "\n") == std::string::npos)
+        fehler("stderr does not name the screenshot " + pfad);
 
     kurzer_start({"--scale", "1"}, "no sound output");
     kurzer_start({"--scale", "1", "--mute"}, "");
+    // 1400 x 1100 takes twice 640 x 480, not three times.
+    kurzer_start({"--scale", "3", "--mute"},
+                 "--scale 3 does not fit the desktop (1400 x 1100); using 2", 2);
+    abschied_pruefen();
     XCloseDisplay(anzeige);
     if (fehler_zahl) {
         std::printf("zyklor's stderr:\n");
