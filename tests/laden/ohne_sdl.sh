@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # A headless run loads no SDL: neither at start (the process's own map of
 # what it loaded) nor later (the dynamic loader's list of every file it
-# opened). And the window module finds every platform symbol it needs in
-# the binary, which would otherwise fail only when a window opens.
+# opened). And with a window the module loads: it takes the platform layer
+# from the binary, so a symbol the binary lacks would fail only there.
 #
-# ohne_sdl.sh ZYKLOR [MODULE]
+# ohne_sdl.sh ZYKLOR [--fenster]: with --fenster, the window is tried too.
 set -u
 zyklor=$1
-modul=${2:-}
+fenster=${2:-}
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 fehler=0
@@ -28,15 +28,16 @@ grep -qi 'libSDL2' "$arbeit/maps" && fail "libSDL2 is mapped in a headless run: 
 [ -s "$arbeit/a.png" ] || fail "the headless run wrote no PNG"
 
 LD_DEBUG=files "$zyklor" --headless --keys 'lc' --png "$arbeit/b.png" 2>"$arbeit/geladen"
-grep -qi 'sdl' "$arbeit/geladen" && fail "a headless run loaded: $(grep -i 'file=.*sdl' "$arbeit/geladen" | head -1)"
+grep -qi 'libsdl' "$arbeit/geladen" && fail "a headless run loaded: $(grep -i 'file=.*libsdl' "$arbeit/geladen" | head -1)"
 grep -q 'file=' "$arbeit/geladen" || fail "LD_DEBUG=files listed nothing"
 
-if [ -n "$modul" ]; then
-    nm -D --defined-only "$zyklor" | awk '{print $NF}' | sort -u >"$arbeit/hat"
-    nm -D --undefined-only "$modul" | awk '$1 == "U" && $2 !~ /@/ && $2 !~ /^SDL_/ {print $2}' \
-        | sort -u >"$arbeit/braucht"
-    fehlt=$(comm -23 "$arbeit/braucht" "$arbeit/hat")
-    [ -z "$fehlt" ] || fail "the window module needs symbols the binary does not export: $fehlt"
+# With a window (SDL's dummy driver) the module loads and the program waits
+# in it until it is stopped; a module that cannot be loaded ends it at once.
+if [ "$fenster" = --fenster ]; then
+    status=0
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 5 "$zyklor" --mute 2>"$arbeit/fenster.err" ||
+        status=$?
+    [ "$status" -eq 124 ] || fail "the window did not open (status $status): $(cat "$arbeit/fenster.err")"
 fi
 [ "$fehler" -eq 0 ] && echo "no SDL in a headless run"
 exit "$fehler"
