@@ -14,7 +14,6 @@ namespace {
 
 struct Zustand {
     HeadlessOptionen optionen;
-    size_t naechste_taste = 0;
     uint64_t uhr_ms = 0;
     unsigned ton_hz = 0;  // 0: silent
     std::vector<WavEreignis> ton;
@@ -33,10 +32,10 @@ void Schritt() {
     if (schrittgrenze != 0 && ++zustand.schritte > schrittgrenze) plat_anhalten(0);
 }
 
+// The machine has no keyboard: every key comes from the script, which the
+// console reads first; a wait beyond it ends the run.
 int Taste(bool warten) {
     Schritt();
-    if (zustand.naechste_taste < zustand.optionen.tasten.size())
-        return static_cast<unsigned char>(zustand.optionen.tasten[zustand.naechste_taste++]);
     if (warten) plat_anhalten(0);
     return -1;
 }

@@ -7,12 +7,15 @@
 // The headless machine: keys from a script, a clock that moves only when the
 // program waits, a speaker that records what it played, outputs at the end.
 struct HeadlessOptionen {
-    std::string tasten;      // key bytes, escapes already resolved
     std::string png;         // --png FILE
     std::string text;        // --text FILE
     std::string sound_log;   // --sound-log FILE
     std::string frames;      // --frames DIR
     std::string wav;         // --wav FILE
+    std::string gif;         // --gif FILE
+    std::string svg;         // --svg FILE
+    std::string werte;       // --values FILE
+    bool hell = false;       // --light: the print palette in the pictures
     bool keine_grafik = false;  // --no-graphics
 };
 
