@@ -250,7 +250,9 @@ int plat_start(int argc, char** argv) {
     gr_zuruecksetzen();
     skript_setzen(bz.tasten, bz.takt_ms);
     if (bz.headless) {
-        backend_setzen(headless_backend_oeffnen(bz.maschine));
+        const Backend* maschine = headless_backend_oeffnen(bz.maschine);
+        if (!maschine) return 1;
+        backend_setzen(maschine);
         return weiter;
     }
     return FensterOeffnen(bz.fenster);

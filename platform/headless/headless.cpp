@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/headless/gif.h"
 #include "platform/headless/headless_intern.h"
 #include "platform/start.h"
 #include "platform/wav.h"
+#include "platform/werte.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ void BildAblegen() {
 }
 
 void Wartepunkt() {
+    gif_zeitpunkt(zustand.uhr_ms, true);
     if (!zustand.optionen.frames.empty() && !zustand.bilder_kaputt) BildAblegen();
 }
 
@@ -72,11 +75,28 @@ void TonAus() {
 
 void WarteMs(unsigned ms) {
     Schritt();
+    gif_zeitpunkt(zustand.uhr_ms, false);  // what stood on the screen until now
     zustand.uhr_ms += ms;
 }
 
 void Pruefen(bool ok) {
     if (!ok) backend_ausgabefehler();
+}
+
+// The recordings that run along with the program (and the vector picture
+// at its end).
+bool AufnahmenOeffnen(const HeadlessOptionen& o) {
+    if (!o.werte.empty() && !werte_oeffnen(o.werte)) return false;
+    if (!o.gif.empty() && !gif_oeffnen(o.gif, headless_palette())) {
+        werte_verwerfen();
+        return false;
+    }
+    return true;
+}
+
+void AufnahmenSchliessen() {
+    Pruefen(werte_schliessen());
+    Pruefen(gif_schliessen(zustand.uhr_ms));
 }
 
 // Writes the outputs once; the machine may be stopped again on its way out.
@@ -87,6 +107,7 @@ void Ende() {
     if (!o.png.empty()) Pruefen(headless_png_schreiben(o.png));
     if (!o.text.empty()) Pruefen(headless_text_schreiben(o.text));
     if (!o.sound_log.empty()) Pruefen(headless_tonlog_schreiben(o.sound_log));
+    AufnahmenSchliessen();
     // --wav: the speaker record rendered through the synthesizer of the window.
     if (!o.wav.empty() &&
         !wav_schreiben(o.wav.c_str(), zustand.ton.data(), zustand.ton.size(), zustand.uhr_ms)) {
@@ -103,11 +124,16 @@ const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
     zustand = Zustand{};
     zustand.optionen = optionen;
     maschine.grafik_vorhanden = !optionen.keine_grafik;
+    if (!AufnahmenOeffnen(optionen)) return nullptr;
     return &maschine;
 }
 
 void headless_schrittgrenze_setzen(uint64_t schritte) {
     schrittgrenze = schritte;
+}
+
+const Farbe* headless_palette() {
+    return zustand.optionen.hell ? bild_palette_hell : bild_palette;
 }
 
 const std::vector<WavEreignis>& headless_ton_ereignisse() {

@@ -19,6 +19,7 @@ struct HeadlessOptionen {
     bool keine_grafik = false;  // --no-graphics
 };
 
+// nullptr (said on stderr) when a recording's file cannot be made.
 const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen);
 // For the fuzzer: past this many key reads and waits the machine stops as if
 // the script were used up (0, the default: no limit). Each machine counts
