@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/grafik_ops.h"
 #include "platform/headless/gif.h"
 #include "platform/headless/headless_intern.h"
+#include "platform/headless/svg.h"
 #include "platform/start.h"
 #include "platform/wav.h"
 #include "platform/werte.h"
@@ -86,6 +88,7 @@ void Pruefen(bool ok) {
 // The recordings that run along with the program (and the vector picture
 // at its end).
 bool AufnahmenOeffnen(const HeadlessOptionen& o) {
+    gr_ops_aufzeichnen(!o.svg.empty());
     if (!o.werte.empty() && !werte_oeffnen(o.werte)) return false;
     if (!o.gif.empty() && !gif_oeffnen(o.gif, headless_palette())) {
         werte_verwerfen();
@@ -95,6 +98,7 @@ bool AufnahmenOeffnen(const HeadlessOptionen& o) {
 }
 
 void AufnahmenSchliessen() {
+    if (!zustand.optionen.svg.empty()) Pruefen(svg_schreiben(zustand.optionen.svg, headless_palette()));
     Pruefen(werte_schliessen());
     Pruefen(gif_schliessen(zustand.uhr_ms));
 }
