@@ -14,6 +14,7 @@ namespace {
 constexpr int32_t niemand = -1;
 
 std::vector<GrOp> ops;
+std::vector<uint32_t> besitz;  // per op: the pixels it painted last (apart: a dense, hot array)
 std::vector<int32_t> besitzer;  // gr_hoehe * gr_breite op indices
 int32_t aktuell = niemand;
 size_t unsichtbar = 0;  // ops that own nothing (counted when the next begins)
@@ -23,11 +24,13 @@ void Aufraeumen() {
     std::vector<int32_t> neu_nr(ops.size(), niemand);
     size_t n = 0;
     for (size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].besitz == 0) continue;
+        if (besitz[i] == 0) continue;
         neu_nr[i] = static_cast<int32_t>(n);
+        besitz[n] = besitz[i];
         ops[n++] = ops[i];
     }
     ops.resize(n);
+    besitz.resize(n);
     for (int32_t& b : besitzer)
         if (b != niemand) b = neu_nr[static_cast<size_t>(b)];
     unsichtbar = 0;
@@ -37,6 +40,7 @@ void Aufraeumen() {
 
 void gr_ops_leeren() {
     ops.clear();
+    besitz.clear();
     aktuell = niemand;
     unsichtbar = 0;
     if (gr_ops_an) std::fill(besitzer.begin(), besitzer.end(), niemand);
@@ -49,10 +53,11 @@ void gr_ops_aufzeichnen(bool an) {
 }
 
 void gr_op_beginnen(const GrOp& op) {
-    if (aktuell != niemand && ops[static_cast<size_t>(aktuell)].besitz == 0) ++unsichtbar;
-    if (unsichtbar > 4096 && unsichtbar * 2 > ops.size()) Aufraeumen();
+    if (aktuell != niemand && besitz[static_cast<size_t>(aktuell)] == 0) ++unsichtbar;
+    // Tidied rarely: each time costs a pass over every pixel.
+    if (unsichtbar > (size_t{1} << 16) && unsichtbar * 2 > ops.size()) Aufraeumen();
     ops.push_back(op);
-    ops.back().besitz = 0;
+    besitz.push_back(0);
     aktuell = static_cast<int32_t>(ops.size() - 1);
 }
 
@@ -68,14 +73,14 @@ GrOp gr_op_vorlage(GrOp::Art art) {
 void gr_ops_besitz(int64_t x, int64_t y) {
     int32_t& b = besitzer[static_cast<size_t>(y) * gr_breite + static_cast<size_t>(x)];
     if (b == aktuell) return;
-    if (b != niemand && --ops[static_cast<size_t>(b)].besitz == 0) ++unsichtbar;
+    if (b != niemand && --besitz[static_cast<size_t>(b)] == 0) ++unsichtbar;
     b = aktuell;
-    ++ops[static_cast<size_t>(aktuell)].besitz;
+    ++besitz[static_cast<size_t>(aktuell)];
 }
 
 std::vector<GrOp> gr_ops() {
     std::vector<GrOp> sichtbar;
-    for (const GrOp& op : ops)
-        if (op.besitz > 0) sichtbar.push_back(op);
+    for (size_t i = 0; i < ops.size(); ++i)
+        if (besitz[i] > 0) sichtbar.push_back(ops[i]);
     return sichtbar;
 }

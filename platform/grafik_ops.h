@@ -20,7 +20,6 @@ struct GrOp {
     // title font, one pixel wide) from x1, y1 to x2, y2; glyphe with the
     // pixel of its top left glyph pixel (as it stands) at x1, y1.
     int64_t x1, y1, x2, y2;
-    uint32_t besitz;  // pixels on the screen that this operation painted last
 };
 
 // Keeps the list from now on (and clears it), or stops keeping it.

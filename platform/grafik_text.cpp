@@ -103,6 +103,11 @@ struct Zeilenmasken {
 };
 constexpr Zeilenmasken zeilenmasken;
 
+void ZeileBesitzen(uint8_t bits, int64_t x, int64_t y) {
+    for (int c = 0; c < 8; ++c)
+        if (bits & (0x80 >> c)) gr_ops_besitz(x + c, y);
+}
+
 // The readout's case, a glyph at size 1 standing horizontally wholly inside
 // the clip window: eight pixels of a row at once straight into the
 // framebuffer. False when the glyph is not such a one.
@@ -119,6 +124,7 @@ bool BitmapZeichenGanz(const Textlage& a, const uint8_t* zeilen, int64_t u0, int
         std::memcpy(&punkte, ziel, sizeof punkte);
         punkte = (punkte & ~maske) | (farbe & maske);
         std::memcpy(ziel, &punkte, sizeof punkte);
+        if (gr_ops_an) ZeileBesitzen(zeilen[r], x, y + r);
     }
     return true;
 }
@@ -131,11 +137,10 @@ void GlypheAufzeichnen(const Textlage& a, unsigned char code, int64_t u0, int64_
 }
 
 // A bitmap glyph with its top left corner at (u0, v0), each pixel k x k.
-// While the operations are kept, the pixels go one by one, to their owner.
 void BitmapZeichen(const Textlage& a, unsigned char code, int64_t u0, int64_t v0, int k) {
     const uint8_t* zeilen = schrift_8x8[code];
     if (gr_ops_an) GlypheAufzeichnen(a, code, u0, v0, k);
-    if (k == 1 && !gr_ops_an && BitmapZeichenGanz(a, zeilen, u0, v0)) return;
+    if (k == 1 && BitmapZeichenGanz(a, zeilen, u0, v0)) return;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
             if (zeilen[r] & (0x80 >> c))

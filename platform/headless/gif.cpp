@@ -21,6 +21,7 @@ struct Aufnahme {
     std::vector<uint8_t> bild;      // the picture that stands, not yet written
     std::vector<uint8_t> gezeigt;   // what the frames so far show
     std::vector<uint8_t> neu;
+    std::vector<uint8_t> ausschnitt;  // the pixels of the frame being written
     bool bild_da = false;
     bool erstes = true;             // nothing written yet
     uint64_t anfang = 0;            // when bild appeared
@@ -64,6 +65,34 @@ Rechteck Geaendert() {
     return r;
 }
 
+// A colour that none of the changed pixels in r has: the unchanged ones
+// take it and let the frame before show through, which packs well. -1 when
+// every colour changed somewhere (or for the first frame).
+int Durchsichtig(const Rechteck& r) {
+    if (aufnahme.erstes) return -1;
+    bool benutzt[16] = {};
+    for (int y = r.oben; y <= r.unten; ++y)
+        for (int x = r.links; x <= r.rechts; ++x) {
+            const size_t i = size_t(y) * gr_breite + x;
+            if (aufnahme.bild[i] != aufnahme.gezeigt[i]) benutzt[aufnahme.bild[i] & 15] = true;
+        }
+    for (int farbe = 15; farbe >= 0; --farbe)
+        if (!benutzt[farbe]) return farbe;
+    return -1;
+}
+
+// The pixels of r, the unchanged ones as durchsichtig.
+void Ausschneiden(const Rechteck& r, int durchsichtig) {
+    std::vector<uint8_t>& ziel = aufnahme.ausschnitt;
+    size_t n = 0;
+    for (int y = r.oben; y <= r.unten; ++y)
+        for (int x = r.links; x <= r.rechts; ++x) {
+            const size_t i = size_t(y) * gr_breite + x;
+            const bool gleich = durchsichtig >= 0 && aufnahme.bild[i] == aufnahme.gezeigt[i];
+            ziel[n++] = gleich ? uint8_t(durchsichtig) : aufnahme.bild[i];
+        }
+}
+
 // bild, standing until bis: the delays count on a 10 ms grid from 0, so
 // that they add up to the clock.
 void Schreiben(uint64_t bis) {
@@ -72,12 +101,15 @@ void Schreiben(uint64_t bis) {
     unsigned rest = ende > a.geschrieben ? static_cast<unsigned>(ende - a.geschrieben) : 1;
     Rechteck r = Geaendert();
     if (r.unten < 0) r = {0, 0, 0, 0};  // no change: one pixel carries the time
+    const int durchsichtig = Durchsichtig(r);
+    Ausschneiden(r, durchsichtig);
     unsigned jetzt = rest < laengste_anzeige ? rest : laengste_anzeige;
-    gif_datei_bild(a.datei, a.bild.data(), r.links, r.oben, r.rechts - r.links + 1,
-                   r.unten - r.oben + 1, jetzt);
+    gif_datei_bild(a.datei, a.ausschnitt.data(), r.links, r.oben, r.rechts - r.links + 1,
+                   r.unten - r.oben + 1, jetzt, durchsichtig);
     for (rest -= jetzt; rest > 0; rest -= jetzt) {
         jetzt = rest < laengste_anzeige ? rest : laengste_anzeige;
-        gif_datei_bild(a.datei, a.bild.data(), 0, 0, 1, 1, jetzt);
+        const uint8_t punkt = a.bild[0];
+        gif_datei_bild(a.datei, &punkt, 0, 0, 1, 1, jetzt, -1);
     }
     a.geschrieben = ende > a.geschrieben ? ende : a.geschrieben + 1;
     a.gezeigt.swap(a.bild);
@@ -113,6 +145,7 @@ bool gif_oeffnen(const std::string& pfad, const Farbe* palette) {
     aufnahme.bild.resize(bildgroesse);
     aufnahme.gezeigt.resize(bildgroesse);
     aufnahme.neu.resize(bildgroesse);
+    aufnahme.ausschnitt.resize(bildgroesse);
     aufnahme.version = bild_version() - 1;  // the screen at the start is a picture too
     gif_zeitpunkt(0, false);
     return true;

@@ -68,18 +68,18 @@ GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette) {
     return datei;
 }
 
-void gif_datei_bild(GifDatei* datei, const uint8_t* bild, int links, int oben, int breite, int hoehe,
-                    unsigned hundertstel) {
+void gif_datei_bild(GifDatei* datei, const uint8_t* punkte, int links, int oben, int breite,
+                    int hoehe, unsigned hundertstel, int durchsichtig) {
     if (!datei->ok) return;
     GraphicsControlBlock steuerung{DISPOSE_DO_NOT, false, static_cast<int>(hundertstel),
-                                   NO_TRANSPARENT_COLOR};
+                                   durchsichtig >= 0 ? durchsichtig : NO_TRANSPARENT_COLOR};
     GifByteType erweiterung[4];
     EGifGCBToExtension(&steuerung, erweiterung);
     Pruefen(datei, EGifPutExtension(datei->gif, GRAPHICS_EXT_FUNC_CODE, 4, erweiterung));
     Pruefen(datei, EGifPutImageDesc(datei->gif, links, oben, breite, hoehe, false, nullptr));
     std::vector<GifPixelType> zeile(static_cast<size_t>(breite));
-    for (int y = oben; y < oben + hoehe && datei->ok; ++y) {
-        const uint8_t* quelle = bild + static_cast<size_t>(y) * gr_breite + links;
+    for (int y = 0; y < hoehe && datei->ok; ++y) {
+        const uint8_t* quelle = punkte + static_cast<size_t>(y) * breite;
         for (int x = 0; x < breite; ++x) zeile[x] = quelle[x] & 0x0F;
         Pruefen(datei, EGifPutLine(datei->gif, zeile.data(), breite));
     }

@@ -10,9 +10,10 @@
 struct GifDatei;
 // nullptr (said on stderr) when the file cannot be made.
 GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette);
-// The rectangle (links, oben, breite x hoehe) of bild, a gr_breite wide
-// picture, shown for hundertstel hundredths of a second.
-void gif_datei_bild(GifDatei* datei, const uint8_t* bild, int links, int oben, int breite, int hoehe,
-                    unsigned hundertstel);
+// A frame: breite x hoehe palette indices (row by row) placed at links,
+// oben, shown for hundertstel hundredths of a second; where it holds the
+// index durchsichtig (-1: none), the frame before shows through.
+void gif_datei_bild(GifDatei* datei, const uint8_t* punkte, int links, int oben, int breite,
+                    int hoehe, unsigned hundertstel, int durchsichtig);
 // Completes the file and frees datei; false (said on stderr) when writing failed.
 bool gif_datei_abschliessen(GifDatei* datei);
