@@ -6,6 +6,9 @@
 
 struct Farbe { uint8_t r, g, b; };
 extern const Farbe bild_palette[16];
+// For print (--light): white paper, dark ink, the bright colours darkened so
+// that they read on paper; sixteen distinct colours still.
+extern const Farbe bild_palette_hell[16];
 
 constexpr int bild_max_breite = 640;
 constexpr int bild_max_hoehe = 480;

@@ -17,6 +17,7 @@ constexpr int modus_vga_hoch = 2;
 
 void PufferLoeschen() {
     std::memset(gr_puffer, 0, sizeof gr_puffer);
+    gr_ops_leeren();
     bild_geaendert();
 }
 
@@ -85,8 +86,13 @@ void gr_setcolor(int farbe) { gr_zustand.farbe = farbe & 15; }
 
 void gr_putpixel(int x, int y, int farbe) {
     if (!gr_zeichnen_erlaubt()) return;
-    gr_punkt(gr_clipfenster(), int64_t(x) + gr_zustand.vp_links, int64_t(y) + gr_zustand.vp_oben,
-             farbe & 15);
+    const int64_t px = int64_t(x) + gr_zustand.vp_links, py = int64_t(y) + gr_zustand.vp_oben;
+    if (gr_ops_an) {
+        GrOp op = gr_op_vorlage(GrOp::punkt);
+        op.farbe = uint8_t(farbe & 15), op.x1 = px, op.y1 = py;
+        gr_op_beginnen(op);
+    }
+    gr_punkt(gr_clipfenster(), px, py, farbe & 15);
     bild_geaendert();
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/grafik.h"
+#include "platform/grafik_ops.h"
 
 // What the files of the graphics library share.
 
@@ -30,9 +31,20 @@ struct GrFenster {
 // Where drawing may go: the viewport when it clips, else the whole screen.
 GrFenster gr_clipfenster();
 
+// The list of operations (grafik_ops.cpp), kept only while gr_ops_an.
+extern bool gr_ops_an;
+void gr_ops_leeren();
+// A new operation, which owns the pixels that gr_punkt paints from now on.
+void gr_op_beginnen(const GrOp& op);
+// An operation of this kind in the current colour and clip window.
+GrOp gr_op_vorlage(GrOp::Art art);
+void gr_ops_besitz(int64_t x, int64_t y);
+
 inline void gr_punkt(const GrFenster& f, int64_t x, int64_t y, int farbe) {
-    if (x >= f.links && x <= f.rechts && y >= f.oben && y <= f.unten)
+    if (x >= f.links && x <= f.rechts && y >= f.oben && y <= f.unten) {
         gr_puffer[y][x] = uint8_t(farbe);
+        if (gr_ops_an) gr_ops_besitz(x, y);
+    }
 }
 
 // True in graphics mode; else the drawing call is dropped with gr_nicht_offen.

@@ -86,8 +86,14 @@ void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, in
 void gr_line(int x1, int y1, int x2, int y2) {
     if (!gr_zeichnen_erlaubt()) return;
     const GrafikZustand& z = gr_zustand;
-    gr_linie_absolut(gr_clipfenster(), int64_t(x1) + z.vp_links, int64_t(y1) + z.vp_oben,
-                     int64_t(x2) + z.vp_links, int64_t(y2) + z.vp_oben, z.dick, z.farbe);
+    const int64_t ax = int64_t(x1) + z.vp_links, ay = int64_t(y1) + z.vp_oben;
+    const int64_t bx = int64_t(x2) + z.vp_links, by = int64_t(y2) + z.vp_oben;
+    if (gr_ops_an) {
+        GrOp op = gr_op_vorlage(GrOp::linie);
+        op.dick = z.dick, op.x1 = ax, op.y1 = ay, op.x2 = bx, op.y2 = by;
+        gr_op_beginnen(op);
+    }
+    gr_linie_absolut(gr_clipfenster(), ax, ay, bx, by, z.dick, z.farbe);
     bild_geaendert();
 }
 

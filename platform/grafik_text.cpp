@@ -54,6 +54,12 @@ int64_t Laenge(const char* text) {
     return laenge;
 }
 
+void StrichAufzeichnen(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    GrOp op = gr_op_vorlage(GrOp::strich);
+    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    gr_op_beginnen(op);
+}
+
 // From the text's own coordinates (u along it, v across it from its top) to
 // the screen.
 struct Textlage {
@@ -66,6 +72,7 @@ struct Textlage {
     int64_t Y(int64_t u, int64_t v) const { return vertikal ? y0 + w - 1 - u : y0 + v; }
     void Punkt(int64_t u, int64_t v) const { gr_punkt(f, X(u, v), Y(u, v), farbe); }
     void Linie(int64_t u1, int64_t v1, int64_t u2, int64_t v2) const {
+        if (gr_ops_an) StrichAufzeichnen(X(u1, v1), Y(u1, v1), X(u2, v2), Y(u2, v2));
         gr_linie_absolut(f, X(u1, v1), Y(u1, v1), X(u2, v2), Y(u2, v2), false, farbe);
     }
 };
@@ -96,6 +103,11 @@ struct Zeilenmasken {
 };
 constexpr Zeilenmasken zeilenmasken;
 
+void ZeileBesitzen(uint8_t bits, int64_t x, int64_t y) {
+    for (int c = 0; c < 8; ++c)
+        if (bits & (0x80 >> c)) gr_ops_besitz(x + c, y);
+}
+
 // The readout's case, a glyph at size 1 standing horizontally wholly inside
 // the clip window: eight pixels of a row at once straight into the
 // framebuffer. False when the glyph is not such a one.
@@ -112,12 +124,22 @@ bool BitmapZeichenGanz(const Textlage& a, const uint8_t* zeilen, int64_t u0, int
         std::memcpy(&punkte, ziel, sizeof punkte);
         punkte = (punkte & ~maske) | (farbe & maske);
         std::memcpy(ziel, &punkte, sizeof punkte);
+        if (gr_ops_an) ZeileBesitzen(zeilen[r], x, y + r);
     }
     return true;
 }
 
+void GlypheAufzeichnen(const Textlage& a, unsigned char code, int64_t u0, int64_t v0, int k) {
+    GrOp op = gr_op_vorlage(GrOp::glyphe);
+    op.vertikal = a.vertikal, op.code = code, op.k = uint8_t(k);
+    op.x1 = a.X(u0, v0), op.y1 = a.Y(u0, v0);
+    gr_op_beginnen(op);
+}
+
 // A bitmap glyph with its top left corner at (u0, v0), each pixel k x k.
-void BitmapZeichen(const Textlage& a, const uint8_t* zeilen, int64_t u0, int64_t v0, int k) {
+void BitmapZeichen(const Textlage& a, unsigned char code, int64_t u0, int64_t v0, int k) {
+    const uint8_t* zeilen = schrift_8x8[code];
+    if (gr_ops_an) GlypheAufzeichnen(a, code, u0, v0, k);
     if (k == 1 && BitmapZeichenGanz(a, zeilen, u0, v0)) return;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
@@ -145,13 +167,13 @@ void StrichZeichnen(const Textlage& a, const StrichZeichen& z, int64_t u0, int64
 
 void ZeichenZeichnen(const Textlage& a, unsigned char code, int64_t u0, int h) {
     if (!Strich()) {
-        BitmapZeichen(a, schrift_8x8[code], u0, 0, gr_zustand.groesse);
+        BitmapZeichen(a, code, u0, 0, gr_zustand.groesse);
     } else if (schrift_strich[code].vorhanden) {
         StrichZeichnen(a, schrift_strich[code], u0, h - 1);
     } else {
         // Rows 0..6 of the bitmap glyph stand on the baseline, row 7 below it.
         int k = Ersatzgroesse();
-        BitmapZeichen(a, schrift_8x8[code], u0, h - 7 * k, k);
+        BitmapZeichen(a, code, u0, h - 7 * k, k);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/bildschirm.h"
 #include "platform/konsole_intern.h"
+#include "platform/tastenskript.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ int kon_naechste_taste() {
         zurueckgehalten = -1;
         return taste;
     }
-    return backend().taste(true);
+    return skript_taste(true);
 }
 
 int kon_getch() {
@@ -129,7 +130,7 @@ int kon_getch() {
 }
 
 int kon_kbhit() {
-    if (zurueckgehalten < 0) zurueckgehalten = backend().taste(false);
+    if (zurueckgehalten < 0) zurueckgehalten = skript_taste(false);
     return zurueckgehalten >= 0 ? 1 : 0;
 }
 

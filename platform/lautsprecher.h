@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The PC speaker and the clock.
 
@@ -9,3 +10,5 @@ void ls_sound(unsigned hz);
 void ls_nosound();
 // Waits ms milliseconds (on the headless machine: advances its clock).
 void ls_delay(unsigned ms);
+// The program's clock: the milliseconds of every ls_delay so far.
+uint64_t ls_uhr_ms();

@@ -34,9 +34,9 @@ std::vector<uint8_t> kopf(int breite, int hoehe) {
     return k;
 }
 
-std::vector<uint8_t> palette() {
+std::vector<uint8_t> palette_bytes(const Farbe* farben) {
     std::vector<uint8_t> p;
-    for (const Farbe& f : bild_palette) p.insert(p.end(), {f.r, f.g, f.b});
+    for (int i = 0; i < 16; ++i) p.insert(p.end(), {farben[i].r, farben[i].g, farben[i].b});
     return p;
 }
 
@@ -55,7 +55,8 @@ std::vector<uint8_t> zeilen(const uint8_t* punkte, int breite, int hoehe) {
 
 }  // namespace
 
-std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe) {
+std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe,
+                                  const Farbe* palette) {
     if (breite <= 0 || hoehe <= 0) return {};
     const std::vector<uint8_t> roh = zeilen(punkte, breite, hoehe);
     uLongf gepackt_laenge = compressBound(roh.size());
@@ -65,7 +66,7 @@ std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe) 
     if (compress2(gepackt.data(), &gepackt_laenge, roh.data(), roh.size(), Z_BEST_SPEED) != Z_OK)
         return {};
     std::vector<uint8_t> datei = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const std::vector<uint8_t> ihdr = kopf(breite, hoehe), plte = palette();
+    const std::vector<uint8_t> ihdr = kopf(breite, hoehe), plte = palette_bytes(palette);
     abschnitt(&datei, "IHDR", ihdr.data(), ihdr.size());
     abschnitt(&datei, "PLTE", plte.data(), plte.size());
     abschnitt(&datei, "IDAT", gepackt.data(), gepackt_laenge);
@@ -73,8 +74,9 @@ std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe) 
     return datei;
 }
 
-bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe) {
-    const std::vector<uint8_t> datei = png_kodieren(punkte, breite, hoehe);
+bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe,
+                   const Farbe* palette) {
+    const std::vector<uint8_t> datei = png_kodieren(punkte, breite, hoehe, palette);
     if (datei.empty()) return false;
     return datei_schreiben(pfad, datei.data(), datei.size());
 }

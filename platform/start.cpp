@@ -9,9 +9,9 @@
 #include "platform/backend.h"
 #include "platform/grafik.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/tasten_skript.h"
 #include "platform/konsole.h"
 #include "platform/sdl/laden.h"
+#include "platform/tastenskript.h"
 
 namespace {
 
@@ -33,15 +33,22 @@ const char hilfe[] =
     "Headless machine (runs on a virtual clock and ends when it waits for a key or\n"
     "a line and no scripted key is left, or when the program ends):\n"
     "  --headless        run without a window\n"
-    "  --keys TEXT       type these keys; escapes \\r \\n \\t \\e \\b \\\\ and \\xNN,\n"
-    "                    a function key is \\x00 and its scan code\n"
+    "  --keys TEXT       type these keys (in the window too, before the user's own);\n"
+    "                    escapes \\r \\n \\t \\e \\b \\\\ and \\xNN, a function key is \\x00\n"
+    "                    and its scan code; \\w holds the keys after it until the program\n"
+    "                    next waits for a key or a line, \\[MS] holds them MS virtual ms\n"
     "  --keys-file FILE  type the keys written in FILE (same notation; the file's\n"
     "                    line breaks are no keys); --keys and --keys-file add up in order\n"
+    "  --pace MS         each scripted key comes MS virtual ms after the one before\n"
     "  --png FILE        at the end, the screen as an indexed PNG (palette indices)\n"
     "  --text FILE       at the end, the 25 lines of the text screen in UTF-8\n"
     "  --sound-log FILE  at the end, every change of the speaker: \"<ms> <hz>\" or \"<ms> off\"\n"
     "  --frames DIR      at every wait for a key or a line, DIR/0001.png and DIR/0001.txt, ...\n"
     "  --wav FILE        at the end, what the speaker played as a WAV file\n"
+    "  --gif FILE        everything the screen showed as an animated GIF, on the virtual clock\n"
+    "  --svg FILE        at the end, the screen as a vector picture (SVG)\n"
+    "  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
+    "  --light           print colours (white paper, dark ink) for --png, --gif and --svg\n"
     "  --no-graphics     a PC without a graphics adapter\n"
     "\n"
     "  -h, --help        show this help and exit\n"
@@ -62,6 +69,8 @@ const char version[] =
 
 struct Befehlszeile {
     bool headless = false;
+    Tastenfolge tasten;
+    unsigned takt_ms = 0;  // --pace
     HeadlessOptionen maschine;
     FensterOptionen fenster;
     const char* nur_headless = nullptr;  // first headless option given
@@ -103,23 +112,54 @@ void Merken(const char** erste, const char* name) {
 }
 
 const char* const mit_wert[] = {"--keys",      "--keys-file", "--png", "--text",
-                                "--sound-log", "--frames",    "--wav", "--scale"};
+                                "--sound-log", "--frames",    "--wav", "--scale",
+                                "--pace",      "--gif",       "--svg", "--values"};
+
+// --pace: whole milliseconds, up to a minute between two keys.
+bool TaktLesen(const char* text, unsigned* ziel) {
+    unsigned wert = 0;
+    if (!*text) return false;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9' || wert > 60000) return false;
+        wert = wert * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (wert > 60000) return false;
+    *ziel = wert;
+    return true;
+}
+
+// The keys go to every backend: weiter, or the exit status.
+int Tasten(Befehlszeile* bz, const char* name, const char* wert) {
+    std::string fehler;
+    if (Gleich(name, "--keys") && !tastenfolge_aufloesen(wert, false, &bz->tasten, &fehler))
+        return Bedienfehler("bad --keys: %s", fehler.c_str());
+    if (Gleich(name, "--keys-file") && !tastenfolge_datei_lesen(wert, &bz->tasten, &fehler))
+        return Bedienfehler("bad --keys-file %s: %s", wert, fehler.c_str());
+    return weiter;
+}
+
+// The recordings of the headless machine.
+void Aufnahmen(HeadlessOptionen* m, const char* name, const char* wert) {
+    if (Gleich(name, "--gif")) m->gif = wert;
+    if (Gleich(name, "--svg")) m->svg = wert;
+    if (Gleich(name, "--values")) m->werte = wert;
+}
 
 // An option with an argument (name from mit_wert): weiter, or the exit status.
 int MitWert(Befehlszeile* bz, const char* name, const char* wert) {
     HeadlessOptionen& m = bz->maschine;
-    std::string fehler;
     if (Gleich(name, "--scale")) {
         if (!SkalierungLesen(wert, &bz->fenster.skalierung))
             return Bedienfehler("--scale needs a whole number from 1 to 16, not '%s'", wert);
         Merken(&bz->nur_fenster, "--scale");
         return weiter;
     }
+    if (Gleich(name, "--keys") || Gleich(name, "--keys-file")) return Tasten(bz, name, wert);
     Merken(&bz->nur_headless, name);
-    if (Gleich(name, "--keys") && !tasten_aufloesen(wert, false, &m.tasten, &fehler))
-        return Bedienfehler("bad --keys: %s", fehler.c_str());
-    if (Gleich(name, "--keys-file") && !tasten_datei_lesen(wert, &m.tasten, &fehler))
-        return Bedienfehler("bad --keys-file %s: %s", wert, fehler.c_str());
+    if (Gleich(name, "--pace") && !TaktLesen(wert, &bz->takt_ms))
+        return Bedienfehler("--pace needs a whole number of milliseconds up to 60000, not '%s'",
+                            wert);
+    Aufnahmen(&m, name, wert);
     if (Gleich(name, "--png")) m.png = wert;
     if (Gleich(name, "--text")) m.text = wert;
     if (Gleich(name, "--sound-log")) m.sound_log = wert;
@@ -151,6 +191,9 @@ int Schalter(Befehlszeile* bz, const char* name) {
     } else if (Gleich(name, "--no-graphics")) {
         bz->maschine.keine_grafik = true;
         Merken(&bz->nur_headless, "--no-graphics");
+    } else if (Gleich(name, "--light")) {
+        bz->maschine.hell = true;
+        Merken(&bz->nur_headless, "--light");
     } else if (Gleich(name, "--fullscreen")) {
         bz->fenster.vollbild = true;
         Merken(&bz->nur_fenster, "--fullscreen");
@@ -194,6 +237,9 @@ int Lesen(int argc, char** argv, Befehlszeile* bz) {
         return Bedienfehler("%s works only with --headless", bz->nur_headless);
     if (bz->headless && bz->nur_fenster)
         return Bedienfehler("%s is for the window, not for --headless", bz->nur_fenster);
+    const HeadlessOptionen& m = bz->maschine;
+    if (m.hell && m.png.empty() && m.gif.empty() && m.svg.empty())
+        return Bedienfehler("--light colours only --png, --gif and --svg; give one of them");
     return weiter;
 }
 
@@ -218,8 +264,11 @@ int plat_start(int argc, char** argv) {
     if (status != weiter) return status;
     kon_zuruecksetzen();
     gr_zuruecksetzen();
+    skript_setzen(bz.tasten, bz.takt_ms);
     if (bz.headless) {
-        backend_setzen(headless_backend_oeffnen(bz.maschine));
+        const Backend* maschine = headless_backend_oeffnen(bz.maschine);
+        if (!maschine) return 1;
+        backend_setzen(maschine);
         return weiter;
     }
     return FensterOeffnen(bz.fenster);

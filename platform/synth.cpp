@@ -39,14 +39,19 @@ void synth_ton(Synth* synth, unsigned hz) {
         synth_aus(synth);
         return;
     }
-    // A tone that starts from silence starts on its rising edge.
-    if (synth_still(*synth)) synth->phase = 0.0;
-    synth->hz = hz;
     synth->an = true;
+    if (synth->ausklingen) {
+        synth->neu_hz = hz;
+        return;
+    }
+    // A tone that starts from silence starts on its rising edge.
+    if (synth->huelle <= 0.0) synth->phase = 0.0;
+    synth->hz = hz;
 }
 
 void synth_aus(Synth* synth) {
     synth->an = false;
+    if (synth->huelle > 0.0) synth->ausklingen = true;
 }
 
 bool synth_still(const Synth& synth) {
@@ -57,21 +62,34 @@ int synth_ausklang() {
     return blende;
 }
 
+namespace {
+
+// The end of a fade-out: silence, or the tone that was started meanwhile.
+void Ausgeklungen(Synth* synth) {
+    synth->huelle = 0.0;
+    synth->ausklingen = false;
+    if (!synth->an) return;
+    synth->hz = synth->neu_hz;
+    synth->phase = 0.0;
+}
+
+}  // namespace
+
 void synth_rendern(Synth* synth, int16_t* ziel, int anzahl) {
     const double schritt = 1.0 / blende;
-    const double dt = synth->hz / synth_rate;
     for (int i = 0; i < anzahl; ++i) {
-        if (synth->an && synth->huelle < 1.0) {
+        if (synth->ausklingen) {
+            synth->huelle -= schritt;
+            if (synth->huelle <= 0.0) Ausgeklungen(synth);
+        } else if (synth->an && synth->huelle < 1.0) {
             synth->huelle += schritt;
             if (synth->huelle > 1.0) synth->huelle = 1.0;
-        } else if (!synth->an && synth->huelle > 0.0) {
-            synth->huelle -= schritt;
-            if (synth->huelle < 0.0) synth->huelle = 0.0;
         }
         if (synth->huelle <= 0.0) {
             ziel[i] = 0;
             continue;
         }
+        const double dt = synth->hz / synth_rate;
         double wert = rechteck(synth->phase, dt) * synth->huelle * lautstaerke;
         ziel[i] = static_cast<int16_t>(wert * 32767.0);
         synth->phase += dt;

@@ -12,6 +12,11 @@ struct Synth {
     double hz = 0.0;      // frequency that sounds (or fades out)
     double huelle = 0.0;  // envelope, 0 silent .. 1 full
     bool an = false;      // the speaker is on
+    // A stop fades out to the end, even when the speaker starts again at
+    // once (the window queues that fade when it stops): then the new tone
+    // fades in from its rising edge, with neu_hz.
+    bool ausklingen = false;
+    double neu_hz = 0.0;
 };
 
 // Starts the tone or retunes it without a jump in phase. 0 Hz and

@@ -1,6 +1,7 @@
 // The orbit run of display modes 3 to 6: x_n over n, one or two orbits.
 #include "app/einstellungen.h"
 #include "platform/lautsprecher.h"
+#include "platform/werte.h"
 #include "plot/kurv.h"
 #include "runs/laeufe.h"
 #include "runs/lauf_intern.h"
@@ -105,6 +106,7 @@ int16_t Orbits() {
 int16_t Schritt() {
     Einstellungen& e = einstellungen;
     Werte();
+    werte_orbit(e.n, e.yneu, e.yneu2);
     if (e.tonausgabe == 1) Ton(e.yneu);
     if (Orbits() == ergebnis_grafikfehler) return ergebnis_grafikfehler;
     if (Anzeige() == ergebnis_grafikfehler) return ergebnis_grafikfehler;
@@ -161,6 +163,7 @@ int16_t EndbildOeffnen() {
 
 void OrbitsZeichnen() {
     Einstellungen& e = einstellungen;
+    werte_lauf(e.darst_nr);
     Vorbereiten();
     bool offen = false;
     Folge folge = Schritte(offen);

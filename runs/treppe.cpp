@@ -2,6 +2,7 @@
 #include "app/einstellungen.h"
 #include "platform/konsole.h"
 #include "platform/lautsprecher.h"
+#include "platform/werte.h"
 #include "plot/kurv.h"
 #include "runs/laeufe.h"
 #include "runs/lauf_intern.h"
@@ -92,6 +93,7 @@ int16_t SchrittNull() {
     Einstellungen& e = einstellungen;
     e.xneu = e.xstart;
     e.yneu = DargestellteFkt(e.xneu);
+    werte_treppe(0, e.xneu, e.yneu);
     if (e.tonausgabe == 1) Ton(e.yneu);
     if (Strich(e.xneu, e.ymin, e.xneu, e.yneu) == ergebnis_grafikfehler)
         return ergebnis_grafikfehler;
@@ -110,6 +112,7 @@ int16_t Schritt() {
     e.yalt = e.yneu;
     e.xneu = e.yalt;
     e.yneu = DargestellteFkt(e.xneu);
+    werte_treppe(e.n, e.xneu, e.yneu);
     if (e.tonausgabe == 1) Ton(e.yneu);
     if (Strich(e.xalt, e.yalt, e.xneu, e.xneu) == ergebnis_grafikfehler)
         return ergebnis_grafikfehler;
@@ -157,6 +160,7 @@ Folge Schritte() {
 
 void TreppeZeichnen() {
     Einstellungen& e = einstellungen;
+    werte_lauf(e.darst_nr);
     Beschriftungen();
     e.fehler = WinkelhalbierendeUndFunktionZeic();
     if (e.fehler == ergebnis_grafikfehler) return;

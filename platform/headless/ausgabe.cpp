@@ -50,7 +50,7 @@ bool headless_png_schreiben(const std::string& pfad) {
     int breite = 0, hoehe = 0;
     // No cursor: a picture of the machine should not depend on a blink phase.
     bild_rendern(punkte.data(), &breite, &hoehe, false);
-    return png_schreiben(pfad.c_str(), punkte.data(), breite, hoehe);
+    return png_schreiben(pfad.c_str(), punkte.data(), breite, hoehe, headless_palette());
 }
 
 bool headless_tonlog_schreiben(const std::string& pfad) {

@@ -6,15 +6,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/grafik_ops.h"
+#include "platform/headless/gif.h"
 #include "platform/headless/headless_intern.h"
+#include "platform/headless/svg.h"
 #include "platform/start.h"
 #include "platform/wav.h"
+#include "platform/werte.h"
 
 namespace {
 
 struct Zustand {
     HeadlessOptionen optionen;
-    size_t naechste_taste = 0;
     uint64_t uhr_ms = 0;
     unsigned ton_hz = 0;  // 0: silent
     std::vector<WavEreignis> ton;
@@ -33,10 +36,10 @@ void Schritt() {
     if (schrittgrenze != 0 && ++zustand.schritte > schrittgrenze) plat_anhalten(0);
 }
 
+// The machine has no keyboard: every key comes from the script, which the
+// console reads first; a wait beyond it ends the run.
 int Taste(bool warten) {
     Schritt();
-    if (zustand.naechste_taste < zustand.optionen.tasten.size())
-        return static_cast<unsigned char>(zustand.optionen.tasten[zustand.naechste_taste++]);
     if (warten) plat_anhalten(0);
     return -1;
 }
@@ -55,6 +58,7 @@ void BildAblegen() {
 }
 
 void Wartepunkt() {
+    gif_zeitpunkt(zustand.uhr_ms, true);
     if (!zustand.optionen.frames.empty() && !zustand.bilder_kaputt) BildAblegen();
 }
 
@@ -73,11 +77,30 @@ void TonAus() {
 
 void WarteMs(unsigned ms) {
     Schritt();
+    gif_zeitpunkt(zustand.uhr_ms, false);  // what stood on the screen until now
     zustand.uhr_ms += ms;
 }
 
 void Pruefen(bool ok) {
     if (!ok) backend_ausgabefehler();
+}
+
+// The recordings that run along with the program (and the vector picture
+// at its end).
+bool AufnahmenOeffnen(const HeadlessOptionen& o) {
+    gr_ops_aufzeichnen(!o.svg.empty());
+    if (!o.werte.empty() && !werte_oeffnen(o.werte)) return false;
+    if (!o.gif.empty() && !gif_oeffnen(o.gif, headless_palette())) {
+        werte_verwerfen();
+        return false;
+    }
+    return true;
+}
+
+void AufnahmenSchliessen() {
+    if (!zustand.optionen.svg.empty()) Pruefen(svg_schreiben(zustand.optionen.svg, headless_palette()));
+    Pruefen(werte_schliessen());
+    Pruefen(gif_schliessen(zustand.uhr_ms));
 }
 
 // Writes the outputs once; the machine may be stopped again on its way out.
@@ -88,6 +111,7 @@ void Ende() {
     if (!o.png.empty()) Pruefen(headless_png_schreiben(o.png));
     if (!o.text.empty()) Pruefen(headless_text_schreiben(o.text));
     if (!o.sound_log.empty()) Pruefen(headless_tonlog_schreiben(o.sound_log));
+    AufnahmenSchliessen();
     // --wav: the speaker record rendered through the synthesizer of the window.
     if (!o.wav.empty() &&
         !wav_schreiben(o.wav.c_str(), zustand.ton.data(), zustand.ton.size(), zustand.uhr_ms)) {
@@ -104,11 +128,16 @@ const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
     zustand = Zustand{};
     zustand.optionen = optionen;
     maschine.grafik_vorhanden = !optionen.keine_grafik;
+    if (!AufnahmenOeffnen(optionen)) return nullptr;
     return &maschine;
 }
 
 void headless_schrittgrenze_setzen(uint64_t schritte) {
     schrittgrenze = schritte;
+}
+
+const Farbe* headless_palette() {
+    return zustand.optionen.hell ? bild_palette_hell : bild_palette;
 }
 
 const std::vector<WavEreignis>& headless_ton_ereignisse() {

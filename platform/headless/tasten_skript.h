@@ -1,16 +1,3 @@
 #pragma once
-#include <string>
-#include <string_view>
-
-// The key notation of --keys and --keys-file: bytes as typed, with the
-// escapes \r \n \t \e \b \\ and \xNN (two hex digits; a function key is
-// \x00 followed by its scan code).
-
-// Appends the keys of text to ziel. zeilenumbrueche_weglassen: the text's own
-// line breaks (LF, CR) are no keys (a script file). False on a bad escape,
-// with fehler saying which.
-bool tasten_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, std::string* ziel,
-                      std::string* fehler);
-// Reads a script file and appends its keys; false when it cannot be read or
-// holds a bad escape (fehler says why).
-bool tasten_datei_lesen(const char* pfad, std::string* ziel, std::string* fehler);
+// The key notation moved beside the console, where every backend reads it.
+#include "platform/tastenfolge.h"

@@ -11,7 +11,8 @@
 #include "platform/cp437.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_intern.h"
-#include "platform/headless/tasten_skript.h"
+#include "platform/tastenfolge.h"
+#include "platform/tastenskript.h"
 #include "platform/konsole.h"
 #include "platform/lautsprecher.h"
 #include "platform/start.h"
@@ -39,7 +40,27 @@ const Notation notationen[] = {
     {"\\xg0", false, "", false},
     {"abc\\", false, "", false},
     {"\\\n", true, "", false},  // an escape does not span lines
+    {"a\\wb\\[250]c\\[0]", false, "abc", true},  // the timing escapes type nothing
+    {"\\[]", false, "", false},
+    {"\\[12", false, "", false},
+    {"\\[1x]", false, "", false},
+    {"\\[1234567890]", false, "", false},  // more than 9 digits
+    {"\\W", false, "", false},
 };
+
+TEST(Tastennotation, ZeitescapesAlsSchritte) {
+    Tastenfolge folge;
+    std::string fehler;
+    ASSERT_TRUE(tastenfolge_aufloesen("l\\w\\[1500]\\x00;", false, &folge, &fehler)) << fehler;
+    ASSERT_EQ(folge.size(), 5u);
+    EXPECT_EQ(folge[0].art, TastenSchritt::taste);
+    EXPECT_EQ(folge[0].wert, unsigned('l'));
+    EXPECT_EQ(folge[1].art, TastenSchritt::bis_wartepunkt);
+    EXPECT_EQ(folge[2].art, TastenSchritt::halten_ms);
+    EXPECT_EQ(folge[2].wert, 1500u);
+    EXPECT_EQ(folge[3].wert, 0u);
+    EXPECT_EQ(folge[4].wert, unsigned(';'));
+}
 
 TEST(Tastennotation, Tabelle) {
     for (const Notation& n : notationen) {
@@ -92,14 +113,13 @@ TEST_F(Headless, TastenDateiMitZeilen) {
 }
 
 TEST_F(Headless, TastenBisZumEndeDesSkripts) {
-    HeadlessOptionen o;
-    o.tasten = "ab";
-    const Backend& b = Oeffnen(o);
-    EXPECT_EQ(b.taste(false), 'a');
-    EXPECT_EQ(b.taste(true), 'b');
-    EXPECT_EQ(b.taste(false), -1);
+    Oeffnen(HeadlessOptionen{});
+    skript_setzen({{TastenSchritt::taste, 'a'}, {TastenSchritt::taste, 'b'}}, 0);
+    EXPECT_EQ(skript_taste(false), 'a');
+    EXPECT_EQ(skript_taste(true), 'b');
+    EXPECT_EQ(skript_taste(false), -1);
     try {
-        b.taste(true);
+        skript_taste(true);
         ADD_FAILURE() << "a used-up script must stop the machine";
     } catch (const Angehalten& a) {
         EXPECT_EQ(a.status, 0);

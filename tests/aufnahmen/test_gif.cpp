@@ -1,0 +1,129 @@
+// --gif through the real binary, read back frame by frame with giflib.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "gemeinsam/lauf.h"
+#include "gif_lesen.h"
+#include "platform/bildschirm.h"
+
+namespace {
+
+std::string Wiederholt(const std::string& stueck, int mal) {
+    std::string text;
+    for (int i = 0; i < mal; ++i) text += stueck;
+    return text;
+}
+
+// A PNG of the headless machine as the recording shows it: 640 x 480, the
+// text screen's 400 rows stretched as the window stretches them.
+std::vector<uint8_t> Gestreckt(const Bild& png) {
+    std::vector<uint8_t> bild(640 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) bild[size_t(y) * 640 + x] = uint8_t(png.an(x, y * png.hoehe / 480));
+    return bild;
+}
+
+GifFilm Aufnehmen(const Ordner& ordner, const std::string& tasten,
+                  std::vector<std::string> weitere = {}) {
+    std::vector<std::string> argumente = {"--headless", "--keys", tasten, "--gif", ordner / "a.gif",
+                                          "--png",      ordner / "a.png", "--frames",
+                                          ordner / "bilder"};
+    argumente.insert(argumente.end(), weitere.begin(), weitere.end());
+    const Lauf lauf = Zyklor(argumente);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    GifFilm film;
+    std::string fehler;
+    EXPECT_TRUE(GifLesen(ordner / "a.gif", &film, &fehler)) << fehler;
+    return film;
+}
+
+int Summe(const GifFilm& film) {
+    return std::accumulate(film.hundertstel.begin(), film.hundertstel.end(), 0);
+}
+
+// A step-mode run typed at 200 ms a key, the last picture held a second:
+// each step a frame of 0.2 s, the end exact, a 16-colour table.
+TEST(Gif, SchrittlaufImTakt) {
+    Ordner ordner;
+    const GifFilm film = Aufnehmen(ordner, "l" + Wiederholt("x", 20) + "\\[1000]", {"--pace", "200"});
+    ASSERT_EQ(film.breite, 640);
+    ASSERT_EQ(film.hoehe, 480);
+    ASSERT_EQ(film.farben.size(), 16u);
+    for (int i = 0; i < 16; ++i) {
+        const Farbe& f = bild_palette[i];
+        EXPECT_EQ(film.farben[i], uint32_t(f.r) << 16 | uint32_t(f.g) << 8 | f.b) << i;
+    }
+    EXPECT_TRUE(film.schleife);
+    // The menu until "l" at 200 ms, step 0 to 20 each until the next key, the last for a second.
+    ASSERT_EQ(film.bilder.size(), 22u);
+    EXPECT_EQ(film.hundertstel.front(), 20);
+    for (size_t i = 1; i + 1 < film.bilder.size(); ++i) EXPECT_EQ(film.hundertstel[i], 20) << i;
+    EXPECT_EQ(film.hundertstel.back(), 100);
+    EXPECT_EQ(Summe(film), 21 * 20 + 100);
+    EXPECT_TRUE(film.bilder.back() == Gestreckt(PngLesen(ordner / "a.png")));
+    EXPECT_TRUE(film.bilder.front() == Gestreckt(PngLesen(ordner / "bilder/0001.png")));
+}
+
+// Every picture the program waited on is in the film, in order, however
+// briefly it stood; the last frame is the final screen (here the menu).
+TEST(Gif, JedesBildAufDasGewartetWurde) {
+    Ordner ordner;
+    const GifFilm film = Aufnehmen(ordner, "lxxe ");
+    std::vector<std::vector<uint8_t>> gewartet;
+    for (int nr = 1;; ++nr) {
+        char name[32];
+        std::snprintf(name, sizeof name, "bilder/%04d.png", nr);
+        if (!DateiDa(ordner / name)) break;
+        gewartet.push_back(Gestreckt(PngLesen(ordner / name)));
+    }
+    ASSERT_GE(gewartet.size(), 5u);
+    size_t i = 0;
+    for (const std::vector<uint8_t>& bild : film.bilder)
+        if (i < gewartet.size() && bild == gewartet[i]) ++i;
+    EXPECT_EQ(i, gewartet.size());
+    EXPECT_TRUE(film.bilder.back() == Gestreckt(PngLesen(ordner / "a.png")));
+    for (int h : film.hundertstel) EXPECT_GE(h, 4);  // none shorter than 40 ms
+}
+
+// A fast run with the tone: 50 ms a step on the clock, a frame for each;
+// the delays add up to the clock (ended by the last key's hold).
+TEST(Gif, SchnelllaufMitTonAufDerUhr) {
+    Ordner ordner;
+    const GifFilm film = Aufnehmen(ordner, "i30\rltc\\w\\[500]", {"--wav", ordner / "a.wav"});
+    const size_t samples = (DateiLesen(ordner / "a.wav").size() - 44) / 2;
+    const int ms = int(samples * 1000 / 44100);
+    EXPECT_NEAR(Summe(film) * 10, ms, 10);
+    EXPECT_GE(film.bilder.size(), 30u);
+    EXPECT_TRUE(film.bilder.back() == Gestreckt(PngLesen(ordner / "a.png")));
+}
+
+// The whole default run of 200 steps at 0.2 s a step stays small.
+TEST(Gif, ZweihundertSchritteBleibenKlein) {
+    Ordner ordner;
+    const GifFilm film = Aufnehmen(ordner, "l" + Wiederholt("x", 200) + "\\w", {"--pace", "200"});
+    EXPECT_EQ(film.bilder.size(), 202u);
+    EXPECT_LT(DateiLesen(ordner / "a.gif").size(), 500u * 1024);
+}
+
+// A fast run without the tone takes no time on the clock: no frame for its steps.
+TEST(Gif, OhneZeitKeinZwischenbild) {
+    Ordner ordner;
+    const GifFilm film = Aufnehmen(ordner, "i100000\rlc\\w");
+    // The menu, the entry of i, the menu again, step 0, "Fertig!".
+    EXPECT_EQ(film.bilder.size(), 5u);
+    EXPECT_TRUE(film.bilder.back() == Gestreckt(PngLesen(ordner / "a.png")));
+}
+
+TEST(Gif, HellMitDerDruckpalette) {
+    Ordner ordner;
+    const GifFilm film = Aufnehmen(ordner, "l", {"--light"});
+    ASSERT_EQ(film.farben.size(), 16u);
+    EXPECT_EQ(film.farben[0], 0xFFFFFFu);
+    EXPECT_EQ(film.farben[15], 0x000000u);
+    EXPECT_TRUE(film.bilder.back() == Gestreckt(PngLesen(ordner / "a.png")));
+}
+
+}  // namespace
