@@ -78,7 +78,7 @@ const char* const sitzungen[] = {
     "k2147483647\\ri-5\\rk99999999999\\r",
     "tt",
     "m1\\rd1\\ra0.5138205128\\r",
-    "d6\\ry0.25\\rY0.75\\rle",
+    "d6\\ry0.25\\rY0.75\\rle\\r",
     "m2\\ra3.9\\rd6\\ri30\\rtl\\re\\r",
 };
 
