@@ -58,9 +58,14 @@ void FesteWerteVorgeben(Einstellungen& e) {
 
 }  // namespace
 
-void EinstellungenVorgeben() {
+Einstellungen EinstellungenAnfangswerte() {
     // The working state starts at 0 and with empty texts.
-    einstellungen = Einstellungen{};
-    MenueWerteVorgeben(einstellungen);
-    FesteWerteVorgeben(einstellungen);
+    Einstellungen e{};
+    MenueWerteVorgeben(e);
+    FesteWerteVorgeben(e);
+    return e;
+}
+
+void EinstellungenVorgeben() {
+    einstellungen = EinstellungenAnfangswerte();
 }

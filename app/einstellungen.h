@@ -75,3 +75,5 @@ extern Einstellungen einstellungen;
 
 // Every field to its default, as at program start.
 void EinstellungenVorgeben();
+// The record as at program start.
+Einstellungen EinstellungenAnfangswerte();

@@ -20,6 +20,8 @@ unsigned ton_hz;  // 0: silent
 // The next getch code from the queue, -1 when it is empty. Characters the
 // code page lacks are dropped; 0 would read as the first half of a key pair.
 int naechster_code() {
+    const int link = link_taste();
+    if (link >= 0) return link;
     for (;;) {
         const int eintrag = web_taste_holen();
         if (eintrag < zeichen_basis) return eintrag;
@@ -56,6 +58,7 @@ int taste(bool warten) {
 }
 
 void wartepunkt() {
+    link_einstellungen_melden();
     anzeige_zeigen();
     web_wartepunkt();
 }
@@ -92,6 +95,7 @@ constexpr Backend web_backend{"web", taste, wartepunkt, ton_an, ton_aus, warte_m
 
 const Backend* web_backend_oeffnen() {
     anzeige_oeffnen();
+    link_tasten_laden();
     letzte_nachgabe = emscripten_get_now();
     ton_hz = 0;
     return &web_backend;

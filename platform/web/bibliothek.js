@@ -39,4 +39,18 @@ mergeInto(LibraryManager.library, {
   web_ende: function () {
     zyklorEnde();
   },
+
+  web_fragment_holen: function (puffer, platz) {
+    var fragment = zyklorFragment();
+    if (lengthBytesUTF8(fragment) >= platz) return -1;
+    return stringToUTF8(fragment, puffer, platz);
+  },
+
+  web_fragment_fehler: function (grund) {
+    zyklorFragmentFehler(UTF8ToString(grund));
+  },
+
+  web_einstellungen: function (tasten) {
+    zyklorSeite.zustand.einstellungen = UTF8ToString(tasten);
+  },
 });

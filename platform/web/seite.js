@@ -4,14 +4,19 @@
 var zyklorSeite = {
   leinwand: null,
   zeichner: null,
+  quelle: null,         // the program's picture at its own size (640 x 400 or 480)
+  ziel: { breite: 640, hoehe: 480 },  // the picture on the page, in device pixels
   schlange: [],         // key queue entries (tasten.js)
   wecker: null,         // ends the pending wait for a key
   weiter: null,         // resumes the program after a yield
   kanal: null,
   klang: null,
   // Read by the page and its browser test: wait points so far, whether the
-  // program waits for a key now, the presented pictures, the tones played.
-  zustand: { wartepunkte: 0, wartet: false, bilder: 0, toene: [], beendet: false },
+  // program waits for a key now, the presented pictures, the tones played,
+  // graphics or text, the menu's settings as keys (for a link), the page
+  // hidden (silent).
+  zustand: { wartepunkte: 0, wartet: false, bilder: 0, toene: [], beendet: false, grafik: false,
+             einstellungen: '', versteckt: false },
 };
 
 // Like the PC's keyboard buffer, but roomier; keys beyond it are lost.
@@ -21,47 +26,74 @@ var zyklorTonLogPlatz = 10000;
 var zyklorPegel = 0.12;
 // Time constant of the envelope: in and out over about 1.5 ms, no click.
 var zyklorHuelleSekunden = 0.0005;
+// A whole multiple is taken when it fills at least this much of the space.
+var zyklorGanzAnteil = 0.8;
 
 function zyklorLeinwand() {
   var s = zyklorSeite;
   if (!s.leinwand) {
     s.leinwand = Module['canvas'] || document.getElementById('bildschirm');
     s.zeichner = s.leinwand.getContext('2d', { alpha: false });
+    s.quelle = document.createElement('canvas');
+    // The space changes with the window, the key pad and full screen.
+    if (window.ResizeObserver && s.leinwand.parentElement)
+      new ResizeObserver(zyklorEinpassen).observe(s.leinwand.parentElement);
     zyklorEinpassen();
   }
   return s.leinwand;
 }
 
-// The 4:3 screen at the largest whole multiple of device pixels that fits
-// the canvas's container; a smaller container gets it shrunk, 4:3 kept.
+// The size of the 4:3 picture in device pixels for a space of breite x hoehe
+// of them: the largest whole multiple of 640 x 480 where that fills most of
+// the space, else the space itself (the picture then comes smoothed).
+function zyklorZielgroesse(breite, hoehe) {
+  var f = Math.min(breite / 640, hoehe / 480);
+  var s = Math.floor(f);
+  if (s >= 1 && s / f >= zyklorGanzAnteil) f = s;
+  return { breite: Math.max(1, Math.round(640 * f)), hoehe: Math.max(1, Math.round(480 * f)) };
+}
+
+// The canvas holds the picture at whole multiples, each at least the shown
+// size: rows and columns are repeated, never dropped. Shown larger than
+// that, the browser shrinks it smoothly (by less than half, so every row
+// still shows); at the exact size it stays crisp.
 function zyklorEinpassen() {
-  var l = zyklorSeite.leinwand;
+  var s = zyklorSeite, l = s.leinwand;
   if (!l) return;
   var platz = l.parentElement || document.body;
   var dpr = window.devicePixelRatio || 1;
   var breite = platz.clientWidth || window.innerWidth, hoehe = platz.clientHeight || window.innerHeight;
-  var s = Math.floor(Math.min(breite * dpr / 640, hoehe * dpr / 480));
-  var b, h;
-  if (s >= 1) {
-    b = 640 * s / dpr;
-    h = 480 * s / dpr;
-  } else {
-    b = Math.min(breite, hoehe * 4 / 3);
-    h = b * 3 / 4;
-  }
-  l.style.width = b + 'px';
-  l.style.height = h + 'px';
+  s.ziel = zyklorZielgroesse(Math.floor(breite * dpr), Math.floor(hoehe * dpr));
+  l.style.width = s.ziel.breite / dpr + 'px';
+  l.style.height = s.ziel.hoehe / dpr + 'px';
+  zyklorMalen();
 }
 
-// pixel: RGBA bytes of breite x hoehe (text mode 640 x 400, graphics 640 x
-// 480); the canvas takes the picture's size and CSS stretches it to 4:3.
-function zyklorZeigen(pixel, breite, hoehe) {
-  var l = zyklorLeinwand();
+function zyklorMalen() {
+  var s = zyklorSeite, l = s.leinwand, q = s.quelle;
+  if (!l || !q.width) return;
+  var breite = q.width * Math.ceil(s.ziel.breite / q.width);
+  var hoehe = q.height * Math.ceil(s.ziel.hoehe / q.height);
   if (l.width !== breite || l.height !== hoehe) {
     l.width = breite;
     l.height = hoehe;
   }
-  zyklorSeite.zeichner.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+  l.classList.toggle('genau', breite === s.ziel.breite && hoehe === s.ziel.hoehe);
+  s.zeichner.imageSmoothingEnabled = false;
+  s.zeichner.drawImage(q, 0, 0, breite, hoehe);
+}
+
+// pixel: RGBA bytes of breite x hoehe (text mode 640 x 400, graphics 640 x
+// 480), shown at the same 4:3 size.
+function zyklorZeigen(pixel, breite, hoehe) {
+  var q = zyklorLeinwand() && zyklorSeite.quelle;
+  if (q.width !== breite || q.height !== hoehe) {
+    q.width = breite;
+    q.height = hoehe;
+  }
+  q.getContext('2d', { alpha: false }).putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+  zyklorSeite.zustand.grafik = hoehe === 480;
+  zyklorMalen();
   zyklorSeite.zustand.bilder++;
 }
 
@@ -102,20 +134,32 @@ function zyklorNachgeben(weiter) {
   s.kanal.port2.postMessage(0);
 }
 
+// Queues the codes of one key (tasten.js) and wakes the program; false when
+// the queue is full.
+function zyklorEinreihen(codes) {
+  var s = zyklorSeite;
+  if (s.schlange.length + codes.length > zyklorSchlangenPlatz) return false;  // a pair stays together
+  for (var i = 0; i < codes.length; ++i) s.schlange.push(codes[i]);
+  if (s.wecker) s.wecker();
+  return true;
+}
+
 function zyklorTasteGedrueckt(ereignis) {
   if (ereignis.isComposing) return;
-  var codes = zyklorTastenCodes({
+  // Keys in the page's own fields and dialogs are theirs.
+  var ziel = ereignis.target;
+  if (ziel && ziel.closest && ziel.closest('input, textarea, dialog')) return;
+  var t = {
     key: ereignis.key, code: ereignis.code, ctrlKey: ereignis.ctrlKey, altKey: ereignis.altKey,
-    shiftKey: ereignis.shiftKey,
+    shiftKey: ereignis.shiftKey, metaKey: ereignis.metaKey,
     altGraph: ereignis.getModifierState && ereignis.getModifierState('AltGraph'),
-  });
+  };
+  if (zyklorBrowserTaste(t)) return;
+  var codes = zyklorTastenCodes(t);
   zyklorKlangWecken();
   if (!codes.length) return;
   ereignis.preventDefault();
-  var s = zyklorSeite;
-  if (s.schlange.length + codes.length > zyklorSchlangenPlatz) return;  // a pair stays together
-  for (var i = 0; i < codes.length; ++i) s.schlange.push(codes[i]);
-  if (s.wecker) s.wecker();
+  zyklorEinreihen(codes);
 }
 
 // Browsers start sound only after a gesture: the first key press creates
@@ -146,6 +190,8 @@ function zyklorTonLog(hz) {
 // The program calls these only on a change of the speaker. Retuning keeps
 // the oscillator's phase; only the envelope moves.
 function zyklorTonAn(hz) {
+  // A hidden page stays silent; the next step after it shows sounds again.
+  if (zyklorSeite.zustand.versteckt) return;
   zyklorTonLog(hz);
   var k = zyklorSeite.klang;
   if (!k) return;
@@ -156,6 +202,7 @@ function zyklorTonAn(hz) {
 }
 
 function zyklorTonAus() {
+  if (zyklorSeite.zustand.versteckt) return;
   zyklorTonLog(0);
   var k = zyklorSeite.klang;
   if (!k) return;
@@ -170,8 +217,36 @@ function zyklorEnde() {
   if (hinweis) hinweis.hidden = false;
 }
 
+// The tab went to the background: the tone stops at once. The program knows
+// nothing of it; its next tone after the page shows again sounds.
+function zyklorSichtbarkeit() {
+  var z = zyklorSeite.zustand;
+  var versteckt = document.visibilityState === 'hidden';
+  if (versteckt && !z.versteckt) {
+    if (z.toene.length && z.toene[z.toene.length - 1] !== 0) zyklorTonAus();
+    z.versteckt = true;
+  } else if (!versteckt) {
+    z.versteckt = false;
+  }
+}
+
+// The address fragment, for the keys of a link.
+function zyklorFragment() {
+  return typeof location === 'object' ? location.hash : '';
+}
+
+function zyklorFragmentFehler(grund) {
+  zyklorSeite.zustand.linkfehler = grund;
+  var hinweis = document.getElementById('linkfehler');
+  if (!hinweis) return;
+  hinweis.textContent = 'Der Link ist fehlerhaft (' + grund + '); Zyklor beginnt mit den ' +
+                        'Grundeinstellungen.';
+  hinweis.hidden = false;
+}
+
 if (typeof window === 'object') {
   window.addEventListener('keydown', zyklorTasteGedrueckt);
+  document.addEventListener('visibilitychange', zyklorSichtbarkeit);
   window.addEventListener('resize', zyklorEinpassen);
   window['zyklor'] = zyklorSeite.zustand;
 }

@@ -92,6 +92,28 @@ function zyklorTastenCodes(t) {
   return punkt >= 32 && punkt !== 127 ? [zyklorZeichen + punkt] : [];
 }
 
+// Keys the browser keeps: reload, full screen, developer tools, find,
+// print, save, tabs and windows, the address bar, focus moves, history.
+var zyklorBrowserBuchstaben = 'rlfpstwn';
+var zyklorBrowserSondertasten = ['F5', 'F11', 'F12', 'Tab'];
+var zyklorPfeile = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
+
+// True for a keydown that the page leaves to the browser. t as for
+// zyklorTastenCodes, with metaKey (Cmd) beside.
+function zyklorBrowserTaste(t) {
+  var key = t.key || '';
+  var altGr = !!t.altGraph;
+  if (zyklorBrowserSondertasten.indexOf(key) >= 0) return true;
+  if (t.metaKey) return true;
+  if (t.altKey && !t.ctrlKey && !altGr && zyklorPfeile.indexOf(key) >= 0) return true;
+  if (!t.ctrlKey || t.altKey || altGr) return false;
+  var b = zyklorBuchstabe({ key: key, code: t.code || '' });
+  return b >= 0 && zyklorBrowserBuchstaben.indexOf(String.fromCharCode(97 + b)) >= 0;
+}
+
 if (typeof module === 'object' && module.exports) {
-  module.exports = { zyklorTastenCodes: zyklorTastenCodes, zyklorZeichen: zyklorZeichen };
+  module.exports = {
+    zyklorTastenCodes: zyklorTastenCodes, zyklorZeichen: zyklorZeichen,
+    zyklorBrowserTaste: zyklorBrowserTaste,
+  };
 }

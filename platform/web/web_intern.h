@@ -18,7 +18,22 @@ void web_wartepunkt();
 void web_ton_an(unsigned hz);
 void web_ton_aus();
 void web_ende();
+// Copies the address fragment (with its '#') into puffer; its length, or -1
+// when it does not fit into platz bytes.
+int web_fragment_holen(char* puffer, int platz);
+// The fragment is no good link; the page says so.
+void web_fragment_fehler(const char* grund);
+// The menu's settings as a key script, for a link to them.
+void web_einstellungen(const char* tasten);
 }
+
+// --- link.cpp: links to the page ---
+// Reads the keys of the address fragment, once at the start.
+void link_tasten_laden();
+// The next of those keys, -1 when they are used up.
+int link_taste();
+// Hands the menu's settings to the page (in text mode only).
+void link_einstellungen_melden();
 
 // --- anzeige.cpp: the picture on the canvas ---
 void anzeige_oeffnen();

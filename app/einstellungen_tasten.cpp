@@ -1,0 +1,66 @@
+// The menu's settings written as the keys that set them.
+#include "app/einstellungen_tasten.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/einstellungen.h"
+
+namespace {
+
+// The menu keeps the sign of a NaN it reads, not its payload.
+bool GleicherWert(datentyp a, datentyp b) {
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The shortest text that the menu's own reading (strtold, then rounded to
+// datentyp) turns back into this very value; 17 digits always do.
+void RealText(datentyp wert, char (&text)[40]) {
+    for (int stellen = 1; stellen <= 17; ++stellen) {
+        std::snprintf(text, sizeof text, "%.*g", stellen, wert);
+        if (GleicherWert(AufDatentyp(std::strtold(text, nullptr)), wert)) return;
+    }
+}
+
+void Real(std::string* tasten, char taste, datentyp wert, datentyp vorgabe) {
+    if (GleicherWert(wert, vorgabe)) return;
+    char text[40];
+    RealText(wert, text);
+    *tasten += taste;
+    *tasten += text;
+    *tasten += "\\r";
+}
+
+void Ganzzahl(std::string* tasten, char taste, long wert, long vorgabe) {
+    if (wert == vorgabe) return;
+    *tasten += taste;
+    *tasten += std::to_string(wert);
+    *tasten += "\\r";
+}
+
+}  // namespace
+
+bool EinstellungenAlsTasten(std::string* tasten) {
+    const Einstellungen& e = einstellungen;
+    if (e.map_nr < 1 || e.map_nr > 3 || e.darst_nr < 1 || e.darst_nr > 6) return false;
+    const Einstellungen v = EinstellungenAnfangswerte();
+    // Map and mode first: the prompts of a and s depend on them.
+    Ganzzahl(tasten, 'm', e.map_nr, v.map_nr);
+    Ganzzahl(tasten, 'd', e.darst_nr, v.darst_nr);
+    Real(tasten, 'a', e.a, v.a);
+    Real(tasten, 'b', e.b, v.b);
+    Real(tasten, 's', e.xstart, v.xstart);
+    Real(tasten, 'S', e.xstart2, v.xstart2);
+    Ganzzahl(tasten, 'k', e.k, v.k);
+    Ganzzahl(tasten, 'i', e.iter, v.iter);
+    Real(tasten, 'x', e.xmin, v.xmin);
+    Real(tasten, 'X', e.xmax, v.xmax);
+    Real(tasten, 'y', e.ymin, v.ymin);
+    Real(tasten, 'Y', e.ymax, v.ymax);
+    if ((e.tonausgabe_standard != 0) != (v.tonausgabe_standard != 0)) *tasten += 't';
+    return true;
+}

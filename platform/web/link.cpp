@@ -1,0 +1,44 @@
+// Links to the page: the keys of the "#keys=" fragment typed at the start,
+// and the menu's settings handed to the page for its "Link" button.
+#include <string>
+
+#include "app/einstellungen_tasten.h"
+#include "platform/grafik.h"
+#include "platform/tasten_fragment.h"
+#include "platform/web/web_intern.h"
+
+namespace {
+
+std::string tasten;
+size_t gelesen;
+
+}  // namespace
+
+void link_tasten_laden() {
+    tasten.clear();
+    gelesen = 0;
+    // Room for the longest fragment that can be good, and one byte more.
+    std::string fragment(12 * fragment_tasten_platz + 16, '\0');
+    const int laenge = web_fragment_holen(fragment.data(), static_cast<int>(fragment.size()));
+    if (laenge < 0) {
+        web_fragment_fehler("too many keys");
+        return;
+    }
+    fragment.resize(static_cast<size_t>(laenge));
+    std::string fehler;
+    // A bad link types nothing: the menu as at any start, and a note.
+    if (!fragment_tasten(fragment, &tasten, &fehler)) web_fragment_fehler(fehler.c_str());
+}
+
+int link_taste() {
+    if (gelesen >= tasten.size()) return -1;
+    return static_cast<unsigned char>(tasten[gelesen++]);
+}
+
+void link_einstellungen_melden() {
+    // In a run the orbit run's y_min is lowered: the menu's settings are
+    // those of the last wait in the menu.
+    if (gr_grafikmodus()) return;
+    std::string skript;
+    if (EinstellungenAlsTasten(&skript)) web_einstellungen(skript.c_str());
+}

@@ -1,0 +1,76 @@
+// The keys of a link to the page: "#keys=" with the key notation, URL-encoded.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/tasten_fragment.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct Fragment {
+    std::string text;
+    std::string tasten;  // with ok false: a bad fragment
+    bool ok;
+};
+
+// clang-format off
+const Fragment fragmente[] = {
+    {"", "", true},
+    {"#", "", true},
+    {"#keys=", "", true},
+    {"keys=l", "l", true},
+    // As encodeURIComponent writes the notation: the backslash as %5C.
+    {"#keys=m2%5Cra3.83%5Crd2%5Crl", "m2\ra3.83\rd2\rl", true},
+    {"#keys=m2\\ra3.83\\rl", "m2\ra3.83\rl", true},
+    {"#keys=%6D%32%0D", "m2\r", true},
+    {"#keys=%5cx00%5cx3b", "\x00\x3b"s, true},
+    {"#keys=a-1e-3%5Cr", "a-1e-3\r", true},
+    {"#keys=l%20%20", "l  ", true},
+    // '+' is no blank in a fragment.
+    {"#keys=a1e+3%5Cr", "a1e+3\r", true},
+    {"#keys=%5CxE6", "\xE6", true},
+    {"#x=1", "", false},
+    {"#Keys=l", "", false},
+    {"#keysl", "", false},
+    {"#keys=%", "", false},
+    {"#keys=%5", "", false},
+    {"#keys=%G0", "", false},
+    {"#keys=%C2%B5", "", false},
+    {"#keys=\xC2\xB5", "", false},
+    {"#keys=%5Cq", "", false},
+    {"#keys=l%5C", "", false},
+    {"#keys=%5Cx4", "", false},
+};
+// clang-format on
+
+TEST(TastenFragment, NotationUndProzentEscapes) {
+    for (const Fragment& f : fragmente) {
+        std::string tasten = "vorher", fehler;
+        const bool ok = fragment_tasten(f.text, &tasten, &fehler);
+        EXPECT_EQ(ok, f.ok) << f.text << ": " << fehler;
+        // A bad fragment types nothing at all, not the keys before the fault.
+        EXPECT_EQ(tasten, ok ? "vorher" + f.tasten : "vorher") << f.text;
+        EXPECT_EQ(fehler.empty(), f.ok) << f.text;
+    }
+}
+
+TEST(TastenFragment, HoechstensSovieleTasten) {
+    const std::string genug(fragment_tasten_platz, 'l');
+    std::string tasten, fehler;
+    EXPECT_TRUE(fragment_tasten("#keys=" + genug, &tasten, &fehler)) << fehler;
+    EXPECT_EQ(tasten.size(), fragment_tasten_platz);
+    tasten.clear();
+    EXPECT_FALSE(fragment_tasten("#keys=" + genug + "l", &tasten, &fehler));
+    EXPECT_TRUE(tasten.empty());
+    // The longest spelling of a key is still one key.
+    std::string lang;
+    for (size_t i = 0; i < fragment_tasten_platz; ++i) lang += "%5C%78%34%31";
+    tasten.clear();
+    EXPECT_TRUE(fragment_tasten("#keys=" + lang, &tasten, &fehler)) << fehler;
+    EXPECT_EQ(tasten, std::string(fragment_tasten_platz, 'A'));
+    EXPECT_FALSE(fragment_tasten("#keys=" + lang + "A", &tasten, &fehler));
+}
+
+}  // namespace
