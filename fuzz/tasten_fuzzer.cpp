@@ -1,6 +1,6 @@
 // libFuzzer target: every input is a key stream, typed into the whole
-// program on a fresh headless machine - once on a PC with a graphics adapter
-// and once on one without.
+// program on a fresh headless machine - on a PC with a graphics adapter, and
+// once more on one without when the keys can reach a run at all.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -11,11 +11,11 @@
 
 namespace {
 
-// About a second of the slowest input under the sanitizers: a run in fast
-// mode takes one step per poll of the keyboard; f^k is counted by its map
-// evaluations.
-constexpr uint64_t schritte = 10000;
-constexpr uint64_t auswertungen = uint64_t{1} << 21;
+// Budgets that keep an input to a few milliseconds: a run in fast mode takes
+// one step per poll of the keyboard, and 512 typed keys need fewer than 2000
+// steps; f^k is counted by its map evaluations (the graph of f^218 in full).
+constexpr uint64_t schritte = 2000;
+constexpr uint64_t auswertungen = uint64_t{1} << 17;
 
 // What must hold whatever was typed; a break is a finding.
 void Pruefen(int status) {
@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const std::string_view tasten(reinterpret_cast<const char*>(daten), groesse);
     MaschinenGrenzen grenzen{schritte, auswertungen, false};
     Pruefen(ZyklorImProzess(tasten, grenzen));
+    // Only the menu's "l" opens graphics: without it both PCs run alike.
+    if (tasten.find('l') == std::string_view::npos) return 0;
     grenzen.ohne_grafik = true;
     Pruefen(ZyklorImProzess(tasten, grenzen));
     return 0;
