@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/tasten_skript.h"
+#include "platform/tastenfolge.h"
 
 namespace {
 

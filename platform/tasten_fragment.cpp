@@ -1,7 +1,7 @@
 // The keys of a link to the page.
 #include "platform/tasten_fragment.h"
 
-#include "platform/headless/tasten_skript.h"
+#include "platform/tastenfolge.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 # toolchain lacks) nor the window.
 file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 list(REMOVE_ITEM quellen ${CMAKE_CURRENT_SOURCE_DIR}/start.cpp ${CMAKE_CURRENT_SOURCE_DIR}/png.cpp)
-# The key notation, for the keys of a link (tasten_fragment.cpp).
-list(APPEND quellen ${CMAKE_CURRENT_SOURCE_DIR}/headless/tasten_skript.cpp)
 add_library(zyklor_platform STATIC ${quellen})
 
 # The font tables, made by a generator built for the build machine.

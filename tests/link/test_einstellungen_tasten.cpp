@@ -10,7 +10,7 @@
 #include "app/einstellungen_tasten.h"
 #include "fuzz/maschine.h"
 #include "gemeinsam/lauf.h"
-#include "platform/headless/tasten_skript.h"
+#include "platform/tastenfolge.h"
 
 namespace {
 
