@@ -45,11 +45,13 @@ function zyklorLeinwand() {
 
 // The size of the 4:3 picture in device pixels for a space of breite x hoehe
 // of them: the largest whole multiple of 640 x 480 where that fills most of
-// the space, else the space itself (the picture then comes smoothed).
-function zyklorZielgroesse(breite, hoehe) {
+// the space, else the space itself (the picture then comes smoothed). With
+// two or more device pixels to a CSS pixel smoothing no longer shows: the
+// picture fills the space.
+function zyklorZielgroesse(breite, hoehe, dpr) {
   var f = Math.min(breite / 640, hoehe / 480);
   var s = Math.floor(f);
-  if (s >= 1 && s / f >= zyklorGanzAnteil) f = s;
+  if (s >= 1 && s / f >= zyklorGanzAnteil && dpr < 2) f = s;
   return { breite: Math.max(1, Math.round(640 * f)), hoehe: Math.max(1, Math.round(480 * f)) };
 }
 
@@ -62,8 +64,11 @@ function zyklorEinpassen() {
   if (!l) return;
   var platz = l.parentElement || document.body;
   var dpr = window.devicePixelRatio || 1;
-  var breite = platz.clientWidth || window.innerWidth, hoehe = platz.clientHeight || window.innerHeight;
-  s.ziel = zyklorZielgroesse(Math.floor(breite * dpr), Math.floor(hoehe * dpr));
+  // Fractions of a pixel count: clientWidth rounds, and a rounded-up space
+  // would push the picture past the window's edge.
+  var rahmen = platz.getBoundingClientRect();
+  var breite = rahmen.width || window.innerWidth, hoehe = rahmen.height || window.innerHeight;
+  s.ziel = zyklorZielgroesse(Math.floor(breite * dpr), Math.floor(hoehe * dpr), dpr);
   l.style.width = s.ziel.breite / dpr + 'px';
   l.style.height = s.ziel.hoehe / dpr + 'px';
   zyklorMalen();
