@@ -4,6 +4,8 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
 const h = require('./hilfen');
@@ -237,6 +239,38 @@ test('after one visit the page works offline', async (t) => {
   h.textGleich(await h.leinwand(tab, palette), h.nativ(''));
   const manifest = await tab.evaluate(() => fetch('manifest.webmanifest').then((a) => a.json()));
   assert.equal(manifest.name, 'Zyklor');
+});
+
+// A new version on the server: the visit after it was published installs
+// it (and says so), the one after shows it.
+test('a new version replaces the cached one on the next visit', async (t) => {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-seite-'));
+  t.after(() => fs.rmSync(ordner, { recursive: true, force: true }));
+  fs.cpSync(h.seite, ordner, { recursive: true });
+  const eigener = await h.dienen(ordner, 0);
+  t.after(() => eigener.close());
+  const kontext = await browser.newContext(laptop);
+  t.after(() => kontext.close());
+  const tab = await kontext.newPage();
+  const besuchen = async () => {
+    await tab.goto(`http://127.0.0.1:${eigener.address().port}/`);
+    await h.aufWartepunkt(tab, 0);
+  };
+  await besuchen();
+  await tab.waitForFunction(() => navigator.serviceWorker.controller);
+  const index = path.join(ordner, 'index.html'), sw = path.join(ordner, 'sw.js');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="version" content="neu"><title>'));
+  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/var version = '[^']*'/, "var version = 'neu'"));
+  const version = () => tab.evaluate(() => {
+    const meta = document.querySelector('meta[name=version]');
+    return meta ? meta.content : 'alt';
+  });
+  await besuchen();
+  assert.equal(await version(), 'alt', 'this visit still comes from the cache');
+  await tab.waitForSelector('#neu', { state: 'visible', timeout: h.warte_ms });
+  await besuchen();
+  assert.equal(await version(), 'neu');
+  h.textGleich(await h.leinwand(tab, palette), h.nativ(''));
 });
 
 // Headless chromium keeps every tab visible: the test tells the page as the
