@@ -239,6 +239,11 @@ test('after one visit the page works offline', async (t) => {
   h.textGleich(await h.leinwand(tab, palette), h.nativ(''));
   const manifest = await tab.evaluate(() => fetch('manifest.webmanifest').then((a) => a.json()));
   assert.equal(manifest.name, 'Zyklor');
+  // The licences, opened as a page of their own, are themselves and not the page.
+  const lizenzen = await kontext.newPage();
+  await lizenzen.goto(adresse + 'LIZENZEN.txt');
+  assert.equal(await lizenzen.evaluate(() => document.contentType), 'text/plain');
+  assert.match(await lizenzen.textContent('body'), /Hershey/);
 });
 
 // A new version on the server: the visit after it was published installs
