@@ -151,20 +151,39 @@ test('the legend is beside the picture on a laptop, folded away on a phone', asy
   assert.equal(await klein.isVisible('#legende >> text=Fertig!'), false);
 });
 
-// A phone: no keyboard, only the key pad and the screen to tap.
-test('on a phone a run is started, stepped and ended with taps alone', async (t) => {
-  const { tab } = await oeffnen(t, telefon);
+// The key pad is there, every key large enough for a finger, all on the
+// screen and none over the picture.
+async function tastenfeldPruefen(tab) {
   assert.equal(await tab.isVisible('#tastenfeld'), true);
-  // Every key large enough for a finger, all within the screen's width.
+  const fenster = await tab.evaluate(() => ({ breite: innerWidth, hoehe: innerHeight }));
+  const bild = await bildRechteck(tab);
   const knoepfe = await tab.locator('#tastenfeld button').evaluateAll((alle) => alle.map((k) => {
     const r = k.getBoundingClientRect();
-    return { text: k.textContent, links: r.left, rechts: r.right, breite: r.width, hoehe: r.height };
+    return { text: k.textContent, x: r.left, y: r.top, breite: r.width, hoehe: r.height };
   }));
   assert.equal(knoepfe.length, 32);
   for (const k of knoepfe) {
     assert.ok(k.breite >= 40 && k.hoehe >= 44, `${k.text}: ${k.breite} x ${k.hoehe}`);
-    assert.ok(k.links >= 0 && k.rechts <= 390, `${k.text} within the screen`);
+    assert.ok(k.x >= 0 && k.y >= 0 && k.x + k.breite <= fenster.breite && k.y + k.hoehe <= fenster.hoehe,
+              `${k.text} on the screen`);
+    const ueber = k.x < bild.x + bild.breite && bild.x < k.x + k.breite &&
+                  k.y < bild.y + bild.hoehe && bild.y < k.y + k.hoehe;
+    assert.ok(!ueber, `${k.text} beside the picture`);
   }
+}
+
+test('a phone on its side has the key pad beside the picture', async (t) => {
+  const { tab } = await oeffnen(t, { ...telefon, viewport: { width: 844, height: 390 } });
+  await tastenfeldPruefen(tab);
+  const bild = await bildRechteck(tab);
+  seitenverhaeltnis(bild);
+  assert.ok(bild.breite >= 400, `${bild.breite} wide`);
+});
+
+// A phone: no keyboard, only the key pad and the screen to tap.
+test('on a phone a run is started, stepped and ended with taps alone', async (t) => {
+  const { tab } = await oeffnen(t, telefon);
+  await tastenfeldPruefen(tab);
   const tippen = (taste) => () => tab.tap(`#tastenfeld [data-t="${taste}"]`);
   // Map 2, mu 3.7, then the run.
   for (const taste of ['m', '2']) await tab.tap(`#tastenfeld [data-t="${taste}"]`);

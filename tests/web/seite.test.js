@@ -108,6 +108,15 @@ test('the tone follows the orbit, through a square oscillator', async () => {
   assert.deepEqual(klang, { zustand: 'running', art: 'square' });
 });
 
+// Manifest, icon and service worker: the browser offers to install the page
+// as an app (a persistent profile: in a private one it never would).
+test('the page can be installed as an app', async () => {
+  await seite_tab.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: h.warte_ms });
+  const cdp = await kontext.newCDPSession(seite_tab);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+});
+
 test('the published folder stays under 100 KB gzipped', (t) => {
   const dateien = fs.readdirSync(h.seite);
   for (const name of ['index.html', 'zyklor.js', 'zyklor.wasm', 'sw.js', 'manifest.webmanifest',
