@@ -83,8 +83,8 @@ for (const fall of groessen) {
 // Where the picture is shown smaller than it is, every row of the 8 x 8
 // font must still show: a white pixel of the readout stays bright on the
 // screen, at its place scaled (a dropped row would show its dark neighbour).
-for (const [breite, hoehe] of [[600, 450]]) test(`at ${breite} x ${hoehe} no row of the readout is lost`, async (t) => {
-  const { tab } = await oeffnen(t, { viewport: { width: breite, height: hoehe } });
+test('at 600 x 450 no row of the readout is lost', async (t) => {
+  const { tab } = await oeffnen(t, { viewport: { width: 600, height: 450 } });
   await h.druecken(tab, 'l');
   const r = await bildRechteck(tab);
   const bild = h.helligkeiten(await tab.screenshot({ clip: { x: r.x, y: r.y, width: r.breite, height: r.hoehe } }));
@@ -101,7 +101,7 @@ for (const [breite, hoehe] of [[600, 450]]) test(`at ${breite} x ${hoehe} no row
     if (hell < 64) dunkel.push(`${x},${y}`);
   }
   assert.deepEqual(dunkel, [], 'white pixels of the readout that do not show');
-  await h.foto(tab, `klein_${breite}x${hoehe}.png`);
+  await h.foto(tab, 'klein_600x450.png');
 });
 
 // Keys the browser keeps stay its own (the page does not prevent them);
