@@ -239,6 +239,13 @@ test('the "Link" button gives a link that opens the same menu', async (t) => {
   h.textGleich(await h.leinwand(neu, palette), vorher);
 });
 
+test('another "#keys=" link in the address bar of the open page starts it', async (t) => {
+  const { tab } = await oeffnen(t, laptop);
+  await Promise.all([tab.waitForEvent('load'), tab.evaluate(() => { location.hash = '#keys=m3%5Cri7%5Cr'; })]);
+  await h.aufWartepunkt(tab, 0);
+  h.textGleich(await h.leinwand(tab, palette), h.nativ('m3\ri7\r'));
+});
+
 test('a bad fragment gives a short message and the menu as at any start', async (t) => {
   for (const fragment of ['#keys=a%5Cq', '#keys=%ZZ', '#tasten=l']) {
     const { tab } = await oeffnen(t, laptop, fragment);
