@@ -28,6 +28,8 @@ function tastenfeldEinrichten() {
     ereignis.preventDefault();
     if (knopf.dataset.t !== undefined) tasteSenden(0, knopf.dataset.t);
     else tasteSenden(Number(knopf.dataset.c));
+    knopf.classList.add('gedrueckt');
+    setTimeout(function () { knopf.classList.remove('gedrueckt'); }, 120);
   });
   // Sound may start only on the end of a touch.
   feld.addEventListener('pointerup', function () { if (programmDa()) zyklorKlangWecken(); });
