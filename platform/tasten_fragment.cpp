@@ -40,7 +40,7 @@ bool ProzentDekodieren(std::string_view text, std::string* ziel, std::string* fe
 
 }  // namespace
 
-bool fragment_tasten(std::string_view fragment, std::string* ziel, std::string* fehler) {
+bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::string* fehler) {
     if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
     if (fragment.empty()) return true;
     if (fragment.substr(0, vorsatz.size()) != vorsatz) {
@@ -53,13 +53,23 @@ bool fragment_tasten(std::string_view fragment, std::string* ziel, std::string* 
         *fehler = "too many keys";
         return false;
     }
-    std::string notation, tasten;
+    std::string notation;
+    Tastenfolge folge;
     if (!ProzentDekodieren(fragment, &notation, fehler)) return false;
-    if (!tasten_aufloesen(notation, false, &tasten, fehler)) return false;
-    if (tasten.size() > fragment_tasten_platz) {
+    if (!tastenfolge_aufloesen(notation, false, &folge, fehler)) return false;
+    // Holds count as keys: a link may not keep the page waiting for ever.
+    if (folge.size() > fragment_tasten_platz) {
         *fehler = "too many keys";
         return false;
     }
-    *ziel += tasten;
+    ziel->insert(ziel->end(), folge.begin(), folge.end());
+    return true;
+}
+
+bool fragment_tasten(std::string_view fragment, std::string* ziel, std::string* fehler) {
+    Tastenfolge folge;
+    if (!fragment_tastenfolge(fragment, &folge, fehler)) return false;
+    for (const TastenSchritt& schritt : folge)
+        if (schritt.art == TastenSchritt::taste) ziel->push_back(static_cast<char>(schritt.wert));
     return true;
 }

@@ -28,6 +28,8 @@ function tastenfeldEinrichten() {
     ereignis.preventDefault();
     if (knopf.dataset.t !== undefined) tasteSenden(0, knopf.dataset.t);
     else tasteSenden(Number(knopf.dataset.c));
+    knopf.classList.add('gedrueckt');
+    setTimeout(function () { knopf.classList.remove('gedrueckt'); }, 120);
   });
   // Sound may start only on the end of a touch.
   feld.addEventListener('pointerup', function () { if (programmDa()) zyklorKlangWecken(); });
@@ -81,12 +83,20 @@ function linkKopieren() {
   var feld = document.getElementById('linkfeld');
   feld.value = link;
   document.getElementById('linkhinweis').hidden = false;
-  if (navigator.clipboard && navigator.clipboard.writeText) {
-    navigator.clipboard.writeText(link).then(function () {
-      document.getElementById('linkhinweis').firstChild.textContent = 'Link kopiert: ';
-    }, function () {});
+  // Copied, the keys go on to the program; else the field waits for Ctrl+C
+  // (plain http is no secure context: no clipboard there).
+  var vonHand = function () {
+    feld.focus();
+    feld.select();
+  };
+  if (!navigator.clipboard || !navigator.clipboard.writeText) {
+    vonHand();
+    return;
   }
-  feld.select();
+  navigator.clipboard.writeText(link).then(function () {
+    document.getElementById('linkhinweis').firstChild.textContent = 'Link kopiert: ';
+    bedienung.leinwand.focus();
+  }, vonHand);
 }
 
 function knoepfeEinrichten() {

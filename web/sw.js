@@ -28,8 +28,7 @@ self.addEventListener('activate', function (ereignis) {
 self.addEventListener('fetch', function (ereignis) {
   var anfrage = ereignis.request;
   if (anfrage.method !== 'GET' || new URL(anfrage.url).origin !== self.location.origin) return;
-  var schluessel = anfrage.mode === 'navigate' ? 'index.html' : anfrage;
   ereignis.respondWith(caches.open(cache_name).then(function (cache) {
-    return cache.match(schluessel, { ignoreSearch: true });
+    return cache.match(anfrage, { ignoreSearch: true });
   }).then(function (antwort) { return antwort || fetch(anfrage); }));
 });

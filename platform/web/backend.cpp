@@ -20,8 +20,6 @@ unsigned ton_hz;  // 0: silent
 // The next getch code from the queue, -1 when it is empty. Characters the
 // code page lacks are dropped; 0 would read as the first half of a key pair.
 int naechster_code() {
-    const int link = link_taste();
-    if (link >= 0) return link;
     for (;;) {
         const int eintrag = web_taste_holen();
         if (eintrag < zeichen_basis) return eintrag;

@@ -5,18 +5,10 @@
 #include "app/einstellungen_tasten.h"
 #include "platform/grafik.h"
 #include "platform/tasten_fragment.h"
+#include "platform/tastenskript.h"
 #include "platform/web/web_intern.h"
 
-namespace {
-
-std::string tasten;
-size_t gelesen;
-
-}  // namespace
-
 void link_tasten_laden() {
-    tasten.clear();
-    gelesen = 0;
     // Room for the longest fragment that can be good, and one byte more.
     std::string fragment(12 * fragment_tasten_platz + 16, '\0');
     const int laenge = web_fragment_holen(fragment.data(), static_cast<int>(fragment.size()));
@@ -26,13 +18,14 @@ void link_tasten_laden() {
     }
     fragment.resize(static_cast<size_t>(laenge));
     std::string fehler;
-    // A bad link types nothing: the menu as at any start, and a note.
-    if (!fragment_tasten(fragment, &tasten, &fehler)) web_fragment_fehler(fehler.c_str());
-}
-
-int link_taste() {
-    if (gelesen >= tasten.size()) return -1;
-    return static_cast<unsigned char>(tasten[gelesen++]);
+    Tastenfolge folge;
+    // A bad link types nothing: the menu as at any start, and a note. A good
+    // one is the script the console reads before the page's own keys.
+    if (!fragment_tastenfolge(fragment, &folge, &fehler)) {
+        web_fragment_fehler(fehler.c_str());
+        return;
+    }
+    skript_setzen(folge, 0);
 }
 
 void link_einstellungen_melden() {

@@ -5,6 +5,7 @@ var zyklorSeite = {
   leinwand: null,
   zeichner: null,
   quelle: null,         // the program's picture at its own size (640 x 400 or 480)
+  quelle_zeichner: null,
   ziel: { breite: 640, hoehe: 480 },  // the picture on the page, in device pixels
   schlange: [],         // key queue entries (tasten.js)
   wecker: null,         // ends the pending wait for a key
@@ -35,6 +36,7 @@ function zyklorLeinwand() {
     s.leinwand = Module['canvas'] || document.getElementById('bildschirm');
     s.zeichner = s.leinwand.getContext('2d', { alpha: false });
     s.quelle = document.createElement('canvas');
+    s.quelle_zeichner = s.quelle.getContext('2d', { alpha: false });
     // The space changes with the window, the key pad and full screen.
     if (window.ResizeObserver && s.leinwand.parentElement)
       new ResizeObserver(zyklorEinpassen).observe(s.leinwand.parentElement);
@@ -45,11 +47,13 @@ function zyklorLeinwand() {
 
 // The size of the 4:3 picture in device pixels for a space of breite x hoehe
 // of them: the largest whole multiple of 640 x 480 where that fills most of
-// the space, else the space itself (the picture then comes smoothed).
-function zyklorZielgroesse(breite, hoehe) {
+// the space, else the space itself (the picture then comes smoothed). With
+// two or more device pixels to a CSS pixel smoothing no longer shows: the
+// picture fills the space.
+function zyklorZielgroesse(breite, hoehe, dpr) {
   var f = Math.min(breite / 640, hoehe / 480);
   var s = Math.floor(f);
-  if (s >= 1 && s / f >= zyklorGanzAnteil) f = s;
+  if (s >= 1 && s / f >= zyklorGanzAnteil && dpr < 2) f = s;
   return { breite: Math.max(1, Math.round(640 * f)), hoehe: Math.max(1, Math.round(480 * f)) };
 }
 
@@ -62,8 +66,11 @@ function zyklorEinpassen() {
   if (!l) return;
   var platz = l.parentElement || document.body;
   var dpr = window.devicePixelRatio || 1;
-  var breite = platz.clientWidth || window.innerWidth, hoehe = platz.clientHeight || window.innerHeight;
-  s.ziel = zyklorZielgroesse(Math.floor(breite * dpr), Math.floor(hoehe * dpr));
+  // Fractions of a pixel count: clientWidth rounds, and a rounded-up space
+  // would push the picture past the window's edge.
+  var rahmen = platz.getBoundingClientRect();
+  var breite = rahmen.width || window.innerWidth, hoehe = rahmen.height || window.innerHeight;
+  s.ziel = zyklorZielgroesse(Math.floor(breite * dpr), Math.floor(hoehe * dpr), dpr);
   l.style.width = s.ziel.breite / dpr + 'px';
   l.style.height = s.ziel.hoehe / dpr + 'px';
   zyklorMalen();
@@ -74,12 +81,20 @@ function zyklorMalen() {
   if (!l || !q.width) return;
   var breite = q.width * Math.ceil(s.ziel.breite / q.width);
   var hoehe = q.height * Math.ceil(s.ziel.hoehe / q.height);
+  // Below half the size the browser's shrinking would skip rows: the canvas
+  // averages them itself, at the shown size.
+  var winzig = s.ziel.breite * 2 < breite || s.ziel.hoehe * 2 < hoehe;
+  if (winzig) {
+    breite = s.ziel.breite;
+    hoehe = s.ziel.hoehe;
+  }
   if (l.width !== breite || l.height !== hoehe) {
     l.width = breite;
     l.height = hoehe;
   }
   l.classList.toggle('genau', breite === s.ziel.breite && hoehe === s.ziel.hoehe);
-  s.zeichner.imageSmoothingEnabled = false;
+  s.zeichner.imageSmoothingEnabled = winzig;
+  s.zeichner.imageSmoothingQuality = 'high';
   s.zeichner.drawImage(q, 0, 0, breite, hoehe);
 }
 
@@ -91,7 +106,7 @@ function zyklorZeigen(pixel, breite, hoehe) {
     q.width = breite;
     q.height = hoehe;
   }
-  q.getContext('2d', { alpha: false }).putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+  zyklorSeite.quelle_zeichner.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
   zyklorSeite.zustand.grafik = hoehe === 480;
   zyklorMalen();
   zyklorSeite.zustand.bilder++;

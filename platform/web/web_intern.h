@@ -28,10 +28,9 @@ void web_einstellungen(const char* tasten);
 }
 
 // --- link.cpp: links to the page ---
-// Reads the keys of the address fragment, once at the start.
+// Reads the keys of the address fragment, once at the start, as the
+// console's key script.
 void link_tasten_laden();
-// The next of those keys, -1 when they are used up.
-int link_taste();
 // Hands the menu's settings to the page (in text mode only).
 void link_einstellungen_melden();
 

@@ -6,7 +6,8 @@ const assert = require('node:assert/strict');
 const path = require('path');
 
 const quellen = process.env.ZYKLOR_QUELLEN || path.join(__dirname, '..', '..');
-const { zyklorTastenCodes, zyklorZeichen } = require(path.join(quellen, 'platform/web/tasten.js'));
+const { zyklorTastenCodes, zyklorZeichen, zyklorBrowserTaste } =
+  require(path.join(quellen, 'platform/web/tasten.js'));
 
 const zeichen = (text) => zyklorZeichen + text.codePointAt(0);
 
@@ -82,4 +83,29 @@ test('what is no key for the program gives nothing', () => {
     taste('AudioVolumeUp', ''), taste('ü', 'BracketLeft', 'C'),
   ];
   for (const t of faelle) assert.deepEqual(zyklorTastenCodes(t), [], t.key);
+});
+
+test('the browser keeps reload, full screen, find, tabs and history for itself', () => {
+  const browser = [
+    taste('F5', 'F5'), taste('F5', 'F5', 'C'), taste('F11', 'F11'), taste('F12', 'F12'),
+    taste('Tab', 'Tab'), taste('Tab', 'Tab', 'S'), taste('Tab', 'Tab', 'C'),
+    taste('r', 'KeyR', 'C'), taste('R', 'KeyR', 'CS'), taste('l', 'KeyL', 'C'), taste('f', 'KeyF', 'C'),
+    taste('p', 'KeyP', 'C'), taste('s', 'KeyS', 'C'), taste('t', 'KeyT', 'C'), taste('T', 'KeyT', 'CS'),
+    taste('w', 'KeyW', 'C'), taste('n', 'KeyN', 'C'),
+    // A layout without Latin letters: the position counts.
+    taste('к', 'KeyR', 'C'),
+    { ...taste('r', 'KeyR'), metaKey: true }, { ...taste('q', 'KeyQ'), metaKey: true },
+    taste('ArrowLeft', 'ArrowLeft', 'A'), taste('ArrowRight', 'ArrowRight', 'A'),
+    taste('ArrowUp', 'ArrowUp', 'A'), taste('ArrowDown', 'ArrowDown', 'A'),
+  ];
+  for (const t of browser) assert.equal(zyklorBrowserTaste(t), true, JSON.stringify(t));
+  const programm = [
+    taste('l', 'KeyL'), taste('r', 'KeyR'), taste('a', 'KeyA', 'C'), taste('z', 'KeyY', 'C'),
+    taste('F1', 'F1'), taste('F10', 'F10'), taste('ArrowLeft', 'ArrowLeft'),
+    taste('ArrowLeft', 'ArrowLeft', 'C'), taste('x', 'KeyX', 'A'), taste('Enter', 'Enter'),
+    taste('Escape', 'Escape'), taste('Backspace', 'Backspace'),
+    // AltGr (Ctrl+Alt on Windows) types characters, Polish ł among them.
+    taste('ł', 'KeyL', 'CAG'), taste('@', 'KeyQ', 'CAG'), taste('r', 'KeyR', 'CA'),
+  ];
+  for (const t of programm) assert.equal(zyklorBrowserTaste(t), false, JSON.stringify(t));
 });
