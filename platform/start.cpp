@@ -12,6 +12,7 @@
 #include "platform/konsole.h"
 #include "platform/sdl/laden.h"
 #include "platform/tastenskript.h"
+#include "platform/version.h"
 
 namespace {
 
@@ -53,19 +54,6 @@ const char hilfe[] =
     "\n"
     "  -h, --help        show this help and exit\n"
     "  --version         show the version and the licences and exit\n";
-
-const char version[] =
-    "zyklor 0.1.0\n"
-    "Copyright 2026 Zyklor developers. Licence: Expat (MIT).\n"
-    "Compiled in are fonts converted from console-setup-linux (public domain) and\n"
-    "from hershey-fonts-data (the Hershey licence), which asks for these\n"
-    "acknowledgements:\n"
-    "  The Hershey Fonts were originally created by Dr. A. V. Hershey while working\n"
-    "  at the U. S. National Bureau of Standards.\n"
-    "  The format of the Font data in this distribution was originally created by\n"
-    "  James Hurt, Cognition, Inc., 900 Technology Park Drive, Billerica, MA 01821\n"
-    "  (mit-eddie!ci-dandelion!hurt).\n"
-    "The full terms: /usr/share/doc/zyklor/copyright.\n";
 
 struct Befehlszeile {
     bool headless = false;
@@ -183,7 +171,7 @@ int Schalter(Befehlszeile* bz, const char* name) {
         return 0;
     }
     if (Gleich(name, "--version")) {
-        std::fputs(version, stdout);
+        std::fputs(plat_version, stdout);
         return 0;
     }
     if (Gleich(name, "--headless")) {

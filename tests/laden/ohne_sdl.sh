@@ -22,7 +22,8 @@ for _ in $(seq 100); do
     sleep 0.02
 done
 cp "/proc/$pid/maps" "$arbeit/maps"
-printf 'lc' >"$arbeit/tasten"
+# A program that ended before opening the pipe would leave the writer waiting.
+timeout 30 bash -c 'printf lc >"$1"' _ "$arbeit/tasten" || fail "the program did not read its keys"
 wait "$pid" || fail "the headless run ended with status $?"
 grep -qi 'libSDL2' "$arbeit/maps" && fail "libSDL2 is mapped in a headless run: $(grep -i sdl "$arbeit/maps" | head -1)"
 [ -s "$arbeit/a.png" ] || fail "the headless run wrote no PNG"

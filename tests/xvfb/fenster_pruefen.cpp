@@ -171,8 +171,9 @@ void titel_erwarten(Window fenster, const std::string& soll, const std::string& 
         fehler(was + ": the title is '" + titel(fenster) + "', not '" + soll + "'");
 }
 
-// The icon as the window manager reads it: width and height first.
-void symbol_pruefen(Window fenster) {
+// The icon as the window manager reads it: width and height first. SDL sets
+// it just after the window appears, so it is waited for.
+bool hat_symbol(Window fenster) {
     Atom typ;
     int format = 0;
     unsigned long anzahl = 0, rest = 0;
@@ -180,9 +181,15 @@ void symbol_pruefen(Window fenster) {
     XGetWindowProperty(anzeige, fenster, XInternAtom(anzeige, "_NET_WM_ICON", False), 0, 2, False,
                        AnyPropertyType, &typ, &format, &anzahl, &rest, &daten);
     const long* werte = reinterpret_cast<const long*>(daten);
-    if (!daten || anzahl < 2 || werte[0] != 32 || werte[1] != 32)
-        fehler("the window has no 32 x 32 icon (_NET_WM_ICON)");
+    const bool da = daten && anzahl >= 2 && werte[0] == 32 && werte[1] == 32;
     if (daten) XFree(daten);
+    return da;
+}
+
+void symbol_pruefen(Window fenster) {
+    const Uhr::time_point ende = Uhr::now() + geduld;
+    while (!hat_symbol(fenster) && Uhr::now() < ende) std::this_thread::sleep_for(milliseconds(20));
+    if (!hat_symbol(fenster)) fehler("the window has no 32 x 32 icon (_NET_WM_ICON)");
 }
 
 std::string datei_lesen(const std::string& pfad) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// The text of --version.
+extern const char plat_version[];
