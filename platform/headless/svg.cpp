@@ -90,7 +90,11 @@ void Linie(Svg* svg, const GrOp& op) {
     a = std::fmax(a, lo), b = std::fmin(b, hi);
     if (a > b) return;
     const double halb = op.dick ? 1.5 : 0.5;
-    auto Q = [&](double m) { return q1 + 0.5 + (m - m1 - 0.5) * steigung; };
+    // A pixel centre half way between two rows goes the way the line
+    // travels (halves round up along it): the band sits a hair that way.
+    const double neben = double(x_haupt ? op.y2 - op.y1 : op.x2 - op.x1);
+    const double haar = neben < 0 ? -1.0 / 256 : 1.0 / 256;  // a renderer's finest step
+    auto Q = [&](double m) { return q1 + 0.5 + (m - m1 - 0.5) * steigung + haar; };
     const double p[4][2] = {{a, Q(a) - halb}, {b, Q(b) - halb}, {b, Q(b) + halb}, {a, Q(a) + halb}};
     char farbe[8];
     Farbcode(*svg, op.farbe, farbe);
