@@ -71,6 +71,7 @@ GrOp gr_op_vorlage(GrOp::Art art) {
 }
 
 void gr_ops_besitz(int64_t x, int64_t y) {
+    if (aktuell == niemand) return;  // drawn before any operation began: nothing to own it
     int32_t& b = besitzer[static_cast<size_t>(y) * gr_breite + static_cast<size_t>(x)];
     if (b == aktuell) return;
     if (b != niemand && --besitz[static_cast<size_t>(b)] == 0) ++unsichtbar;
