@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t niemand = -1;
 
 std::vector<GrOp> ops;
-std::vector<uint32_t> besitz;  // per op: the pixels it painted last (apart: a dense, hot array)
+std::vector<uint32_t> besitz;   // per op: the pixels it painted last (apart: a dense, hot array)
 std::vector<int32_t> besitzer;  // gr_hoehe * gr_breite op indices
 int32_t aktuell = niemand;
 size_t unsichtbar = 0;  // ops that own nothing (counted when the next begins)
@@ -66,7 +66,8 @@ GrOp gr_op_vorlage(GrOp::Art art) {
     GrOp op{};
     op.art = art;
     op.farbe = static_cast<uint8_t>(gr_zustand.farbe);
-    op.clip_links = f.links, op.clip_oben = f.oben, op.clip_rechts = f.rechts, op.clip_unten = f.unten;
+    op.clip_links = f.links, op.clip_oben = f.oben, op.clip_rechts = f.rechts,
+    op.clip_unten = f.unten;
     return op;
 }
 

@@ -10,8 +10,8 @@
 #include "platform/grafik.h"
 #include "platform/headless/headless.h"
 #include "platform/konsole.h"
-#include "platform/tastenskript.h"
 #include "platform/sdl/fenster.h"
+#include "platform/tastenskript.h"
 
 namespace {
 

@@ -26,7 +26,9 @@ void Anhaengen(Svg* svg, const char* format, ...) {
     va_start(argumente, format);
     const int n = std::vsnprintf(puffer, sizeof puffer, format, argumente);
     va_end(argumente);
-    if (n > 0) svg->text.append(puffer, static_cast<size_t>(n) < sizeof puffer ? size_t(n) : sizeof puffer - 1);
+    if (n > 0)
+        svg->text.append(puffer,
+                         static_cast<size_t>(n) < sizeof puffer ? size_t(n) : sizeof puffer - 1);
 }
 
 void Farbcode(const Svg& svg, int farbe, char* ziel) {

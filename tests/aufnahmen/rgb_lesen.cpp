@@ -29,12 +29,22 @@ bool Entfiltern(std::vector<uint8_t>* roh, int breite, int hoehe, int bpp) {
             const int c = oben && x > size_t(bpp) ? oben[x - bpp] : 0;
             int v = 0;
             switch (z[0]) {
-                case 0: break;
-                case 1: v = a; break;
-                case 2: v = b; break;
-                case 3: v = (a + b) / 2; break;
-                case 4: v = Paeth(a, b, c); break;
-                default: return false;
+                case 0:
+                    break;
+                case 1:
+                    v = a;
+                    break;
+                case 2:
+                    v = b;
+                    break;
+                case 3:
+                    v = (a + b) / 2;
+                    break;
+                case 4:
+                    v = Paeth(a, b, c);
+                    break;
+                default:
+                    return false;
             }
             z[x] = uint8_t(z[x] + v);
         }

@@ -23,8 +23,8 @@ std::string Erwartet(const Farbe* palette) {
 TEST(Hell, PngMitDerDruckpalette) {
     Ordner ordner;
     ASSERT_EQ(Zyklor({"--headless", "--keys", "lc\\w", "--png", ordner / "n.png"}).status, 0);
-    ASSERT_EQ(Zyklor({"--headless", "--keys", "lc\\w", "--png", ordner / "h.png", "--light"}).status,
-              0);
+    ASSERT_EQ(
+        Zyklor({"--headless", "--keys", "lc\\w", "--png", ordner / "h.png", "--light"}).status, 0);
     EXPECT_TRUE(PngLesen(ordner / "n.png").punkte == PngLesen(ordner / "h.png").punkte);
     EXPECT_EQ(Palette(DateiLesen(ordner / "n.png")), Erwartet(bild_palette));
     EXPECT_EQ(Palette(DateiLesen(ordner / "h.png")), Erwartet(bild_palette_hell));

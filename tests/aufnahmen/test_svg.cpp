@@ -47,8 +47,8 @@ Vergleich Vergleichen(const std::string& svg_pfad, const Ordner& ordner, const u
 
 Vergleich SvgGegenPng(const Ordner& ordner, const std::string& tasten,
                       std::vector<std::string> weitere = {}, const Farbe* palette = bild_palette) {
-    std::vector<std::string> argumente = {"--headless", "--keys", tasten, "--svg", ordner / "a.svg",
-                                          "--png", ordner / "a.png"};
+    std::vector<std::string> argumente = {"--headless",     "--keys", tasten,          "--svg",
+                                          ordner / "a.svg", "--png",  ordner / "a.png"};
     argumente.insert(argumente.end(), weitere.begin(), weitere.end());
     const Lauf lauf = Zyklor(argumente);
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
@@ -64,12 +64,8 @@ struct Fall {
 // The cobweb, f^3 with its graph, both orbit kinds, thick lines, a long
 // fast run with its readout overwritten 200 000 times, a menu.
 const Fall faelle[] = {
-    {"treppe", "lc\\w"},
-    {"iterierte", "d2\rk3\rlc\\w"},
-    {"punkte", "d5\rlc\\w"},
-    {"polygon", "d6\rlc\\w"},
-    {"lang", "i200000\rlc\\w"},
-    {"menue", "lc\\wx\\w"},
+    {"treppe", "lc\\w"},      {"iterierte", "d2\rk3\rlc\\w"}, {"punkte", "d5\rlc\\w"},
+    {"polygon", "d6\rlc\\w"}, {"lang", "i200000\rlc\\w"},     {"menue", "lc\\wx\\w"},
 };
 
 TEST(Svg, WieDasPngBeiFastJedemPunkt) {
