@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t niemand = -1;
 
 std::vector<GrOp> ops;
-std::vector<uint32_t> besitz;  // per op: the pixels it painted last (apart: a dense, hot array)
+std::vector<uint32_t> besitz;   // per op: the pixels it painted last (apart: a dense, hot array)
 std::vector<int32_t> besitzer;  // gr_hoehe * gr_breite op indices
 int32_t aktuell = niemand;
 size_t unsichtbar = 0;  // ops that own nothing (counted when the next begins)
@@ -66,11 +66,13 @@ GrOp gr_op_vorlage(GrOp::Art art) {
     GrOp op{};
     op.art = art;
     op.farbe = static_cast<uint8_t>(gr_zustand.farbe);
-    op.clip_links = f.links, op.clip_oben = f.oben, op.clip_rechts = f.rechts, op.clip_unten = f.unten;
+    op.clip_links = f.links, op.clip_oben = f.oben, op.clip_rechts = f.rechts,
+    op.clip_unten = f.unten;
     return op;
 }
 
 void gr_ops_besitz(int64_t x, int64_t y) {
+    if (aktuell == niemand) return;  // drawn before any operation began: nothing to own it
     int32_t& b = besitzer[static_cast<size_t>(y) * gr_breite + static_cast<size_t>(x)];
     if (b == aktuell) return;
     if (b != niemand && --besitz[static_cast<size_t>(b)] == 0) ++unsichtbar;

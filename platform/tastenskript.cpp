@@ -16,7 +16,7 @@ struct Skript {
     uint64_t letzte_taste = 0;  // when the last key was taken
     bool halt_laeuft = false;   // the hold at pos has started
     uint64_t halt_ende = 0;
-    std::string benutzer;       // keys the user typed meanwhile, for after the script
+    std::string benutzer;  // keys the user typed meanwhile, for after the script
 };
 
 Skript skript;
@@ -47,7 +47,8 @@ uint64_t Frist(const TastenSchritt& s, bool warten) {
             break;
     }
     // A key and the scan code after its 0 are one key press.
-    const bool scan_code = skript.pos > 0 && skript.folge[skript.pos - 1].art == TastenSchritt::taste &&
+    const bool scan_code = skript.pos > 0 &&
+                           skript.folge[skript.pos - 1].art == TastenSchritt::taste &&
                            skript.folge[skript.pos - 1].wert == 0;
     const uint64_t getaktet = scan_code ? 0 : skript.letzte_taste + skript.takt_ms;
     return getaktet > skript.seit ? getaktet : skript.seit;

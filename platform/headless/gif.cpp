@@ -18,16 +18,16 @@ constexpr size_t bildgroesse = size_t(gr_breite) * gr_hoehe;
 
 struct Aufnahme {
     GifDatei* datei = nullptr;
-    std::vector<uint8_t> bild;      // the picture that stands, not yet written
-    std::vector<uint8_t> gezeigt;   // what the frames so far show
+    std::vector<uint8_t> bild;     // the picture that stands, not yet written
+    std::vector<uint8_t> gezeigt;  // what the frames so far show
     std::vector<uint8_t> neu;
     std::vector<uint8_t> ausschnitt;  // the pixels of the frame being written
     bool bild_da = false;
-    bool erstes = true;             // nothing written yet
-    uint64_t anfang = 0;            // when bild appeared
-    bool gewartet = false;          // the program waited on bild
+    bool erstes = true;     // nothing written yet
+    uint64_t anfang = 0;    // when bild appeared
+    bool gewartet = false;  // the program waited on bild
     uint64_t version = 0;
-    uint64_t geschrieben = 0;       // hundredths of the frames written
+    uint64_t geschrieben = 0;  // hundredths of the frames written
 };
 
 Aufnahme aufnahme;
@@ -38,8 +38,8 @@ void Aufnehmen(std::vector<uint8_t>* ziel) {
     int breite = 0, hoehe = 0;
     bild_rendern(roh, &breite, &hoehe, false);
     for (int y = 0; y < gr_hoehe; ++y)
-        std::memcpy(ziel->data() + size_t(y) * gr_breite, roh + size_t(y * hoehe / gr_hoehe) * breite,
-                    gr_breite);
+        std::memcpy(ziel->data() + size_t(y) * gr_breite,
+                    roh + size_t(y * hoehe / gr_hoehe) * breite, gr_breite);
 }
 
 struct Rechteck {

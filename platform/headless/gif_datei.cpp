@@ -20,7 +20,8 @@ namespace {
 
 int Schreiben(GifFileType* gif, const GifByteType* daten, int laenge) {
     auto* datei = static_cast<GifDatei*>(gif->UserData);
-    const size_t n = std::fwrite(daten, 1, static_cast<size_t>(laenge), entwurf_datei(datei->entwurf));
+    const size_t n =
+        std::fwrite(daten, 1, static_cast<size_t>(laenge), entwurf_datei(datei->entwurf));
     return static_cast<int>(n);
 }
 

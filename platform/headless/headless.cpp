@@ -98,7 +98,8 @@ bool AufnahmenOeffnen(const HeadlessOptionen& o) {
 }
 
 void AufnahmenSchliessen() {
-    if (!zustand.optionen.svg.empty()) Pruefen(svg_schreiben(zustand.optionen.svg, headless_palette()));
+    const std::string& svg = zustand.optionen.svg;
+    if (!svg.empty()) Pruefen(svg_schreiben(svg, headless_palette()));
     Pruefen(werte_schliessen());
     Pruefen(gif_schliessen(zustand.uhr_ms));
 }

@@ -26,7 +26,9 @@ void Anhaengen(Svg* svg, const char* format, ...) {
     va_start(argumente, format);
     const int n = std::vsnprintf(puffer, sizeof puffer, format, argumente);
     va_end(argumente);
-    if (n > 0) svg->text.append(puffer, static_cast<size_t>(n) < sizeof puffer ? size_t(n) : sizeof puffer - 1);
+    if (n > 0)
+        svg->text.append(puffer,
+                         static_cast<size_t>(n) < sizeof puffer ? size_t(n) : sizeof puffer - 1);
 }
 
 void Farbcode(const Svg& svg, int farbe, char* ziel) {
@@ -52,26 +54,31 @@ void Zelle(Svg* svg, int64_t x, int64_t y, int64_t breite, int64_t hoehe) {
               static_cast<long long>(hoehe), static_cast<long long>(-breite));
 }
 
+// The runs of lit pixels in a glyph row, each from c up to ende (exclusive).
+template <class Tun>
+void Laeufe(uint8_t bits, Tun tun) {
+    for (int c = 0; c < 8;) {
+        if (!(bits & (0x80 >> c))) {
+            ++c;
+            continue;
+        }
+        int ende = c;
+        while (ende < 8 && (bits & (0x80 >> ende))) ++ende;
+        tun(c, ende);
+        c = ende;
+    }
+}
+
 // A glyph of the 8 x 8 font: its lit pixels as runs along each glyph row.
 void Glyphe(Svg* svg, const GrOp& op) {
-    const uint8_t* zeilen = schrift_8x8[op.code];
     const int64_t k = op.k;
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8;) {
-            if (!(zeilen[r] & (0x80 >> c))) {
-                ++c;
-                continue;
-            }
-            int ende = c;
-            while (ende < 8 && (zeilen[r] & (0x80 >> ende))) ++ende;
-            const int64_t lauf = (ende - c) * k;
+    for (int r = 0; r < 8; ++r)
+        Laeufe(schrift_8x8[op.code][r], [&](int c, int ende) {
             if (!op.vertikal)
-                Zelle(svg, op.x1 + c * k, op.y1 + r * k, lauf, k);
+                Zelle(svg, op.x1 + c * k, op.y1 + r * k, (ende - c) * k, k);
             else
-                Zelle(svg, op.x1 + r * k, op.y1 - (ende * k - 1), k, lauf);
-            c = ende;
-        }
-    }
+                Zelle(svg, op.x1 + r * k, op.y1 - (ende * k - 1), k, (ende - c) * k);
+        });
 }
 
 // A line as the band of pixels it lights: along its main axis from pixel
@@ -90,7 +97,11 @@ void Linie(Svg* svg, const GrOp& op) {
     a = std::fmax(a, lo), b = std::fmin(b, hi);
     if (a > b) return;
     const double halb = op.dick ? 1.5 : 0.5;
-    auto Q = [&](double m) { return q1 + 0.5 + (m - m1 - 0.5) * steigung; };
+    // A pixel centre half way between two rows goes the way the line
+    // travels (halves round up along it): the band sits a hair that way.
+    const double neben = double(x_haupt ? op.y2 - op.y1 : op.x2 - op.x1);
+    const double haar = neben < 0 ? -1.0 / 256 : 1.0 / 256;  // a renderer's finest step
+    auto Q = [&](double m) { return q1 + 0.5 + (m - m1 - 0.5) * steigung + haar; };
     const double p[4][2] = {{a, Q(a) - halb}, {b, Q(b) - halb}, {b, Q(b) + halb}, {a, Q(a) + halb}};
     char farbe[8];
     Farbcode(*svg, op.farbe, farbe);
@@ -183,20 +194,11 @@ void Text(Svg* svg) {
     Anhaengen(svg, "<path fill=\"%s\" d=\"", farbe);
     const unsigned char* zellen = kon_zellen();
     for (int zeile = 0; zeile < kon_zeilen; ++zeile)
-        for (int spalte = 0; spalte < kon_spalten; ++spalte) {
-            const uint8_t* glyphe = schrift_8x16[zellen[zeile * kon_spalten + spalte]];
+        for (int spalte = 0; spalte < kon_spalten; ++spalte)
             for (int r = 0; r < 16; ++r)
-                for (int c = 0; c < 8;) {
-                    if (!(glyphe[r] & (0x80 >> c))) {
-                        ++c;
-                        continue;
-                    }
-                    int ende = c;
-                    while (ende < 8 && (glyphe[r] & (0x80 >> ende))) ++ende;
+                Laeufe(schrift_8x16[zellen[zeile * kon_spalten + spalte]][r], [&](int c, int ende) {
                     Zelle(svg, spalte * 8 + c, zeile * 16 + r, ende - c, 1);
-                    c = ende;
-                }
-        }
+                });
     Anhaengen(svg, "\"/>\n");
 }
 

@@ -7,7 +7,7 @@
 
 struct GifFilm {
     int breite = 0, hoehe = 0;
-    std::vector<uint32_t> farben;             // the global colour table, 0xRRGGBB
+    std::vector<uint32_t> farben;              // the global colour table, 0xRRGGBB
     std::vector<std::vector<uint8_t>> bilder;  // each frame composed, palette indices
     std::vector<int> hundertstel;              // the delay of each frame
     bool schleife = false;                     // the NETSCAPE loop block is there

@@ -22,15 +22,16 @@ std::string Wiederholt(const std::string& stueck, int mal) {
 std::vector<uint8_t> Gestreckt(const Bild& png) {
     std::vector<uint8_t> bild(640 * 480);
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) bild[size_t(y) * 640 + x] = uint8_t(png.an(x, y * png.hoehe / 480));
+        for (int x = 0; x < 640; ++x)
+            bild[size_t(y) * 640 + x] = uint8_t(png.an(x, y * png.hoehe / 480));
     return bild;
 }
 
 GifFilm Aufnehmen(const Ordner& ordner, const std::string& tasten,
                   std::vector<std::string> weitere = {}) {
-    std::vector<std::string> argumente = {"--headless", "--keys", tasten, "--gif", ordner / "a.gif",
-                                          "--png",      ordner / "a.png", "--frames",
-                                          ordner / "bilder"};
+    std::vector<std::string> argumente = {"--headless",     "--keys",         tasten,
+                                          "--gif",          ordner / "a.gif", "--png",
+                                          ordner / "a.png", "--frames",       ordner / "bilder"};
     argumente.insert(argumente.end(), weitere.begin(), weitere.end());
     const Lauf lauf = Zyklor(argumente);
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
@@ -48,7 +49,8 @@ int Summe(const GifFilm& film) {
 // each step a frame of 0.2 s, the end exact, a 16-colour table.
 TEST(Gif, SchrittlaufImTakt) {
     Ordner ordner;
-    const GifFilm film = Aufnehmen(ordner, "l" + Wiederholt("x", 20) + "\\[1000]", {"--pace", "200"});
+    const GifFilm film =
+        Aufnehmen(ordner, "l" + Wiederholt("x", 20) + "\\[1000]", {"--pace", "200"});
     ASSERT_EQ(film.breite, 640);
     ASSERT_EQ(film.hoehe, 480);
     ASSERT_EQ(film.farben.size(), 16u);

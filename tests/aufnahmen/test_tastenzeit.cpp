@@ -13,7 +13,8 @@ const std::string abschied =
 
 std::vector<std::string> Text(const Ordner& ordner, const std::string& tasten,
                               std::vector<std::string> weitere = {}) {
-    std::vector<std::string> argumente = {"--headless", "--keys", tasten, "--text", ordner / "t.txt"};
+    std::vector<std::string> argumente = {"--headless", "--keys", tasten, "--text",
+                                          ordner / "t.txt"};
     argumente.insert(argumente.end(), weitere.begin(), weitere.end());
     const Lauf lauf = Zyklor(argumente);
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
@@ -48,9 +49,9 @@ TEST(Tastenzeit, HaltenBisZumWartenBringtInsMenue) {
 // where the clock reaches 1100 ms. Step mode to step 21 shows the same.
 TEST(Tastenzeit, HaltenFuerMillisekundenLaesstDenLaufWeitergehen) {
     Ordner ordner;
-    const std::vector<std::string> schnell = {"--headless", "--keys", "ltc\\[1000]e", "--png",
-                                              ordner / "schnell.png", "--values",
-                                              ordner / "w.csv"};
+    const std::vector<std::string> schnell = {
+        "--headless",           "--keys",   "ltc\\[1000]e",  "--png",
+        ordner / "schnell.png", "--values", ordner / "w.csv"};
     ASSERT_EQ(Zyklor(schnell).status, 0);
     const std::vector<std::string> werte = Zeilen(DateiLesen(ordner / "w.csv"));
     ASSERT_EQ(werte.size(), 1u + 22);
@@ -67,10 +68,10 @@ TEST(Tastenzeit, HaltenFuerMillisekundenLaesstDenLaufWeitergehen) {
 // (50 ms) starts when its key came.
 TEST(Tastenzeit, TaktWieBeimTippen) {
     Ordner ordner;
-    ASSERT_EQ(Zyklor({"--headless", "--pace", "400", "--keys", "tlxx", "--sound-log",
-                      ordner / "ton.log"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        Zyklor({"--headless", "--pace", "400", "--keys", "tlxx", "--sound-log", ordner / "ton.log"})
+            .status,
+        0);
     const std::vector<std::string> log = Zeilen(DateiLesen(ordner / "ton.log"));
     // "t" (tone on) comes at 400 ms, "l" at 800 with step 0, each "x" a step.
     std::vector<std::string> anfaenge;

@@ -371,6 +371,25 @@ void abschied_pruefen() {
     if (dauer < 1300) fehler("the farewell vanished after " + std::to_string(dauer) + " ms");
 }
 
+// Keys on the command line are typed into the window at start (a fast run
+// held to its end), then the user goes on from there.
+void mit_tasten_starten() {
+    const std::string tasten = "d2\\rk3\\rlc\\w";
+    const Prozess programm = prozess_starten({zyklor, "--scale", "1", "--mute", "--keys", tasten},
+                                             {}, "tasten.err");
+    const Window fenster = fenster_suchen();
+    if (!fenster) {
+        fehler("--keys: no window");
+        prozess_beenden(programm);
+        return;
+    }
+    erwarten(fenster, referenz(tasten), "--keys: the run of f^3 at its end");
+    tippen(fenster, "type x");
+    erwarten(fenster, referenz(tasten + "x"), "--keys: the user's x after them");
+    schliessen(fenster);
+    if (prozess_warten(programm, geduld) != 0) fehler("--keys: closing did not end it with 0");
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fputs("usage: fenster_pruefen ZYKLOR\n", stderr);
@@ -458,6 +477,7 @@ int main(int argc, char** argv) {
     kurzer_start({"--scale", "3", "--mute"},
                  "--scale 3 does not fit the desktop (1400 x 1100); using 2", 2);
     abschied_pruefen();
+    mit_tasten_starten();
     XCloseDisplay(anzeige);
     if (fehler_zahl) {
         std::printf("zyklor's stderr:\n");

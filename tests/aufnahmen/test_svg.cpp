@@ -1,0 +1,143 @@
+// --svg through the real binary: rendered back by rsvg-convert at 640 x 480,
+// it shows the palette colour of the PNG of the same screen at nearly every
+// pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gemeinsam/lauf.h"
+#include "platform/bildschirm.h"
+#include "platform/grafik.h"
+#include "platform/grafik_ops.h"
+#include "platform/headless/svg.h"
+#include "rgb_lesen.h"
+
+namespace {
+
+bool RsvgDa() {
+    return std::system("command -v rsvg-convert >/dev/null 2>&1") == 0;
+}
+
+struct Vergleich {
+    long anders = 0, gesamt = 0;
+};
+
+// The rendered SVG against palette indices.
+Vergleich Vergleichen(const std::string& svg_pfad, const Ordner& ordner, const uint8_t* soll_punkte,
+                      int breite, int hoehe, const Farbe* palette) {
+    const std::string befehl = "rsvg-convert -w " + std::to_string(breite) + " -h " +
+                               std::to_string(hoehe) + " -o '" + ordner / "s.png" + "' '" +
+                               svg_pfad + "'";
+    EXPECT_EQ(std::system(befehl.c_str()), 0) << befehl;
+    const RgbBild svg = RgbPngLesen(ordner / "s.png");
+    EXPECT_EQ(svg.breite, breite);
+    EXPECT_EQ(svg.hoehe, hoehe);
+    Vergleich v;
+    if (svg.breite != breite || svg.hoehe != hoehe) return v;
+    for (size_t i = 0; i < size_t(breite) * hoehe; ++i) {
+        const Farbe& f = palette[soll_punkte[i]];
+        v.anders += svg.punkte[i] != (uint32_t(f.r) << 16 | uint32_t(f.g) << 8 | f.b);
+        ++v.gesamt;
+    }
+    return v;
+}
+
+Vergleich SvgGegenPng(const Ordner& ordner, const std::string& tasten,
+                      std::vector<std::string> weitere = {}, const Farbe* palette = bild_palette) {
+    std::vector<std::string> argumente = {"--headless",     "--keys", tasten,          "--svg",
+                                          ordner / "a.svg", "--png",  ordner / "a.png"};
+    argumente.insert(argumente.end(), weitere.begin(), weitere.end());
+    const Lauf lauf = Zyklor(argumente);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    const Bild png = PngLesen(ordner / "a.png");
+    return Vergleichen(ordner / "a.svg", ordner, png.punkte.data(), png.breite, png.hoehe, palette);
+}
+
+struct Fall {
+    const char* name;
+    const char* tasten;
+};
+
+// The cobweb, f^3 with its graph, both orbit kinds, thick lines, a long
+// fast run with its readout overwritten 200 000 times, a menu.
+const Fall faelle[] = {
+    {"treppe", "lc\\w"},      {"iterierte", "d2\rk3\rlc\\w"}, {"punkte", "d5\rlc\\w"},
+    {"polygon", "d6\rlc\\w"}, {"lang", "i200000\rlc\\w"},     {"menue", "lc\\wx\\w"},
+};
+
+TEST(Svg, WieDasPngBeiFastJedemPunkt) {
+    if (!RsvgDa()) GTEST_SKIP() << "rsvg-convert is not installed (tools/einrichten installs it)";
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Ordner ordner;
+        const Vergleich v = SvgGegenPng(ordner, fall.tasten);
+        ASSERT_GT(v.gesamt, 0);
+        // The title's strokes are drawn as strokes, which light a few other pixels.
+        EXPECT_LT(v.anders, v.gesamt / 500) << v.anders << " of " << v.gesamt;
+    }
+}
+
+TEST(Svg, HellAufWeiss) {
+    if (!RsvgDa()) GTEST_SKIP() << "rsvg-convert is not installed (tools/einrichten installs it)";
+    Ordner ordner;
+    const Vergleich v = SvgGegenPng(ordner, "lc\\w", {"--light"}, bild_palette_hell);
+    EXPECT_LT(v.anders, v.gesamt / 500) << v.anders;
+    const std::string svg = DateiLesen(ordner / "a.svg");
+    EXPECT_NE(svg.find("<rect width=\"640\" height=\"480\" fill=\"#ffffff\"/>"), std::string::npos);
+}
+
+// What the runs do not draw: thick lines at every slope, far-off ends,
+// a clipping viewport, pixels, the stroked font large and the bitmap font
+// scaled and upright.
+TEST(Svg, JedeArtVonOperation) {
+    if (!RsvgDa()) GTEST_SKIP() << "rsvg-convert is not installed (tools/einrichten installs it)";
+    gr_ops_aufzeichnen(true);
+    int treiber = 0, modus = 0;
+    gr_initgraph(&treiber, &modus, "");
+    gr_setlinestyle(0, 0, 3);
+    for (int i = 0; i < 12; ++i) {
+        gr_setcolor(1 + i);
+        gr_line(320, 240, 320 + int(300 * std::cos(i * 0.55)), 240 + int(220 * std::sin(i * 0.55)));
+    }
+    gr_setlinestyle(0, 0, 1);
+    gr_setviewport(40, 40, 200, 150, 1);
+    gr_setcolor(14);
+    gr_line(-2000000000, -1000000000, 2000000000, 1500000000);
+    gr_rectangle(10, 10, 300, 90);
+    for (int x = 0; x < 160; x += 3) gr_putpixel(x, x / 2, 13);
+    gr_setviewport(0, 0, 639, 479, 1);
+    gr_settextstyle(1, gr_horizontal, 4);
+    gr_setcolor(10);
+    gr_outtextxy(200, 300, "Zyklor 1.5");
+    gr_settextstyle(0, gr_vertikal, 2);
+    gr_outtextxy(600, 100, "f^k(x)");
+    gr_settextstyle(0, gr_horizontal, 3);
+    gr_outtextxy(20, 400, "x_n=0.25");
+    Ordner ordner;
+    ASSERT_TRUE(svg_schreiben(ordner / "a.svg", bild_palette));
+    const Vergleich v =
+        Vergleichen(ordner / "a.svg", ordner, gr_bildpuffer(), gr_breite, gr_hoehe, bild_palette);
+    gr_closegraph();
+    gr_ops_aufzeichnen(false);
+    EXPECT_LT(v.anders, v.gesamt / 500) << v.anders;
+}
+
+// Overdrawn again and again, the list keeps only what still shows.
+TEST(Svg, UebermaltesFaelltWeg) {
+    gr_ops_aufzeichnen(true);
+    int treiber = 0, modus = 0;
+    gr_initgraph(&treiber, &modus, "");
+    for (int i = 0; i < 300000; ++i) {
+        gr_setcolor(i & 15);
+        gr_outtextxy(10, 10, i & 1 ? "\xDB\xDB" : "ab");
+        gr_line(0, 100, 639, 100);
+    }
+    EXPECT_LE(gr_ops().size(), 4u);
+    gr_closegraph();
+    gr_ops_aufzeichnen(false);
+}
+
+}  // namespace
