@@ -17,6 +17,11 @@ struct Backend {
     // Program end: write outputs, close the window.
     void (*ende)();
     bool grafik_vorhanden;
+    // Collects the backend's events (a window's close, its redraws) without
+    // taking a key: called while the console holds a key back, so that a
+    // long computation that polls the keyboard still lets the window live.
+    // nullptr: nothing to collect.
+    void (*pflegen)() = nullptr;
 };
 
 void backend_setzen(const Backend* backend);

@@ -12,6 +12,7 @@
 #include "platform/headless/tasten_skript.h"
 #include "platform/konsole.h"
 #include "platform/sdl/fenster.h"
+#include "platform/signale.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ int plat_start(int argc, char** argv) {
     Befehlszeile bz;
     const int status = Lesen(argc, argv, &bz);
     if (status != weiter) return status;
+    signale_einrichten();  // before the window: SDL then keeps its own handlers out
     kon_zuruecksetzen();
     gr_zuruecksetzen();
     if (bz.headless) {

@@ -34,6 +34,13 @@ int taste(bool warten) {
     }
 }
 
+// Like a poll that finds no key: events at most once a millisecond.
+void pflegen() {
+    if (!ereignisse_abholen_gedrosselt()) return;
+    anzeige_pflegen();
+    klang_nachfuellen();
+}
+
 void wartepunkt() {
     ereignisse_abholen();
     anzeige_cursor_zeigen();
@@ -59,7 +66,8 @@ void ende() {
     // would only turn what they keep until exit into leaks.
 }
 
-constexpr Backend fenster_backend{"sdl", taste, wartepunkt, ton_an, ton_aus, warte_ms, ende, true};
+constexpr Backend fenster_backend{"sdl",    taste, wartepunkt, ton_an, ton_aus,
+                                  warte_ms, ende,  true,       pflegen};
 
 }  // namespace
 
