@@ -13,6 +13,7 @@ struct HeadlessOptionen {
     std::string sound_log;   // --sound-log FILE
     std::string frames;      // --frames DIR
     std::string wav;         // --wav FILE
+    bool frames_ueberschreiben = false;  // --overwrite-frames
     bool keine_grafik = false;  // --no-graphics
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 // with fehler saying which.
 bool tasten_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, std::string* ziel,
                       std::string* fehler);
-// Reads a script file and appends its keys; false when it cannot be read or
-// holds a bad escape (fehler says why).
+// A key file holds at most this many bytes.
+constexpr size_t tasten_datei_grenze = size_t{4} << 20;
+// Reads a script file and appends its keys; false when it cannot be read, is
+// longer than tasten_datei_grenze or holds a bad escape (fehler says why).
 bool tasten_datei_lesen(const char* pfad, std::string* ziel, std::string* fehler);
