@@ -14,7 +14,8 @@ TEST(Kommandozeile, HilfeNenntJedeOption) {
     EXPECT_EQ(lauf.fehler, "");
     for (const char* option :
          {"--headless", "--keys ", "--keys-file", "--png", "--text", "--sound-log", "--frames",
-          "--no-graphics", "--wav", "--scale", "--fullscreen", "--mute", "--help", "--version"})
+          "--no-graphics", "--wav", "--overwrite-frames", "--scale", "--fullscreen", "--mute",
+          "--help", "--version"})
         EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
 }
 
