@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_intern.h"
 #include "platform/start.h"
 #include "plot/kurv_intern.h"
 #include "runs/laeufe.h"
@@ -58,6 +59,7 @@ int ZyklorImProzess(std::string_view tasten, const MaschinenGrenzen& grenzen) {
     // machine start anew in plat_start, the settings in main.
     kurv_zuruecksetzen();
     headless_schrittgrenze_setzen(grenzen.schritte);
+    headless_ton_mitschreiben(true);
     RechengrenzeSetzen(grenzen.auswertungen, grenzen.auswertungen ? RechengrenzeErreicht : nullptr);
     plat_anhalte_rueck_setzen(Angehalten);
     volatile int status = 0;

@@ -20,6 +20,11 @@ struct Backend {
     // The program ended by itself (not closed or stopped): the window keeps
     // the last screen up a moment. May be left out.
     void (*abschied)() = nullptr;
+    // Collects the backend's events (a window's close, its redraws) without
+    // taking a key: called while the console holds a key back, so that a
+    // long computation that polls the keyboard still lets the window live.
+    // nullptr: nothing to collect.
+    void (*pflegen)() = nullptr;
 };
 
 void backend_setzen(const Backend* backend);

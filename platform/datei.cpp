@@ -2,6 +2,7 @@
 #include "platform/datei.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ struct Entwurf {
     std::string vorlaeufig;
     FILE* datei = nullptr;
     int platz = -1;  // slot in offene, -1: none
+    bool direkt = false;  // standard output, a pipe or a device: no temporary file
 };
 
 namespace {
@@ -25,6 +27,23 @@ namespace {
 // the handler may neither allocate nor lock.
 constexpr int plaetze = 64;
 std::atomic<char*> offene[plaetze];
+
+// A signal between making a temporary file and noting its name (or between
+// forgetting and freeing it) would leave the file or read freed memory.
+class SignaleAufgeschoben {
+   public:
+    SignaleAufgeschoben() {
+        sigset_t alle;
+        sigfillset(&alle);
+        pthread_sigmask(SIG_BLOCK, &alle, &vorher_);
+    }
+    ~SignaleAufgeschoben() { pthread_sigmask(SIG_SETMASK, &vorher_, nullptr); }
+    SignaleAufgeschoben(const SignaleAufgeschoben&) = delete;
+    SignaleAufgeschoben& operator=(const SignaleAufgeschoben&) = delete;
+
+   private:
+    sigset_t vorher_;
+};
 
 int PlatzBelegen(const std::string& name) {
     char* kopie = strdup(name.c_str());
@@ -38,6 +57,7 @@ int PlatzBelegen(const std::string& name) {
 }
 
 void PlatzFreigeben(int platz) {
+    SignaleAufgeschoben aufgeschoben;
     if (platz >= 0) std::free(offene[platz].exchange(nullptr));
 }
 
@@ -77,18 +97,50 @@ std::string datei_ziel(const std::string& pfad) {
     return fehler ? pfad : echt.string();
 }
 
+namespace {
+
+// "-", a pipe, a terminal, /dev/null: written as it comes, since a file
+// renamed over them would replace what the user meant. A folder is refused.
+bool Direkt(const std::string& pfad, Entwurf* entwurf) {
+    struct stat info;
+    if (pfad == "-") {
+        entwurf->datei = stdout;
+    } else if (stat(pfad.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return false;
+    } else if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+    } else {
+        entwurf->datei = std::fopen(pfad.c_str(), "wb");
+    }
+    entwurf->direkt = true;
+    entwurf->ziel = pfad == "-" ? "standard output" : pfad;
+    return true;
+}
+
+}  // namespace
+
 Entwurf* entwurf_anlegen(const std::string& pfad) {
     auto* entwurf = new Entwurf;
+    if (Direkt(pfad, entwurf)) {
+        if (entwurf->datei) return entwurf;
+        Melden(pfad, errno);
+        delete entwurf;
+        return nullptr;
+    }
     entwurf->ziel = datei_ziel(pfad);
     std::string muster = Ordner(entwurf->ziel) + "." + Name(entwurf->ziel) + ".zyklor-XXXXXX";
-    const int fd = mkstemp(muster.data());
+    int fd = -1;
+    {
+        SignaleAufgeschoben aufgeschoben;
+        fd = mkstemp(muster.data());
+        if (fd >= 0) entwurf->platz = PlatzBelegen(muster);
+    }
     if (fd < 0) {
         Melden(pfad, errno);
         delete entwurf;
         return nullptr;
     }
     entwurf->vorlaeufig = muster;
-    entwurf->platz = PlatzBelegen(muster);
     (void)fchmod(fd, NeueRechte());
     entwurf->datei = fdopen(fd, "wb");
     if (!entwurf->datei) {
@@ -105,7 +157,22 @@ FILE* entwurf_datei(Entwurf* entwurf) {
     return entwurf->datei;
 }
 
+namespace {
+
+bool DirektAbschliessen(Entwurf* entwurf) {
+    FILE* datei = entwurf->datei;
+    const std::string ziel = entwurf->ziel;
+    delete entwurf;
+    int grund = 0;
+    if (std::fflush(datei) != 0 || std::ferror(datei)) grund = errno ? errno : EIO;
+    if (datei != stdout && std::fclose(datei) != 0 && !grund) grund = errno ? errno : EIO;
+    return grund ? Melden(ziel, grund) : true;
+}
+
+}  // namespace
+
 bool entwurf_abschliessen(Entwurf* entwurf) {
+    if (entwurf->direkt) return DirektAbschliessen(entwurf);
     int grund = 0;
     if (std::ferror(entwurf->datei)) grund = errno ? errno : EIO;
     if (std::fclose(entwurf->datei) != 0 && !grund) grund = errno ? errno : EIO;
@@ -124,7 +191,7 @@ bool entwurf_abschliessen(Entwurf* entwurf) {
 
 void entwurf_verwerfen(Entwurf* entwurf) {
     if (!entwurf) return;
-    if (entwurf->datei) std::fclose(entwurf->datei);
+    if (entwurf->datei && entwurf->datei != stdout) std::fclose(entwurf->datei);
     if (!entwurf->vorlaeufig.empty()) unlink(entwurf->vorlaeufig.c_str());
     PlatzFreigeben(entwurf->platz);
     delete entwurf;

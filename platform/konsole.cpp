@@ -130,7 +130,11 @@ int kon_getch() {
 }
 
 int kon_kbhit() {
-    if (zurueckgehalten < 0) zurueckgehalten = skript_taste(false);
+    if (zurueckgehalten < 0) {
+        zurueckgehalten = skript_taste(false);
+    } else if (backend().pflegen) {
+        backend().pflegen();  // the key waits, the window's events must not
+    }
     return zurueckgehalten >= 0 ? 1 : 0;
 }
 

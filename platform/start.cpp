@@ -1,16 +1,21 @@
 // The command line and the choice of backend.
 #include "platform/start.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/grafik.h"
+#include "platform/headless/bilder.h"
 #include "platform/headless/headless.h"
+#include "platform/kollisionen.h"
 #include "platform/konsole.h"
 #include "platform/sdl/laden.h"
+#include "platform/signale.h"
 #include "platform/tastenskript.h"
 #include "platform/version.h"
 
@@ -39,18 +44,23 @@ const char hilfe[] =
     "                    and its scan code; \\w holds the keys after it until the program\n"
     "                    next waits for a key or a line, \\[MS] holds them MS virtual ms\n"
     "  --keys-file FILE  type the keys written in FILE (same notation; the file's\n"
-    "                    line breaks are no keys); --keys and --keys-file add up in order\n"
+    "                    line breaks are no keys; at most 4 MiB); --keys and\n"
+    "                    --keys-file add up in order\n"
     "  --pace MS         each scripted key comes MS virtual ms after the one before\n"
     "  --png FILE        at the end, the screen as an indexed PNG (palette indices)\n"
     "  --text FILE       at the end, the 25 lines of the text screen in UTF-8\n"
     "  --sound-log FILE  at the end, every change of the speaker: \"<ms> <hz>\" or \"<ms> off\"\n"
     "  --frames DIR      at every wait for a key or a line, DIR/0001.png and DIR/0001.txt, ...\n"
+    "                    (after 9999: a10000, ..., b100000, ...); DIR must hold no frames\n"
+    "  --overwrite-frames  remove the frames that DIR holds from an earlier run first\n"
     "  --wav FILE        at the end, what the speaker played as a WAV file\n"
     "  --gif FILE        everything the screen showed as an animated GIF, on the virtual clock\n"
     "  --svg FILE        at the end, the screen as a vector picture (SVG)\n"
     "  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
     "  --light           print colours (white paper, dark ink) for --png, --gif and --svg\n"
     "  --no-graphics     a PC without a graphics adapter\n"
+    "Each output is written whole or not at all; FILE - is standard output. Two\n"
+    "options on one file are refused.\n"
     "\n"
     "  -h, --help        show this help and exit\n"
     "  --version         show the version and the licences and exit\n";
@@ -63,6 +73,7 @@ struct Befehlszeile {
     FensterOptionen fenster;
     const char* nur_headless = nullptr;  // first headless option given
     const char* nur_fenster = nullptr;   // first window option given
+    std::vector<DateiNutzung> dateien;   // every file an option reads or writes
 };
 
 int Bedienfehler(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -99,9 +110,29 @@ void Merken(const char** erste, const char* name) {
     if (!*erste) *erste = name;
 }
 
-const char* const mit_wert[] = {"--keys",      "--keys-file", "--png", "--text",
-                                "--sound-log", "--frames",    "--wav", "--scale",
-                                "--pace",      "--gif",       "--svg", "--values"};
+// The options with an argument (the keys go to every backend, the rest to
+// the headless machine but --scale). An output is one line here: its field of
+// HeadlessOptionen, and the checks for repeats and shared files follow.
+enum class Wert { tasten, tastendatei, ausgabe, bilder, skalierung, takt };
+struct MitWertOption {
+    const char* name;
+    Wert art;
+    std::string HeadlessOptionen::*feld;  // outputs and --frames
+};
+const MitWertOption mit_wert[] = {
+    {"--keys", Wert::tasten, nullptr},
+    {"--keys-file", Wert::tastendatei, nullptr},
+    {"--png", Wert::ausgabe, &HeadlessOptionen::png},
+    {"--text", Wert::ausgabe, &HeadlessOptionen::text},
+    {"--sound-log", Wert::ausgabe, &HeadlessOptionen::sound_log},
+    {"--frames", Wert::bilder, &HeadlessOptionen::frames},
+    {"--wav", Wert::ausgabe, &HeadlessOptionen::wav},
+    {"--gif", Wert::ausgabe, &HeadlessOptionen::gif},
+    {"--svg", Wert::ausgabe, &HeadlessOptionen::svg},
+    {"--values", Wert::ausgabe, &HeadlessOptionen::werte},
+    {"--scale", Wert::skalierung, nullptr},
+    {"--pace", Wert::takt, nullptr},
+};
 
 // --pace: whole milliseconds, up to a minute between two keys.
 bool TaktLesen(const char* text, unsigned* ziel) {
@@ -116,64 +147,72 @@ bool TaktLesen(const char* text, unsigned* ziel) {
     return true;
 }
 
-// The keys go to every backend: weiter, or the exit status.
-int Tasten(Befehlszeile* bz, const char* name, const char* wert) {
+int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     std::string fehler;
-    if (Gleich(name, "--keys") && !tastenfolge_aufloesen(wert, false, &bz->tasten, &fehler))
-        return Bedienfehler("bad --keys: %s", fehler.c_str());
-    if (Gleich(name, "--keys-file") && !tastenfolge_datei_lesen(wert, &bz->tasten, &fehler))
-        return Bedienfehler("bad --keys-file %s: %s", wert, fehler.c_str());
-    return weiter;
-}
-
-// The recordings of the headless machine.
-void Aufnahmen(HeadlessOptionen* m, const char* name, const char* wert) {
-    if (Gleich(name, "--gif")) m->gif = wert;
-    if (Gleich(name, "--svg")) m->svg = wert;
-    if (Gleich(name, "--values")) m->werte = wert;
-}
-
-// An option with an argument (name from mit_wert): weiter, or the exit status.
-int MitWert(Befehlszeile* bz, const char* name, const char* wert) {
-    HeadlessOptionen& m = bz->maschine;
-    if (Gleich(name, "--scale")) {
-        if (!SkalierungLesen(wert, &bz->fenster.skalierung))
-            return Bedienfehler("--scale needs a whole number from 1 to 16, not '%s'", wert);
-        Merken(&bz->nur_fenster, "--scale");
+    if (option.art == Wert::tasten) {
+        if (!tastenfolge_aufloesen(wert, false, &bz->tasten, &fehler))
+            return Bedienfehler("bad --keys: %s", fehler.c_str());
         return weiter;
     }
-    if (Gleich(name, "--keys") || Gleich(name, "--keys-file")) return Tasten(bz, name, wert);
-    Merken(&bz->nur_headless, name);
-    if (Gleich(name, "--pace") && !TaktLesen(wert, &bz->takt_ms))
-        return Bedienfehler("--pace needs a whole number of milliseconds up to 60000, not '%s'",
-                            wert);
-    Aufnahmen(&m, name, wert);
-    if (Gleich(name, "--png")) m.png = wert;
-    if (Gleich(name, "--text")) m.text = wert;
-    if (Gleich(name, "--sound-log")) m.sound_log = wert;
-    if (Gleich(name, "--frames")) m.frames = wert;
-    if (Gleich(name, "--wav")) m.wav = wert;
+    if (!tastenfolge_datei_lesen(wert, &bz->tasten, &fehler))
+        return Bedienfehler("bad --keys-file %s: %s", wert, fehler.c_str());
+    bz->dateien.push_back({option.name, wert, DateiArt::eingabe});
     return weiter;
 }
 
-// The option's name as the table holds it (it outlives the argument), or
-// nullptr when it takes no argument.
-const char* MitWertName(const std::string& name) {
-    for (const char* n : mit_wert)
-        if (name == n) return n;
+// An option with an argument: weiter, or the exit status.
+int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
+    if (option.art == Wert::skalierung) {
+        if (!SkalierungLesen(wert, &bz->fenster.skalierung))
+            return Bedienfehler("--scale needs a whole number from 1 to 16, not '%s'", wert);
+        Merken(&bz->nur_fenster, option.name);
+        return weiter;
+    }
+    if (option.art == Wert::tasten || option.art == Wert::tastendatei) return Tasten(bz, option, wert);
+    Merken(&bz->nur_headless, option.name);
+    if (option.art == Wert::takt) {
+        if (!TaktLesen(wert, &bz->takt_ms))
+            return Bedienfehler("--pace needs a whole number of milliseconds up to 60000, not '%s'",
+                                wert);
+        return weiter;
+    }
+    std::string& ziel = bz->maschine.*option.feld;
+    // A second one would quietly win over the first.
+    if (!ziel.empty()) return Bedienfehler("%s is given twice", option.name);
+    ziel = wert;
+    bz->dateien.push_back(
+        {option.name, wert, option.art == Wert::bilder ? DateiArt::bilder : DateiArt::ausgabe});
+    return weiter;
+}
+
+const MitWertOption* MitWertSuchen(const std::string& name) {
+    for (const MitWertOption& option : mit_wert)
+        if (name == option.name) return &option;
     return nullptr;
+}
+
+// "--png --text" forgot the file name: the next option is no file. A file
+// or a key text of that spelling is written --png=--text.
+bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
+    if (wert[0] != '-' || wert[1] == '\0') return false;  // "-" is standard output
+    const bool pfad = option.feld || option.art == Wert::tastendatei;
+    return pfad || wert[1] == '-';
+}
+
+// --help and --version: 0, or 1 when standard output took the text not
+// (a full disk, a closed pipe).
+int Ausgeben(const char* text) {
+    errno = 0;
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "zyklor: cannot write to standard output: %s\n",
+                 std::strerror(errno ? errno : EIO));
+    return 1;
 }
 
 // A switch: weiter, or the exit status.
 int Schalter(Befehlszeile* bz, const char* name) {
-    if (Gleich(name, "--help") || Gleich(name, "-h")) {
-        std::fputs(hilfe, stdout);
-        return 0;
-    }
-    if (Gleich(name, "--version")) {
-        std::fputs(plat_version, stdout);
-        return 0;
-    }
+    if (Gleich(name, "--help") || Gleich(name, "-h")) return Ausgeben(hilfe);
+    if (Gleich(name, "--version")) return Ausgeben(plat_version);
     if (Gleich(name, "--headless")) {
         bz->headless = true;
     } else if (Gleich(name, "--no-graphics")) {
@@ -185,6 +224,9 @@ int Schalter(Befehlszeile* bz, const char* name) {
     } else if (Gleich(name, "--fullscreen")) {
         bz->fenster.vollbild = true;
         Merken(&bz->nur_fenster, "--fullscreen");
+    } else if (Gleich(name, "--overwrite-frames")) {
+        bz->maschine.frames_ueberschreiben = true;
+        Merken(&bz->nur_headless, "--overwrite-frames");
     } else if (Gleich(name, "--mute")) {
         bz->fenster.stumm = true;
         Merken(&bz->nur_fenster, "--mute");
@@ -203,16 +245,36 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
         wert = argv[*i] + gleich + 1;  // --option=value
         name.resize(gleich);
     }
-    if (const char* option = MitWertName(name)) {
-        if (!wert && *i + 1 >= argc) return Bedienfehler("%s needs an argument", option);
-        if (!wert) wert = argv[++*i];
+    if (const MitWertOption* option = MitWertSuchen(name)) {
+        if (!wert && *i + 1 >= argc) return Bedienfehler("%s needs an argument", option->name);
+        if (!wert) {
+            wert = argv[++*i];
+            if (SiehtAusWieOption(*option, wert))
+                return Bedienfehler("%s needs an argument, not the option '%s' (for a name that "
+                                    "begins with '-', write %s=%s)",
+                                    option->name, wert, option->name, wert);
+        }
         // Only the keys may be empty: an empty name would quietly write nothing.
-        if (!*wert && !Gleich(option, "--keys"))
-            return Bedienfehler("%s needs an argument", option);
-        return MitWert(bz, option, wert);
+        if (!*wert && option->art != Wert::tasten)
+            return Bedienfehler("%s needs an argument", option->name);
+        return MitWert(bz, *option, wert);
     }
     if (wert) return Bedienfehler("%s takes no argument", name.c_str());
     return Schalter(bz, argv[*i]);
+}
+
+// No file used twice, and a frames folder without frames of an earlier run.
+int DateienPruefen(Befehlszeile* bz) {
+    const HeadlessOptionen& m = bz->maschine;
+    std::string fehler;
+    if (m.frames_ueberschreiben && m.frames.empty())
+        return Bedienfehler("--overwrite-frames needs --frames");
+    if (!kollisionen_finden(bz->dateien, &fehler)) return Bedienfehler("%s", fehler.c_str());
+    if (m.frames.empty()) return weiter;
+    const int status = bilder_ordner_vorbereiten(m.frames, m.frames_ueberschreiben, &fehler);
+    if (status == 0) return weiter;
+    std::fprintf(stderr, "zyklor: %s\n", fehler.c_str());
+    return status;
 }
 
 // Reads all arguments: weiter when the program is to run, else the exit status.
@@ -228,7 +290,7 @@ int Lesen(int argc, char** argv, Befehlszeile* bz) {
     const HeadlessOptionen& m = bz->maschine;
     if (m.hell && m.png.empty() && m.gif.empty() && m.svg.empty())
         return Bedienfehler("--light colours only --png, --gif and --svg; give one of them");
-    return weiter;
+    return DateienPruefen(bz);
 }
 
 int FensterOeffnen(const FensterOptionen& optionen) {
@@ -250,6 +312,7 @@ int plat_start(int argc, char** argv) {
     Befehlszeile bz;
     const int status = Lesen(argc, argv, &bz);
     if (status != weiter) return status;
+    signale_einrichten();  // before the window: SDL then keeps its own handlers out
     kon_zuruecksetzen();
     gr_zuruecksetzen();
     skript_setzen(bz.tasten, bz.takt_ms);

@@ -130,12 +130,19 @@ bool tastenfolge_datei_lesen(const char* pfad, Tastenfolge* ziel, std::string* f
     }
     std::string inhalt;
     char puffer[4096];
-    for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0;) inhalt.append(puffer, n);
+    // /dev/zero and its kind have no end: past the limit the file is refused.
+    for (size_t n; inhalt.size() <= tasten_datei_grenze &&
+                   (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0;)
+        inhalt.append(puffer, n);
     const bool gelesen = !std::ferror(datei);
     const int grund = errno;
     std::fclose(datei);
     if (!gelesen) {
         *fehler = std::strerror(grund);
+        return false;
+    }
+    if (inhalt.size() > tasten_datei_grenze) {
+        *fehler = "longer than 4 MiB, the limit of a key file";
         return false;
     }
     return tastenfolge_aufloesen(inhalt, true, ziel, fehler);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ using Tastenfolge = std::vector<TastenSchritt>;
 // bad escape, with fehler saying which.
 bool tastenfolge_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, Tastenfolge* ziel,
                            std::string* fehler);
-// Reads a script file and appends its keys; false when it cannot be read or
-// holds a bad escape (fehler says why).
+// A key file holds at most this many bytes.
+constexpr size_t tasten_datei_grenze = size_t{4} << 20;
+// Reads a script file and appends its keys; false when it cannot be read, is
+// longer than tasten_datei_grenze or holds a bad escape (fehler says why).
 bool tastenfolge_datei_lesen(const char* pfad, Tastenfolge* ziel, std::string* fehler);
 
 // The same notation as plain key bytes: the timing escapes are checked and

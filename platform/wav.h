@@ -1,17 +1,33 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // What the speaker did on the virtual timeline, written as a WAV file
-// (mono, 16-bit PCM, synth_rate samples per second) through the synthesizer.
+// (mono, 16-bit PCM, synth_rate samples per second) through the synthesizer,
+// while it happens: nothing of the timeline is held in memory.
 
 struct WavEreignis {
     uint64_t ms;  // virtual time of the change
     unsigned hz;  // new frequency; 0 switches the speaker off
 };
 
-// Renders ereignisse (in time order) from 0 to gesamt_ms into pfad; a tone
-// still sounding at the end gets its fade-out behind it. False when the file
-// cannot be written.
-bool wav_schreiben(const char* pfad, const WavEreignis* ereignisse, size_t anzahl,
+struct WavStrom;
+// Starts the file (whole or not at all, see platform/datei.h). "-", a pipe or
+// a terminal get a streaming header whose lengths say "unknown"; a file gets
+// its true lengths when it is complete. nullptr when it cannot be made (the
+// reason is on stderr).
+WavStrom* wav_oeffnen(const std::string& pfad);
+// The speaker changes at ms; changes come in time order (one before its
+// predecessor counts at the predecessor's time).
+void wav_ereignis(WavStrom* strom, uint64_t ms, unsigned hz);
+// Renders up to gesamt_ms, a tone still sounding gets its fade-out behind
+// it, and the file is finished. False, with the reason on stderr and nothing
+// left behind, when it could not be written. Frees strom.
+bool wav_abschliessen(WavStrom* strom, uint64_t gesamt_ms);
+// Drops the unfinished file. Frees strom.
+void wav_verwerfen(WavStrom* strom);
+
+// All at once: ereignisse (in time order) from 0 to gesamt_ms into pfad.
+bool wav_schreiben(const std::string& pfad, const WavEreignis* ereignisse, size_t anzahl,
                    uint64_t gesamt_ms);

@@ -1,5 +1,4 @@
-// The files the headless machine writes: the screen as text and as PNG, the
-// speaker log.
+// The files the headless machine writes of its screen: as text and as PNG.
 #include <cstdio>
 #include <vector>
 
@@ -51,19 +50,4 @@ bool headless_png_schreiben(const std::string& pfad) {
     // No cursor: a picture of the machine should not depend on a blink phase.
     bild_rendern(punkte.data(), &breite, &hoehe, false);
     return png_schreiben(pfad.c_str(), punkte.data(), breite, hoehe, headless_palette());
-}
-
-bool headless_tonlog_schreiben(const std::string& pfad) {
-    std::string log;
-    char zeile[48];
-    for (const WavEreignis& e : headless_ton_ereignisse()) {
-        if (e.hz) {
-            std::snprintf(zeile, sizeof zeile, "%llu %u\n", static_cast<unsigned long long>(e.ms),
-                          e.hz);
-        } else {
-            std::snprintf(zeile, sizeof zeile, "%llu off\n", static_cast<unsigned long long>(e.ms));
-        }
-        log += zeile;
-    }
-    return datei_schreiben(pfad, log);
 }

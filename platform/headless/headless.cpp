@@ -1,5 +1,5 @@
 // The headless machine: keys from the script, a clock that moves only when
-// the program waits, a speaker that writes down what it plays.
+// the program waits, a speaker whose changes go to the outputs that want them.
 #include "platform/headless/headless.h"
 
 #include <cstdio>
@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "platform/grafik_ops.h"
+#include "platform/headless/bilder.h"
 #include "platform/headless/gif.h"
 #include "platform/headless/headless_intern.h"
 #include "platform/headless/svg.h"
 #include "platform/start.h"
-#include "platform/wav.h"
 #include "platform/werte.h"
 
 namespace {
@@ -20,10 +20,10 @@ struct Zustand {
     HeadlessOptionen optionen;
     uint64_t uhr_ms = 0;
     unsigned ton_hz = 0;  // 0: silent
-    std::vector<WavEreignis> ton;
     int bild_nr = 0;
     bool bilder_kaputt = false;  // --frames failed once; not again and again
     bool beendet = false;
+    bool ton_start_fehler = false;  // --sound-log or --wav could not be started
     uint64_t schritte = 0;  // key reads and waits so far
 };
 
@@ -44,17 +44,23 @@ int Taste(bool warten) {
     return -1;
 }
 
-void BildAblegen() {
-    const std::string& ordner = zustand.optionen.frames;
+bool OrdnerAnlegen(const std::string& ordner) {
     std::error_code fehler;
     std::filesystem::create_directories(ordner, fehler);
-    char name[32];
-    std::snprintf(name, sizeof name, "/%04d", ++zustand.bild_nr);
-    const std::string pfad = ordner + name;
-    if (!headless_png_schreiben(pfad + ".png") || !headless_text_schreiben(pfad + ".txt")) {
-        zustand.bilder_kaputt = true;
-        backend_ausgabefehler();
-    }
+    if (!fehler) return true;
+    std::fprintf(stderr, "zyklor: cannot create the folder %s: %s\n", ordner.c_str(),
+                 fehler.message().c_str());
+    return false;
+}
+
+void BildAblegen() {
+    const std::string& ordner = zustand.optionen.frames;
+    const std::string pfad = ordner + "/" + bild_name(++zustand.bild_nr);
+    if ((zustand.bild_nr > 1 || OrdnerAnlegen(ordner)) && headless_png_schreiben(pfad + ".png") &&
+        headless_text_schreiben(pfad + ".txt"))
+        return;
+    zustand.bilder_kaputt = true;
+    backend_ausgabefehler();
 }
 
 void Wartepunkt() {
@@ -66,13 +72,13 @@ void Wartepunkt() {
 void TonAn(unsigned hz) {
     if (hz == zustand.ton_hz) return;
     zustand.ton_hz = hz;
-    zustand.ton.push_back({zustand.uhr_ms, hz});
+    headless_ton_aendern(zustand.uhr_ms, hz);
 }
 
 void TonAus() {
     if (zustand.ton_hz == 0) return;
     zustand.ton_hz = 0;
-    zustand.ton.push_back({zustand.uhr_ms, 0});
+    headless_ton_aendern(zustand.uhr_ms, 0);
 }
 
 void WarteMs(unsigned ms) {
@@ -111,14 +117,8 @@ void Ende() {
     const HeadlessOptionen& o = zustand.optionen;
     if (!o.png.empty()) Pruefen(headless_png_schreiben(o.png));
     if (!o.text.empty()) Pruefen(headless_text_schreiben(o.text));
-    if (!o.sound_log.empty()) Pruefen(headless_tonlog_schreiben(o.sound_log));
     AufnahmenSchliessen();
-    // --wav: the speaker record rendered through the synthesizer of the window.
-    if (!o.wav.empty() &&
-        !wav_schreiben(o.wav.c_str(), zustand.ton.data(), zustand.ton.size(), zustand.uhr_ms)) {
-        std::fprintf(stderr, "zyklor: cannot write %s\n", o.wav.c_str());
-        backend_ausgabefehler();
-    }
+    Pruefen(headless_ton_schliessen(o, zustand.uhr_ms) && !zustand.ton_start_fehler);
 }
 
 Backend maschine = {"headless", Taste, Wartepunkt, TonAn, TonAus, WarteMs, Ende, true};
@@ -130,6 +130,8 @@ const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
     zustand.optionen = optionen;
     maschine.grafik_vorhanden = !optionen.keine_grafik;
     if (!AufnahmenOeffnen(optionen)) return nullptr;
+    // Noted for the end: backend_setzen, which comes next, clears the failures.
+    zustand.ton_start_fehler = !headless_ton_oeffnen(optionen);
     return &maschine;
 }
 
@@ -141,9 +143,6 @@ const Farbe* headless_palette() {
     return zustand.optionen.hell ? bild_palette_hell : bild_palette;
 }
 
-const std::vector<WavEreignis>& headless_ton_ereignisse() {
-    return zustand.ton;
-}
 uint64_t headless_uhr_ms() {
     return zustand.uhr_ms;
 }

@@ -16,6 +16,7 @@ struct HeadlessOptionen {
     std::string svg;         // --svg FILE
     std::string werte;       // --values FILE
     bool hell = false;       // --light: the print palette in the pictures
+    bool frames_ueberschreiben = false;  // --overwrite-frames
     bool keine_grafik = false;  // --no-graphics
 };
 

@@ -35,6 +35,13 @@ int taste(bool warten) {
     }
 }
 
+// Like a poll that finds no key: events at most once a millisecond.
+void pflegen() {
+    if (!ereignisse_abholen_gedrosselt()) return;
+    anzeige_pflegen();
+    klang_nachfuellen();
+}
+
 void wartepunkt() {
     ereignisse_abholen();
     anzeige_cursor_zeigen();
@@ -77,8 +84,8 @@ void abschied() {
     }
 }
 
-constexpr Backend fenster_backend{"sdl",    taste, wartepunkt, ton_an,  ton_aus,
-                                  warte_ms, ende,  true,       abschied};
+constexpr Backend fenster_backend{"sdl", taste, wartepunkt, ton_an, ton_aus, warte_ms,
+                                  ende,  true,  abschied,   pflegen};
 
 }  // namespace
 

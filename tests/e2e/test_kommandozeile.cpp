@@ -14,8 +14,9 @@ TEST(Kommandozeile, HilfeNenntJedeOption) {
     EXPECT_EQ(lauf.fehler, "");
     for (const char* option :
          {"--headless", "--keys ", "--keys-file", "--png", "--text", "--sound-log", "--frames",
-          "--no-graphics", "--wav", "--scale", "--fullscreen", "--mute", "--help", "--version",
-          "--pace", "--gif", "--svg", "--values", "--light", "\\w", "\\[MS]"})
+          "--no-graphics", "--wav", "--overwrite-frames", "--scale", "--fullscreen", "--mute",
+          "--help", "--version", "--pace", "--gif", "--svg", "--values", "--light", "\\w",
+          "\\[MS]"})
         EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
     // The window's own keys are nowhere else to be found by a user.
     for (const char* taste : {"Ctrl+F5", "Alt+Enter"})

@@ -1,0 +1,169 @@
+// Hostile ends of a headless run: SIGTERM and SIGINT at any moment, a full
+// disk, a run of millions of steps. Outputs are then complete or absent, an
+// earlier file stays as it was, and memory stays bounded.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gemeinsam/hintergrund.h"
+#include "gemeinsam/lauf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string alt = "earlier content\n";
+
+std::vector<std::string> Namen(const std::string& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// Waits (at most 20 s) until a file whose name begins with anfang exists in
+// ordner and has at least groesse bytes.
+bool WartenAufDatei(const std::string& ordner, const std::string& anfang, uintmax_t groesse) {
+    for (int i = 0; i < 2000; ++i) {
+        std::error_code fehler;
+        for (const auto& e : fs::directory_iterator(ordner, fehler)) {
+            if (e.path().filename().string().rfind(anfang, 0) == 0 &&
+                fs::file_size(e.path(), fehler) >= groesse && !fehler)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// Killed by the signal, not later than a generous bound.
+void DurchSignalBeendet(const Kind& kind, int signal) {
+    const KindEnde ende = KindAbwarten(kind, 10000);
+    ASSERT_TRUE(ende.beendet) << "still running 10 s after the signal";
+    EXPECT_TRUE(WIFSIGNALED(ende.status) && WTERMSIG(ende.status) == signal) << ende.status;
+}
+
+TEST(Abbruch, SigtermWaehrendDerWavGeschriebenWird) {
+    Ordner ordner;
+    std::ofstream(ordner / "ton.wav") << alt;
+    // Tone on, 4 million steps in fast mode: about 55 hours of sound.
+    const Kind kind = ZyklorStarten(
+        {"--headless", "--keys", "ti4000000\\rlc", "--wav", ordner / "ton.wav"});
+    ASSERT_TRUE(WartenAufDatei(ordner / "", ".ton.wav.zyklor-", 1 << 20));
+    kill(kind.pid, SIGTERM);
+    DurchSignalBeendet(kind, SIGTERM);
+    EXPECT_EQ(DateiLesen(ordner / "ton.wav"), alt);
+    EXPECT_EQ(Namen(ordner / ""), std::vector<std::string>{"ton.wav"});
+}
+
+TEST(Abbruch, SigtermImLangenGraphenNachEinerTaste) {
+    Ordner ordner;
+    std::ofstream(ordner / "b.png") << alt;
+    std::ofstream(ordner / "t.txt") << alt;
+    // f^(2^31 - 1) would take hours; "e" waits in the keys all along.
+    const Kind kind = ZyklorStarten({"--headless", "--keys", "d2\\rk2147483647\\rle", "--png",
+                                     ordner / "b.png", "--text", ordner / "t.txt",
+                                     "--sound-log", ordner / "ton.log"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    kill(kind.pid, SIGTERM);
+    DurchSignalBeendet(kind, SIGTERM);
+    EXPECT_EQ(DateiLesen(ordner / "b.png"), alt);
+    EXPECT_EQ(DateiLesen(ordner / "t.txt"), alt);
+    EXPECT_EQ(Namen(ordner / ""), (std::vector<std::string>{"b.png", "t.txt"}));
+}
+
+TEST(Abbruch, SigintWaehrendDerBilderLassenNurGanzeBilder) {
+    Ordner ordner;
+    // A cobweb run of many single steps: a frame at every one.
+    const Kind kind = ZyklorStarten({"--headless", "--keys",
+                                     "i100000\\rl" + std::string(20000, 'x'), "--frames",
+                                     ordner / "fr"});
+    ASSERT_TRUE(WartenAufDatei(ordner / "fr", "0040.txt", 1));
+    kill(kind.pid, SIGINT);
+    DurchSignalBeendet(kind, SIGINT);
+    const std::vector<std::string> namen = Namen(ordner / "fr");
+    ASSERT_GE(namen.size(), 80u);
+    for (const std::string& name : namen) {
+        ASSERT_EQ(name.size(), 8u) << "not a frame: " << name;
+        const std::string pfad = ordner / ("fr/" + name);
+        if (name.ends_with(".png")) {
+            EXPECT_EQ(PngLesen(pfad).breite, 640) << name;
+        } else {
+            EXPECT_EQ(Zeilen(DateiLesen(pfad)).size(), 25u) << name;
+        }
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool mit_sanitizer = true;
+#else
+constexpr bool mit_sanitizer = false;
+#endif
+
+TEST(Abbruch, LangerLaufMitTonBleibtKlein) {
+    if (mit_sanitizer) GTEST_SKIP() << "the sanitizers' own memory is no measure";
+    // 4 million toned steps: two speaker changes each, which once were kept.
+    const std::vector<std::vector<std::string>> laeufe = {
+        {"--headless", "--keys", "ti4000000\\rlc"},
+        {"--headless", "--keys", "ti2000000\\rlc", "--sound-log", "/dev/null"},
+    };
+    for (const std::vector<std::string>& argumente : laeufe) {
+        const KindEnde ende = KindAbwarten(ZyklorStarten(argumente), 120000);
+        ASSERT_TRUE(ende.beendet);
+        EXPECT_TRUE(WIFEXITED(ende.status) && WEXITSTATUS(ende.status) == 0) << ende.status;
+        EXPECT_LT(ende.max_rss_kb, 20 * 1024) << argumente.back();
+    }
+}
+
+// A tmpfs of 512 KiB, filled up after the user's earlier files were made.
+class VollePlatte : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+        platte = ordner / "platte";
+        fs::create_directory(platte);
+        if (mount("zyklor", platte.c_str(), "tmpfs", 0, "size=512k") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here";
+        eingehaengt = true;
+        for (const char* name : {"b.png", "t.txt", "ton.log", "ton.wav"})
+            std::ofstream(platte + "/" + name) << alt;
+        std::ofstream fueller(platte + "/fueller");
+        const std::string block(4096, 'x');
+        while (fueller.write(block.data(), block.size())) {
+        }
+    }
+    void TearDown() override {
+        if (eingehaengt) umount2(platte.c_str(), MNT_DETACH);
+    }
+    Ordner ordner;
+    std::string platte;
+    bool eingehaengt = false;
+};
+
+TEST_F(VollePlatte, FruehereDateienBleibenUndNichtsHalbesEntsteht) {
+    const Lauf lauf = Zyklor({"--headless", "--keys", "tlxxe", "--png", platte + "/b.png",
+                              "--text", platte + "/t.txt", "--sound-log", platte + "/ton.log",
+                              "--wav", platte + "/ton.wav", "--frames", platte + "/fr"});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.fehler.find("No space left on device"), std::string::npos) << lauf.fehler;
+    for (const char* name : {"b.png", "t.txt", "ton.log", "ton.wav"})
+        EXPECT_EQ(DateiLesen(platte + "/" + name), alt) << name;
+    // The frames folder may exist; a frame file may not, not even empty.
+    std::vector<std::string> namen = Namen(platte);
+    if (fs::exists(platte + "/fr")) {
+        EXPECT_TRUE(Namen(platte + "/fr").empty());
+    }
+    std::erase(namen, "fr");
+    EXPECT_EQ(namen, (std::vector<std::string>{"b.png", "fueller", "t.txt", "ton.log", "ton.wav"}));
+}
+
+}  // namespace

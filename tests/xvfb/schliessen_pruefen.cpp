@@ -1,0 +1,142 @@
+// The window ends at once however it is asked to, also while a long f^k
+// graph is computed and a key typed meanwhile waits for the program: the
+// close button, SIGTERM and SIGINT.
+//
+// schliessen_pruefen ZYKLOR: run in an empty directory with DISPLAY set.
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "prozess.h"
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+Display* anzeige;
+int fehler_zahl = 0;
+
+void fehler(const std::string& text) {
+    std::printf("FAIL: %s\n", text.c_str());
+    ++fehler_zahl;
+}
+
+Window fenster_suchen(milliseconds geduld) {
+    const auto ende = Uhr::now() + geduld;
+    while (Uhr::now() < ende) {
+        Window wurzel, eltern, *kinder = nullptr;
+        unsigned anzahl = 0;
+        XQueryTree(anzeige, DefaultRootWindow(anzeige), &wurzel, &eltern, &kinder, &anzahl);
+        Window gefunden = 0;
+        for (unsigned i = 0; i < anzahl && !gefunden; ++i) {
+            char* name = nullptr;
+            XWindowAttributes a;
+            XGetWindowAttributes(anzeige, kinder[i], &a);
+            if (a.map_state == IsViewable && XFetchName(anzeige, kinder[i], &name) && name &&
+                std::string(name) == "Zyklor")
+                gefunden = kinder[i];
+            if (name) XFree(name);
+        }
+        if (kinder) XFree(kinder);
+        if (gefunden) return gefunden;
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    return 0;
+}
+
+bool tippen(Window fenster, const std::string& was) {
+    const std::string befehl =
+        "xdotool windowfocus --sync " + std::to_string(fenster) + " type --delay 30 '" + was + "'";
+    return std::system(befehl.c_str()) == 0;
+}
+
+// What the window manager's close button sends.
+void schliessen(Window fenster) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fenster;
+    e.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(anzeige, fenster, False, NoEventMask, &e);
+    XFlush(anzeige);
+}
+
+// Waits for the end; the milliseconds it took, -1 past the patience. The
+// raw wait status in *status.
+long enden_messen(pid_t pid, milliseconds geduld, int* status) {
+    const auto anfang = Uhr::now();
+    while (waitpid(pid, status, WNOHANG) == 0) {
+        if (Uhr::now() - anfang > geduld) {
+            kill(pid, SIGKILL);
+            waitpid(pid, status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    return std::chrono::duration_cast<milliseconds>(Uhr::now() - anfang).count();
+}
+
+enum class Weg { knopf, term, intr };
+
+// d2, k = 2^31 - 1: the graph would take hours; "e" is typed while it runs.
+void pruefen(const char* zyklor, Weg weg, const char* name) {
+    const Prozess p = prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "schliessen.err");
+    const Window fenster = fenster_suchen(milliseconds(30000));
+    if (!fenster) {
+        prozess_beenden(p);
+        return fehler(std::string(name) + ": no window 'Zyklor' appeared");
+    }
+    if (!tippen(fenster, "d2\rk2147483647\rl")) fehler("xdotool failed");
+    std::this_thread::sleep_for(milliseconds(1500));
+    if (!tippen(fenster, "e")) fehler("xdotool failed");
+    std::this_thread::sleep_for(milliseconds(500));
+    int status = 0;
+    if (waitpid(p.pid, &status, WNOHANG) != 0)
+        return fehler(std::string(name) + ": zyklor ended before it was asked to");
+    if (weg == Weg::knopf) schliessen(fenster);
+    if (weg == Weg::term) kill(p.pid, SIGTERM);
+    if (weg == Weg::intr) kill(p.pid, SIGINT);
+    // Half a second is what it takes; the margin is for a loaded machine
+    // and a sanitizer build. Unfixed, this waited for hours.
+    const long ms = enden_messen(p.pid, milliseconds(5000), &status);
+    std::printf("%s: ended after %ld ms\n", name, ms);
+    if (ms < 0) return fehler(std::string(name) + ": still running 5 s later");
+    const int erwartet = weg == Weg::knopf ? 0 : weg == Weg::term ? SIGTERM : SIGINT;
+    if (weg == Weg::knopf ? !(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                          : !(WIFSIGNALED(status) && WTERMSIG(status) == erwartet))
+        fehler(std::string(name) + ": wrong way to end, wait status " + std::to_string(status));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: schliessen_pruefen ZYKLOR\n", stderr);
+        return 2;
+    }
+    anzeige = XOpenDisplay(nullptr);
+    if (!anzeige) {
+        std::puts("FAIL: cannot open the X display");
+        return 1;
+    }
+    pruefen(argv[1], Weg::knopf, "close button");
+    pruefen(argv[1], Weg::term, "SIGTERM");
+    pruefen(argv[1], Weg::intr, "SIGINT");
+    XCloseDisplay(anzeige);
+    if (fehler_zahl) {
+        std::fflush(stdout);
+        std::system("cat schliessen.err");
+        return 1;
+    }
+    std::puts("closing test passed");
+    return 0;
+}
