@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     XCloseDisplay(anzeige);
     if (fehler_zahl) {
         std::fflush(stdout);
-        std::system("cat schliessen.err");
+        if (std::system("cat schliessen.err") != 0) std::puts("(no stderr file)");
         return 1;
     }
     std::puts("closing test passed");
