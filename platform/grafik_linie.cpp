@@ -95,8 +95,8 @@ void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, in
     int64_t zwei_n = 2 * (n ? n : 1), zwei_d = 2 * d;
     Gross zaehler = Gross(2) * t.von * d + (n ? n : 1);
     int64_t qt = int64_t(zaehler / zwei_n), rest = int64_t(zaehler % zwei_n);
-    const Lauf l{t.von, t.bis, haupt.anfang, neben.anfang, haupt.schritt, neben.schritt,
-                 qt,    rest,  zwei_n,       zwei_d};
+    const Lauf l{t.von, t.bis, haupt.anfang, neben.anfang, haupt.schritt, neben.schritt, qt, rest,
+                 zwei_n, zwei_d};
     if (gr_ops_an) {
         Laufen<true>(f, l, x_haupt, dick, farbe);
     } else {
