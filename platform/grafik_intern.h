@@ -40,11 +40,18 @@ void gr_op_beginnen(const GrOp& op);
 GrOp gr_op_vorlage(GrOp::Art art);
 void gr_ops_besitz(int64_t x, int64_t y);
 
-inline void gr_punkt(const GrFenster& f, int64_t x, int64_t y, int farbe) {
+// besitzen: gr_ops_an, read once by a caller that sets many pixels (a
+// store into the framebuffer could change any byte, so the flag would be
+// read again after every pixel).
+inline void gr_punkt_setzen(const GrFenster& f, int64_t x, int64_t y, int farbe, bool besitzen) {
     if (x >= f.links && x <= f.rechts && y >= f.oben && y <= f.unten) {
         gr_puffer[y][x] = uint8_t(farbe);
-        if (gr_ops_an) gr_ops_besitz(x, y);
+        if (besitzen) gr_ops_besitz(x, y);
     }
+}
+
+inline void gr_punkt(const GrFenster& f, int64_t x, int64_t y, int farbe) {
+    gr_punkt_setzen(f, x, y, farbe, gr_ops_an);
 }
 
 // True in graphics mode; else the drawing call is dropped with gr_nicht_offen.

@@ -49,10 +49,30 @@ Bereich QFenster(const Achse& a, int rand) {
 }
 
 // Plots one step: the pixel, and for thick lines its neighbours across.
+// besitzen is a constant, so that the loop without the operation list is
+// the plain one.
+template <bool besitzen>
 void Setzen(const GrFenster& f, bool x_haupt, int64_t haupt, int64_t neben, bool dick, int farbe) {
     for (int k = dick ? -1 : 0; k <= (dick ? 1 : 0); ++k) {
-        if (x_haupt) gr_punkt(f, haupt, neben + k, farbe);
-        else gr_punkt(f, neben + k, haupt, farbe);
+        if (x_haupt) gr_punkt_setzen(f, haupt, neben + k, farbe, besitzen);
+        else gr_punkt_setzen(f, neben + k, haupt, farbe, besitzen);
+    }
+}
+
+struct Lauf {
+    Gross von, bis;
+    int64_t haupt_anfang, neben_anfang;
+    int haupt_schritt, neben_schritt;
+    int64_t qt, rest, zwei_n, zwei_d;
+};
+
+template <bool besitzen>
+void Laufen(const GrFenster& f, Lauf l, bool x_haupt, bool dick, int farbe) {
+    for (Gross i = l.von; i <= l.bis; ++i) {
+        int64_t hpos = l.haupt_anfang + l.haupt_schritt * int64_t(i);
+        Setzen<besitzen>(f, x_haupt, hpos, l.neben_anfang + l.neben_schritt * l.qt, dick, farbe);
+        l.rest += l.zwei_d;
+        if (l.rest >= l.zwei_n) l.rest -= l.zwei_n, ++l.qt;
     }
 }
 
@@ -75,11 +95,12 @@ void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, in
     int64_t zwei_n = 2 * (n ? n : 1), zwei_d = 2 * d;
     Gross zaehler = Gross(2) * t.von * d + (n ? n : 1);
     int64_t qt = int64_t(zaehler / zwei_n), rest = int64_t(zaehler % zwei_n);
-    for (Gross i = t.von; i <= t.bis; ++i) {
-        int64_t hpos = haupt.anfang + haupt.schritt * int64_t(i);
-        Setzen(f, x_haupt, hpos, neben.anfang + neben.schritt * qt, dick, farbe);
-        rest += zwei_d;
-        if (rest >= zwei_n) rest -= zwei_n, ++qt;
+    const Lauf l{t.von, t.bis, haupt.anfang, neben.anfang, haupt.schritt, neben.schritt, qt, rest,
+                 zwei_n, zwei_d};
+    if (gr_ops_an) {
+        Laufen<true>(f, l, x_haupt, dick, farbe);
+    } else {
+        Laufen<false>(f, l, x_haupt, dick, farbe);
     }
 }
 

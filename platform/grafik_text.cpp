@@ -124,8 +124,10 @@ bool BitmapZeichenGanz(const Textlage& a, const uint8_t* zeilen, int64_t u0, int
         std::memcpy(&punkte, ziel, sizeof punkte);
         punkte = (punkte & ~maske) | (farbe & maske);
         std::memcpy(ziel, &punkte, sizeof punkte);
-        if (gr_ops_an) ZeileBesitzen(zeilen[r], x, y + r);
     }
+    // Apart from the loop above, which stays the plain one.
+    if (gr_ops_an)
+        for (int r = 0; r < 8; ++r) ZeileBesitzen(zeilen[r], x, y + r);
     return true;
 }
 

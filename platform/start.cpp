@@ -57,7 +57,7 @@ const char hilfe[] =
     "  --gif FILE        everything the screen showed as an animated GIF, on the virtual clock\n"
     "  --svg FILE        at the end, the screen as a vector picture (SVG)\n"
     "  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
-    "  --light           print colours (white paper, dark ink) for --png, --gif and --svg\n"
+    "  --light           print colours (white paper, dark ink) in the PNGs, --gif and --svg\n"
     "  --no-graphics     a PC without a graphics adapter\n"
     "Each output is written whole or not at all; FILE - is standard output. Two\n"
     "options on one file are refused.\n"
@@ -288,8 +288,8 @@ int Lesen(int argc, char** argv, Befehlszeile* bz) {
     if (bz->headless && bz->nur_fenster)
         return Bedienfehler("%s is for the window, not for --headless", bz->nur_fenster);
     const HeadlessOptionen& m = bz->maschine;
-    if (m.hell && m.png.empty() && m.gif.empty() && m.svg.empty())
-        return Bedienfehler("--light colours only --png, --gif and --svg; give one of them");
+    if (m.hell && m.png.empty() && m.frames.empty() && m.gif.empty() && m.svg.empty())
+        return Bedienfehler("--light colours only pictures: give --png, --frames, --gif or --svg");
     return DateienPruefen(bz);
 }
 

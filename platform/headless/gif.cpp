@@ -10,9 +10,12 @@
 
 namespace {
 
-// A frame stands at least this long (25 a second): what changes faster, a
-// viewer could not see, and it would only fill the file.
+// A picture that stands less than this (25 a second) merges with the next:
+// a viewer could not see it, and it would only fill the file.
 constexpr uint64_t kuerzestes_bild_ms = 40;
+// A picture that is kept (the program waited on it, the last one) stands at
+// least this long: viewers show shorter GIF frames for a tenth of a second.
+constexpr uint64_t kuerzeste_anzeige_ms = 20;
 constexpr unsigned laengste_anzeige = 65535;  // hundredths a GIF frame can hold
 constexpr size_t bildgroesse = size_t(gr_breite) * gr_hoehe;
 
@@ -127,7 +130,7 @@ void Neues(uint64_t ms, bool gewartet) {
     }
     uint64_t anfang = ms;
     if (a.bild_da) {
-        if (anfang < a.anfang + kuerzestes_bild_ms) anfang = a.anfang + kuerzestes_bild_ms;
+        if (anfang < a.anfang + kuerzeste_anzeige_ms) anfang = a.anfang + kuerzeste_anzeige_ms;
         Schreiben(anfang);
     }
     a.bild.swap(a.neu);
@@ -170,7 +173,7 @@ bool gif_schliessen(uint64_t ms) {
     if (!a.datei) return true;
     gif_zeitpunkt(ms, true);
     uint64_t ende = ms;
-    if (ende < a.anfang + kuerzestes_bild_ms) ende = a.anfang + kuerzestes_bild_ms;
+    if (ende < a.anfang + kuerzeste_anzeige_ms) ende = a.anfang + kuerzeste_anzeige_ms;
     Schreiben(ende);
     GifDatei* datei = a.datei;
     aufnahme = Aufnahme{};

@@ -87,7 +87,7 @@ TEST(Gif, JedesBildAufDasGewartetWurde) {
         if (i < gewartet.size() && bild == gewartet[i]) ++i;
     EXPECT_EQ(i, gewartet.size());
     EXPECT_TRUE(film.bilder.back() == Gestreckt(PngLesen(ordner / "a.png")));
-    for (int h : film.hundertstel) EXPECT_GE(h, 4);  // none shorter than 40 ms
+    for (int h : film.hundertstel) EXPECT_GE(h, 2);  // none shorter than 20 ms
 }
 
 // A fast run with the tone: 50 ms a step on the clock, a frame for each;
@@ -100,6 +100,16 @@ TEST(Gif, SchnelllaufMitTonAufDerUhr) {
     EXPECT_NEAR(Summe(film) * 10, ms, 10);
     EXPECT_GE(film.bilder.size(), 30u);
     EXPECT_TRUE(film.bilder.back() == Gestreckt(PngLesen(ordner / "a.png")));
+}
+
+// Typed faster than 25 keys a second, every step is still a frame of its
+// own, and the film as long as the clock.
+TEST(Gif, SchnellGetipptJederSchrittEinBild) {
+    Ordner ordner;
+    const GifFilm film = Aufnehmen(ordner, "l" + Wiederholt("x", 30) + "\\[500]", {"--pace", "20"});
+    ASSERT_EQ(film.bilder.size(), 32u);  // the menu, steps 0 to 30
+    for (size_t i = 1; i + 1 < film.bilder.size(); ++i) EXPECT_EQ(film.hundertstel[i], 2) << i;
+    EXPECT_EQ(Summe(film), 31 * 2 + 50);
 }
 
 // The whole default run of 200 steps at 0.2 s a step stays small.
