@@ -162,7 +162,7 @@ bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
     return pfad || wert[1] == '-';
 }
 
-// --help and --version: 0, or 1 when standard output took the text not
+// --help and --version: 0, or 1 when standard output did not take the text
 // (a full disk, a closed pipe).
 int Ausgeben(const char* text) {
     errno = 0;
