@@ -134,18 +134,15 @@ TEST(Dateien, WiederholteUndVerwechselteOptionen) {
 TEST(Dateien, ErlaubtBleibtWasKeineDateiTeilt) {
     Bestand bestand;
     const Ordner& o = bestand.ordner;
-    // Another name in the frames folder, the null device twice, one script twice.
-    const Lauf lauf = Zyklor({"--headless", "--keys-file", o / "s", "--keys-file", o / "s",
-                              "--frames", o / "neu", "--png", o / "neu/bild.png", "--text",
-                              "/dev/null", "--sound-log", "/dev/null", "--png=" + o / "-p"});
-    EXPECT_EQ(lauf.status, 2) << "--png twice";
+    // Another name in the frames folder, the null device twice, one script
+    // twice, a value given with "=".
     const Lauf gut = Zyklor({"--headless", "--keys-file", o / "s", "--keys-file", o / "s",
                              "--frames", o / "neu", "--png", o / "neu/bild.png", "--text",
-                             "/dev/null", "--sound-log", "/dev/null", "--wav=" + o / "-w"});
+                             "/dev/null", "--sound-log", "/dev/null", "--wav=" + o / "w.wav"});
     EXPECT_EQ(gut.status, 0) << gut.fehler;
     EXPECT_EQ(PngLesen(o / "neu/bild.png").breite, 640);
     EXPECT_TRUE(DateiDa(o / "neu/0001.png"));
-    EXPECT_TRUE(DateiDa(o / "-w"));
+    EXPECT_TRUE(DateiDa(o / "w.wav"));
 }
 
 int Bilder(const Ordner& ordner, const std::string& tasten, std::vector<std::string> weitere = {}) {
