@@ -83,7 +83,8 @@ bool IstBild(const DateiNutzung& datei, const Kennung& ordner) {
 
 bool Trifft(const DateiNutzung& a, const DateiNutzung& b) {
     if (a.art == DateiArt::eingabe && b.art == DateiArt::eingabe) return false;
-    if (Gleich(KennungVon(a.pfad, IstStandardausgabe(a)), KennungVon(b.pfad, IstStandardausgabe(b))))
+    if (Gleich(KennungVon(a.pfad, IstStandardausgabe(a)),
+               KennungVon(b.pfad, IstStandardausgabe(b))))
         return true;
     if (a.art == DateiArt::bilder) return IstBild(b, KennungVon(a.pfad));
     if (b.art == DateiArt::bilder) return IstBild(a, KennungVon(b.pfad));

@@ -210,9 +210,10 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
         if (!wert) {
             wert = argv[++*i];
             if (SiehtAusWieOption(*option, wert))
-                return Bedienfehler("%s needs an argument, not the option '%s' (for a name that "
-                                    "begins with '-', write %s=%s)",
-                                    option->name, wert, option->name, wert);
+                return Bedienfehler(
+                    "%s needs an argument, not the option '%s' (for a name that "
+                    "begins with '-', write %s=%s)",
+                    option->name, wert, option->name, wert);
         }
         // Only the keys may be empty: an empty name would quietly write nothing.
         if (!*wert && option->art != Wert::tasten)
