@@ -18,6 +18,7 @@ struct Kennung {
     dev_t geraet = 0;
     ino_t knoten = 0;
     bool zeichengeraet = false;
+    bool standardausgabe = false;
     std::string pfad;  // resolved, where it does not exist
 };
 
@@ -38,6 +39,7 @@ std::string Aufloesen(const std::string& pfad) {
 // An output "-" is standard output: the file it goes to, if it is one.
 Kennung KennungVon(const std::string& pfad, bool standardausgabe = false) {
     Kennung k;
+    k.standardausgabe = standardausgabe;
     struct stat info;
     const int ok = standardausgabe ? fstat(STDOUT_FILENO, &info) : stat(pfad.c_str(), &info);
     if (ok == 0) {
@@ -52,6 +54,7 @@ Kennung KennungVon(const std::string& pfad, bool standardausgabe = false) {
 }
 
 bool Gleich(const Kennung& a, const Kennung& b) {
+    if (a.standardausgabe && b.standardausgabe) return true;  // a terminal too: one stream
     if (a.da != b.da) return false;
     if (!a.da) return a.pfad == b.pfad;
     return a.geraet == b.geraet && a.knoten == b.knoten && !a.zeichengeraet;
@@ -80,7 +83,8 @@ bool IstBild(const DateiNutzung& datei, const Kennung& ordner) {
 
 bool Trifft(const DateiNutzung& a, const DateiNutzung& b) {
     if (a.art == DateiArt::eingabe && b.art == DateiArt::eingabe) return false;
-    if (Gleich(KennungVon(a.pfad, IstStandardausgabe(a)), KennungVon(b.pfad, IstStandardausgabe(b))))
+    if (Gleich(KennungVon(a.pfad, IstStandardausgabe(a)),
+               KennungVon(b.pfad, IstStandardausgabe(b))))
         return true;
     if (a.art == DateiArt::bilder) return IstBild(b, KennungVon(a.pfad));
     if (b.art == DateiArt::bilder) return IstBild(a, KennungVon(b.pfad));

@@ -5,7 +5,8 @@
 // Before a run: no two options may use one file. Paths are compared as files
 // (device and inode where they exist; else the path with its links and
 // "." and ".." resolved), so "a", "./a", a link to a and a hard link of a are
-// all one. Character devices (/dev/null, a terminal) may take several.
+// all one. Character devices (/dev/null, a terminal) may take several, but
+// standard output ("-") takes one output only.
 
 enum class DateiArt {
     eingabe,  // read (a key file); inputs may share a file among themselves

@@ -199,7 +199,7 @@ bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
     return pfad || wert[1] == '-';
 }
 
-// --help and --version: 0, or 1 when standard output took the text not
+// --help and --version: 0, or 1 when standard output did not take the text
 // (a full disk, a closed pipe).
 int Ausgeben(const char* text) {
     errno = 0;
@@ -250,9 +250,10 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
         if (!wert) {
             wert = argv[++*i];
             if (SiehtAusWieOption(*option, wert))
-                return Bedienfehler("%s needs an argument, not the option '%s' (for a name that "
-                                    "begins with '-', write %s=%s)",
-                                    option->name, wert, option->name, wert);
+                return Bedienfehler(
+                    "%s needs an argument, not the option '%s' (for a name that "
+                    "begins with '-', write %s=%s)",
+                    option->name, wert, option->name, wert);
         }
         // Only the keys may be empty: an empty name would quietly write nothing.
         if (!*wert && option->art != Wert::tasten)

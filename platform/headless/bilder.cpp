@@ -31,7 +31,8 @@ bool IstBildStamm(std::string_view stamm) {
 
 std::vector<fs::path> BildDateien(const fs::path& ordner, std::error_code* fehler) {
     std::vector<fs::path> dateien;
-    for (fs::directory_iterator i(ordner, *fehler), ende; !*fehler && i != ende; i.increment(*fehler))
+    for (fs::directory_iterator i(ordner, *fehler), ende; !*fehler && i != ende;
+         i.increment(*fehler))
         if (ist_bild_datei(i->path().filename().string())) dateien.push_back(i->path());
     std::sort(dateien.begin(), dateien.end());
     return dateien;
@@ -68,7 +69,8 @@ int bilder_ordner_vorbereiten(const std::string& ordner, bool ueberschreiben, st
     if (alte.empty()) return 0;
     if (!ueberschreiben) {
         *fehler = "--frames " + ordner + " holds frames of an earlier run (" +
-                  alte.front().filename().string() + ", ...); use --overwrite-frames to replace them";
+                  alte.front().filename().string() +
+                  ", ...); use --overwrite-frames to replace them";
         return 2;
     }
     for (const fs::path& alt : alte) {

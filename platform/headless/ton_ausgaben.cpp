@@ -31,8 +31,8 @@ bool LogAbschliessen(const std::string& pfad) {
     tonlog = nullptr;
     if (!tonlog_fehler) return entwurf_abschliessen(e);
     entwurf_verwerfen(e);
-    std::fprintf(stderr, "zyklor: cannot write %s: %s\n", pfad == "-" ? "standard output" : pfad.c_str(),
-                 std::strerror(tonlog_fehler));
+    std::fprintf(stderr, "zyklor: cannot write %s: %s\n",
+                 pfad == "-" ? "standard output" : pfad.c_str(), std::strerror(tonlog_fehler));
     return false;
 }
 

@@ -56,8 +56,8 @@ TEST(Abbruch, SigtermWaehrendDerWavGeschriebenWird) {
     Ordner ordner;
     std::ofstream(ordner / "ton.wav") << alt;
     // Tone on, 4 million steps in fast mode: about 55 hours of sound.
-    const Kind kind = ZyklorStarten(
-        {"--headless", "--keys", "ti4000000\\rlc", "--wav", ordner / "ton.wav"});
+    const Kind kind =
+        ZyklorStarten({"--headless", "--keys", "ti4000000\\rlc", "--wav", ordner / "ton.wav"});
     ASSERT_TRUE(WartenAufDatei(ordner / "", ".ton.wav.zyklor-", 1 << 20));
     kill(kind.pid, SIGTERM);
     DurchSignalBeendet(kind, SIGTERM);
@@ -70,9 +70,9 @@ TEST(Abbruch, SigtermImLangenGraphenNachEinerTaste) {
     std::ofstream(ordner / "b.png") << alt;
     std::ofstream(ordner / "t.txt") << alt;
     // f^(2^31 - 1) would take hours; "e" waits in the keys all along.
-    const Kind kind = ZyklorStarten({"--headless", "--keys", "d2\\rk2147483647\\rle", "--png",
-                                     ordner / "b.png", "--text", ordner / "t.txt",
-                                     "--sound-log", ordner / "ton.log"});
+    const Kind kind =
+        ZyklorStarten({"--headless", "--keys", "d2\\rk2147483647\\rle", "--png", ordner / "b.png",
+                       "--text", ordner / "t.txt", "--sound-log", ordner / "ton.log"});
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     kill(kind.pid, SIGTERM);
     DurchSignalBeendet(kind, SIGTERM);
@@ -84,9 +84,9 @@ TEST(Abbruch, SigtermImLangenGraphenNachEinerTaste) {
 TEST(Abbruch, SigintWaehrendDerBilderLassenNurGanzeBilder) {
     Ordner ordner;
     // A cobweb run of many single steps: a frame at every one.
-    const Kind kind = ZyklorStarten({"--headless", "--keys",
-                                     "i100000\\rl" + std::string(20000, 'x'), "--frames",
-                                     ordner / "fr"});
+    const Kind kind =
+        ZyklorStarten({"--headless", "--keys", "i100000\\rl" + std::string(20000, 'x'), "--frames",
+                       ordner / "fr"});
     ASSERT_TRUE(WartenAufDatei(ordner / "fr", "0040.txt", 1));
     kill(kind.pid, SIGINT);
     DurchSignalBeendet(kind, SIGINT);
@@ -150,9 +150,9 @@ class VollePlatte : public ::testing::Test {
 };
 
 TEST_F(VollePlatte, FruehereDateienBleibenUndNichtsHalbesEntsteht) {
-    const Lauf lauf = Zyklor({"--headless", "--keys", "tlxxe", "--png", platte + "/b.png",
-                              "--text", platte + "/t.txt", "--sound-log", platte + "/ton.log",
-                              "--wav", platte + "/ton.wav", "--frames", platte + "/fr"});
+    const Lauf lauf = Zyklor({"--headless", "--keys", "tlxxe", "--png", platte + "/b.png", "--text",
+                              platte + "/t.txt", "--sound-log", platte + "/ton.log", "--wav",
+                              platte + "/ton.wav", "--frames", platte + "/fr"});
     EXPECT_EQ(lauf.status, 1);
     EXPECT_NE(lauf.fehler.find("No space left on device"), std::string::npos) << lauf.fehler;
     for (const char* name : {"b.png", "t.txt", "ton.log", "ton.wav"})

@@ -28,7 +28,8 @@ std::vector<std::string> Einsetzen(const Ordner& ordner, std::vector<std::string
 
 size_t Eintraege(const std::string& ordner) {
     size_t n = 0;
-    for (auto i = fs::recursive_directory_iterator(ordner); i != fs::recursive_directory_iterator(); ++i)
+    for (auto i = fs::recursive_directory_iterator(ordner); i != fs::recursive_directory_iterator();
+         ++i)
         n += i->is_regular_file() || i->is_symlink();
     return n;
 }
@@ -60,7 +61,7 @@ struct Bestand {
 
 struct Kollision {
     std::vector<std::string> argumente;
-    const char* erste;   // the options the message names
+    const char* erste;  // the options the message names
     const char* zweite;
 };
 
@@ -77,7 +78,8 @@ const Kollision kollisionen[] = {
     {{"--frames", "@fr", "--png", "@fr/0001.png", "--overwrite-frames"}, "--frames", "--png"},
     {{"--frames", "@neu", "--text", "@neu/0002.txt"}, "--frames", "--text"},
     {{"--frames", "@neu", "--text", "@neu/a10000.txt"}, "--frames", "--text"},
-    {{"--keys-file", "@fr/0001.txt", "--frames", "@fr", "--overwrite-frames"}, "--keys-file",
+    {{"--keys-file", "@fr/0001.txt", "--frames", "@fr", "--overwrite-frames"},
+     "--keys-file",
      "--frames"},
     {{"--frames", "@b", "--png", "@b"}, "--frames", "--png"},
     {{"--wav", "-", "--sound-log", "-"}, "--wav", "--sound-log"},
@@ -134,18 +136,15 @@ TEST(Dateien, WiederholteUndVerwechselteOptionen) {
 TEST(Dateien, ErlaubtBleibtWasKeineDateiTeilt) {
     Bestand bestand;
     const Ordner& o = bestand.ordner;
-    // Another name in the frames folder, the null device twice, one script twice.
-    const Lauf lauf = Zyklor({"--headless", "--keys-file", o / "s", "--keys-file", o / "s",
-                              "--frames", o / "neu", "--png", o / "neu/bild.png", "--text",
-                              "/dev/null", "--sound-log", "/dev/null", "--png=" + o / "-p"});
-    EXPECT_EQ(lauf.status, 2) << "--png twice";
+    // Another name in the frames folder, the null device twice, one script
+    // twice, a value given with "=".
     const Lauf gut = Zyklor({"--headless", "--keys-file", o / "s", "--keys-file", o / "s",
                              "--frames", o / "neu", "--png", o / "neu/bild.png", "--text",
-                             "/dev/null", "--sound-log", "/dev/null", "--wav=" + o / "-w"});
+                             "/dev/null", "--sound-log", "/dev/null", "--wav=" + o / "w.wav"});
     EXPECT_EQ(gut.status, 0) << gut.fehler;
     EXPECT_EQ(PngLesen(o / "neu/bild.png").breite, 640);
     EXPECT_TRUE(DateiDa(o / "neu/0001.png"));
-    EXPECT_TRUE(DateiDa(o / "-w"));
+    EXPECT_TRUE(DateiDa(o / "w.wav"));
 }
 
 int Bilder(const Ordner& ordner, const std::string& tasten, std::vector<std::string> weitere = {}) {
@@ -179,8 +178,9 @@ TEST(Dateien, BilderOrdnerDerNichtEntstehenKann) {
     std::ofstream(ordner / "datei") << alt;
     const Lauf lauf = Zyklor({"--headless", "--keys", "E", "--frames", ordner / "datei/fr"});
     EXPECT_EQ(lauf.status, 1);
-    EXPECT_NE(lauf.fehler.find("cannot create the folder " + ordner / "datei/fr" + ": Not a directory"),
-              std::string::npos)
+    EXPECT_NE(
+        lauf.fehler.find("cannot create the folder " + ordner / "datei/fr" + ": Not a directory"),
+        std::string::npos)
         << lauf.fehler;
     EXPECT_EQ(lauf.fehler.find('\n'), lauf.fehler.size() - 1) << lauf.fehler;
 }
@@ -207,8 +207,9 @@ int Shell(const std::string& befehl) {
 TEST(Dateien, HilfeAufVollerPlatteIstEinFehler) {
     EXPECT_EQ(Shell(std::string(ZYKLOR_BINARY) + " --help >/dev/full 2>/dev/null"), 1);
     EXPECT_EQ(Shell(std::string(ZYKLOR_BINARY) + " --version >/dev/full 2>/dev/null"), 1);
-    EXPECT_EQ(Shell(std::string(ZYKLOR_BINARY) + " --headless --keys E --text - >/dev/full 2>/dev/null"),
-              1);
+    EXPECT_EQ(
+        Shell(std::string(ZYKLOR_BINARY) + " --headless --keys E --text - >/dev/full 2>/dev/null"),
+        1);
 }
 
 TEST(Dateien, WavInEinerPipeMitStromkopf) {
@@ -231,7 +232,8 @@ TEST(Dateien, WavInEinerPipeMitStromkopf) {
 
 TEST(Dateien, TextAufDieStandardausgabe) {
     Ordner ordner;
-    const Lauf lauf = Zyklor({"--headless", "--keys", "E", "--text", "-", "--png", ordner / "b.png"});
+    const Lauf lauf =
+        Zyklor({"--headless", "--keys", "E", "--text", "-", "--png", ordner / "b.png"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(Zeilen(lauf.aus).size(), 25u);
     EXPECT_NE(lauf.aus.find("Thank you for using Zyklor."), std::string::npos);

@@ -9,8 +9,8 @@ namespace {
 
 TEST(Bildnamen, Tabelle) {
     const std::pair<int, const char*> namen[] = {
-        {1, "0001"},        {9999, "9999"},         {10000, "a10000"},
-        {99999, "a99999"},  {100000, "b100000"},    {2147483647, "f2147483647"},
+        {1, "0001"},       {9999, "9999"},      {10000, "a10000"},
+        {99999, "a99999"}, {100000, "b100000"}, {2147483647, "f2147483647"},
     };
     for (const auto& [nr, name] : namen) EXPECT_EQ(bild_name(nr), name) << nr;
 }
