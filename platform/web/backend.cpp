@@ -41,6 +41,12 @@ int abfragen() {
     return naechster_code();
 }
 
+// While a key waits unread the page still gets its turns: a long f^k graph
+// polls the keyboard between its rounds and must not freeze the tab.
+void pflegen() {
+    if (emscripten_get_now() - letzte_nachgabe >= nachgabe_takt_ms) nachgeben();
+}
+
 int taste(bool warten) {
     if (!warten) return abfragen();
     for (;;) {
@@ -87,7 +93,8 @@ void ende() {
     web_ende();
 }
 
-constexpr Backend web_backend{"web", taste, wartepunkt, ton_an, ton_aus, warte_ms, ende, true};
+constexpr Backend web_backend{"web",    taste, wartepunkt, ton_an,  ton_aus,
+                              warte_ms, ende,  true,       nullptr, pflegen};
 
 }  // namespace
 
