@@ -8,6 +8,7 @@
 
 GrafikZustand gr_zustand;
 uint8_t gr_puffer[gr_hoehe][gr_breite];
+bool gr_puffer_leer = true;
 
 namespace {
 
@@ -16,7 +17,8 @@ constexpr int treiber_vga = 9;
 constexpr int modus_vga_hoch = 2;
 
 void PufferLoeschen() {
-    std::memset(gr_puffer, 0, sizeof gr_puffer);
+    if (!gr_puffer_leer) std::memset(gr_puffer, 0, sizeof gr_puffer);
+    gr_puffer_leer = true;
     gr_ops_leeren();
     bild_geaendert();
 }

@@ -22,6 +22,9 @@ struct GrafikZustand {
 
 extern GrafikZustand gr_zustand;
 extern uint8_t gr_puffer[gr_hoehe][gr_breite];
+// Nothing drawn since the buffer was last cleared: opening graphics clears
+// it and the plot clears it again at once, which need not cost twice.
+extern bool gr_puffer_leer;
 
 // A rectangle of screen pixels, edges included.
 struct GrFenster {
@@ -46,6 +49,7 @@ void gr_ops_besitz(int64_t x, int64_t y);
 inline void gr_punkt_setzen(const GrFenster& f, int64_t x, int64_t y, int farbe, bool besitzen) {
     if (x >= f.links && x <= f.rechts && y >= f.oben && y <= f.unten) {
         gr_puffer[y][x] = uint8_t(farbe);
+        gr_puffer_leer = false;
         if (besitzen) gr_ops_besitz(x, y);
     }
 }

@@ -125,6 +125,7 @@ bool BitmapZeichenGanz(const Textlage& a, const uint8_t* zeilen, int64_t u0, int
         punkte = (punkte & ~maske) | (farbe & maske);
         std::memcpy(ziel, &punkte, sizeof punkte);
     }
+    gr_puffer_leer = false;
     // Apart from the loop above, which stays the plain one.
     if (gr_ops_an)
         for (int r = 0; r < 8; ++r) ZeileBesitzen(zeilen[r], x, y + r);
