@@ -1,56 +1,62 @@
-// A minimal PNG encoder: IHDR, PLTE, one IDAT deflated by zlib, IEND.
+// The indexed PNG writer on libpng, into memory: IHDR, PLTE, IDAT, IEND.
 #include "platform/png.h"
 
-#include <zlib.h>
+#include <png.h>
 
-#include <cstdio>
+#include <new>
 
 #include "platform/bildschirm.h"
 #include "platform/datei.h"
 
 namespace {
 
-void gross32(std::vector<uint8_t>* ziel, uint32_t wert) {
-    for (int schiebe = 24; schiebe >= 0; schiebe -= 8)
-        ziel->push_back(static_cast<uint8_t>(wert >> schiebe));
-}
+// zlib's Z_BEST_SPEED: a picture of the screen is written at every frame and
+// at the end of every headless run, and it is small at any level.
+constexpr int schnellste_stufe = 1;
 
-// Length, type, data and the CRC over type and data.
-void abschnitt(std::vector<uint8_t>* ziel, const char* typ, const uint8_t* daten, size_t laenge) {
-    gross32(ziel, static_cast<uint32_t>(laenge));
-    const size_t anfang = ziel->size();
-    ziel->insert(ziel->end(), typ, typ + 4);
-    if (laenge) ziel->insert(ziel->end(), daten, daten + laenge);
-    const uLong crc = crc32(0, ziel->data() + anfang, static_cast<uInt>(laenge + 4));
-    gross32(ziel, static_cast<uint32_t>(crc));
-}
-
-std::vector<uint8_t> kopf(int breite, int hoehe) {
-    std::vector<uint8_t> k;
-    gross32(&k, static_cast<uint32_t>(breite));
-    gross32(&k, static_cast<uint32_t>(hoehe));
-    // 8 bits, palette, deflate, filter method 0, no interlace.
-    k.insert(k.end(), {8, 3, 0, 0, 0});
-    return k;
-}
-
-std::vector<uint8_t> palette_bytes(const Farbe* farben) {
-    std::vector<uint8_t> p;
-    for (int i = 0; i < 16; ++i) p.insert(p.end(), {farben[i].r, farben[i].g, farben[i].b});
-    return p;
-}
-
-// Every row with filter 0 in front; an index beyond the 16 colours would make
-// the file invalid, so only its low four bits are kept.
-std::vector<uint8_t> zeilen(const uint8_t* punkte, int breite, int hoehe) {
-    std::vector<uint8_t> roh(static_cast<size_t>(breite + 1) * hoehe);
-    for (int y = 0; y < hoehe; ++y) {
-        uint8_t* ziel = roh.data() + static_cast<size_t>(y) * (breite + 1);
-        const uint8_t* zeile = punkte + static_cast<size_t>(y) * breite;
-        ziel[0] = 0;
-        for (int x = 0; x < breite; ++x) ziel[x + 1] = zeile[x] & 0x0F;
+// libpng hands over the encoded bytes here. No exception may pass through
+// libpng, so a full memory is reported with png_error once the catch is left.
+void anhaengen(png_structp png, png_bytep daten, size_t laenge) {
+    auto* datei = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    bool voll = false;
+    try {
+        datei->insert(datei->end(), daten, daten + laenge);
+    } catch (const std::bad_alloc&) {
+        voll = true;
     }
+    if (voll) png_error(png, "out of memory");
+}
+
+void nicht_leeren(png_structp) {}
+
+// An index beyond the 16 colours would make the file invalid, so only its
+// low four bits are kept.
+std::vector<uint8_t> indizes(const uint8_t* punkte, int breite, int hoehe) {
+    std::vector<uint8_t> roh(punkte, punkte + static_cast<size_t>(breite) * hoehe);
+    for (uint8_t& p : roh) p &= 0x0F;
     return roh;
+}
+
+// libpng reports a failure by longjmp to the setjmp here, so every object
+// with a destructor lives in the caller. Rows go unfiltered: the README's
+// pictures are compared row by row, filter bytes included, and "none" is
+// the fastest.
+bool kodieren(png_structp png, png_infop info, png_bytepp zeilen, int breite, int hoehe,
+              const Farbe* palette, std::vector<uint8_t>* datei) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, datei, anhaengen, nicht_leeren);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(breite), static_cast<png_uint_32>(hoehe), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color farben[16];
+    for (int i = 0; i < 16; ++i) farben[i] = {palette[i].r, palette[i].g, palette[i].b};
+    png_set_PLTE(png, info, farben, 16);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, schnellste_stufe);
+    png_write_info(png, info);
+    png_write_image(png, zeilen);
+    png_write_end(png, nullptr);
+    return true;
 }
 
 }  // namespace
@@ -58,19 +64,15 @@ std::vector<uint8_t> zeilen(const uint8_t* punkte, int breite, int hoehe) {
 std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe,
                                   const Farbe* palette) {
     if (breite <= 0 || hoehe <= 0) return {};
-    const std::vector<uint8_t> roh = zeilen(punkte, breite, hoehe);
-    uLongf gepackt_laenge = compressBound(roh.size());
-    std::vector<uint8_t> gepackt(gepackt_laenge);
-    // The fastest level: a picture of the screen is written at every frame
-    // and at the end of every headless run, and it is small at any level.
-    if (compress2(gepackt.data(), &gepackt_laenge, roh.data(), roh.size(), Z_BEST_SPEED) != Z_OK)
-        return {};
-    std::vector<uint8_t> datei = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const std::vector<uint8_t> ihdr = kopf(breite, hoehe), plte = palette_bytes(palette);
-    abschnitt(&datei, "IHDR", ihdr.data(), ihdr.size());
-    abschnitt(&datei, "PLTE", plte.data(), plte.size());
-    abschnitt(&datei, "IDAT", gepackt.data(), gepackt_laenge);
-    abschnitt(&datei, "IEND", nullptr, 0);
+    std::vector<uint8_t> roh = indizes(punkte, breite, hoehe);
+    std::vector<png_bytep> zeilen(static_cast<size_t>(hoehe));
+    for (int y = 0; y < hoehe; ++y) zeilen[y] = roh.data() + static_cast<size_t>(y) * breite;
+    std::vector<uint8_t> datei;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool gut = info && kodieren(png, info, zeilen.data(), breite, hoehe, palette, &datei);
+    png_destroy_write_struct(&png, &info);
+    if (!gut) return {};
     return datei;
 }
 

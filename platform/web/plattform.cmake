@@ -1,7 +1,7 @@
 # The platform layer of the browser build, read by platform/CMakeLists.txt in
 # its place: the core (console, graphics, screen, speaker) with the web
-# backend, but neither the headless machine (its PNGs need zlib, which the
-# toolchain lacks) nor the window.
+# backend, but neither the headless machine (its PNGs need libpng, which
+# the toolchain lacks) nor the window.
 file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 list(REMOVE_ITEM quellen ${CMAKE_CURRENT_SOURCE_DIR}/start.cpp ${CMAKE_CURRENT_SOURCE_DIR}/png.cpp)
 add_library(zyklor_platform STATIC ${quellen})

@@ -13,7 +13,6 @@
 #include "platform/grafik.h"
 #include "platform/grafik_ops.h"
 #include "platform/headless/svg.h"
-#include "rgb_lesen.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The binary's pictures are read back by every test that runs it.
+#include "gemeinsam/png_datei.h"
+
 struct Lauf {
     int status = -1;
     std::string aus;     // stdout
@@ -30,16 +33,3 @@ Lauf Zyklor(const std::vector<std::string>& argumente);
 std::string DateiLesen(const std::string& pfad);
 bool DateiDa(const std::string& pfad);
 std::vector<std::string> Zeilen(const std::string& text);
-
-// An 8-bit indexed PNG: one palette index per pixel. breite 0 when the file
-// is no such PNG.
-struct Bild {
-    int breite = 0, hoehe = 0;
-    std::vector<uint8_t> punkte;
-    // Palette index at (x, y), -1 outside.
-    int an(int x, int y) const {
-        if (x < 0 || y < 0 || x >= breite || y >= hoehe) return -1;
-        return punkte[static_cast<size_t>(y) * breite + x];
-    }
-};
-Bild PngLesen(const std::string& pfad);

@@ -9,7 +9,6 @@
 #include <X11/Xutil.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "png_lesen.h"
+#include "gemeinsam/png_datei.h"
 #include "prozess.h"
 
 void fehler(const std::string& text);
@@ -51,15 +50,15 @@ constexpr Rgb vga[16] = {
 
 // --- the headless reference ---
 
-IndexBild referenz(const std::string& tasten, const std::string& tonlog = "") {
+Bild referenz(const std::string& tasten, const std::string& tonlog = "") {
     std::vector<std::string> argumente = {zyklor, "--headless", "--keys",
                                           tasten, "--png",      "referenz.png"};
     if (!tonlog.empty()) argumente.insert(argumente.end(), {"--sound-log", tonlog});
-    IndexBild bild;
-    std::string grund;
-    if (prozess_ausfuehren(argumente) != 0 || !png_lesen("referenz.png", &bild, &grund)) {
-        std::printf("cannot render the reference for keys '%s' %s\n", tasten.c_str(),
-                    grund.c_str());
+    const bool gelaufen = prozess_ausfuehren(argumente) == 0;
+    Bild bild = PngLesen("referenz.png");
+    if (!gelaufen || bild.breite == 0) {
+        std::printf("cannot render the reference for keys '%s'%s\n", tasten.c_str(),
+                    gelaufen ? ": referenz.png is no 8-bit indexed PNG" : "");
         std::exit(1);
     }
     return bild;
@@ -209,7 +208,7 @@ Rechteck bildflaeche(const Rechteck& f, int* skalierung) {
 // Mismatching pixels, with the first few described in *bericht. Graphics
 // (640 x 480) must match in every screen pixel; text (640 x 400) is stretched
 // to 4:3, so each of its rows is checked in the middle of the band it covers.
-long vergleichen(const Aufnahme& auf, const Rechteck& fenster, const IndexBild& ref,
+long vergleichen(const Aufnahme& auf, const Rechteck& fenster, const Bild& ref,
                  std::string* bericht) {
     int s = 0;
     const Rechteck bild = bildflaeche(fenster, &s);
@@ -240,47 +239,17 @@ long vergleichen(const Aufnahme& auf, const Rechteck& fenster, const IndexBild& 
     return falsch;
 }
 
-void gross32(std::string* ziel, uint32_t wert) {
-    for (int s = 24; s >= 0; s -= 8) ziel->push_back(static_cast<char>(wert >> s));
-}
-
-void abschnitt(std::string* datei, const char* typ, const std::string& daten) {
-    gross32(datei, static_cast<uint32_t>(daten.size()));
-    const std::string inhalt = typ + daten;
-    *datei += inhalt;
-    gross32(datei, static_cast<uint32_t>(
-                       crc32(0, reinterpret_cast<const Bytef*>(inhalt.data()), inhalt.size())));
-}
-
 // The capture as an RGB PNG, to look at when a comparison failed.
 void aufnahme_speichern(const Aufnahme& auf, const std::string& pfad) {
-    std::string roh;
-    for (int y = 0; y < auf.hoehe; ++y) {
-        roh.push_back(0);
-        for (int x = 0; x < auf.breite; ++x) {
-            const Rgb p = auf.bei(x, y);
-            roh += {static_cast<char>(p.r), static_cast<char>(p.g), static_cast<char>(p.b)};
-        }
-    }
-    uLongf laenge = compressBound(roh.size());
-    std::string gepackt(laenge, '\0');
-    compress(reinterpret_cast<Bytef*>(gepackt.data()), &laenge,
-             reinterpret_cast<const Bytef*>(roh.data()), roh.size());
-    gepackt.resize(laenge);
-    std::string kopf;
-    gross32(&kopf, static_cast<uint32_t>(auf.breite));
-    gross32(&kopf, static_cast<uint32_t>(auf.hoehe));
-    kopf += std::string("\x08\x02\0\0\0", 5);  // 8-bit RGB
-    std::string datei = "\x89PNG\r\n\x1a\n";
-    abschnitt(&datei, "IHDR", kopf);
-    abschnitt(&datei, "IDAT", gepackt);
-    abschnitt(&datei, "IEND", "");
-    std::ofstream(pfad, std::ios::binary) << datei;
+    RgbBild bild{auf.breite, auf.hoehe, {}};
+    for (const Rgb& p : auf.punkte)
+        bild.punkte.push_back(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | uint32_t(p.b));
+    if (!RgbPngSchreiben(pfad, bild)) std::printf("cannot write %s\n", pfad.c_str());
 }
 
 // Waits until the window shows ref (the text cursor blinks, so a text screen
 // matches in its dark phase). Returns the last capture.
-Aufnahme erwarten(Window fenster, const IndexBild& ref, const std::string& was) {
+Aufnahme erwarten(Window fenster, const Bild& ref, const std::string& was) {
     const Uhr::time_point ende = Uhr::now() + geduld;
     Aufnahme auf;
     std::string bericht;
@@ -427,7 +396,7 @@ int main(int argc, char** argv) {
     if (!(bildpunkt(lauf, fenster, 12, 25) == vga[2]) ||
         !(bildpunkt(lauf, fenster, 639, 466) == vga[2]))
         fehler("the frame is not green (00AA00) at (12,25) and (639,466)");
-    const IndexBild l = referenz("tl");
+    const Bild l = referenz("tl");
     long gelb = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
@@ -441,16 +410,15 @@ int main(int argc, char** argv) {
     titel_erwarten(fenster, "zyklor-0001.png gespeichert", "after Ctrl+F5");
     tippen(fenster, "type x");
     erwarten(fenster, referenz("tlx"), "step 1 after Ctrl+F5 and x");
-    IndexBild foto;
-    std::string grund;
-    if (!png_lesen("zyklor-0001.png", &foto, &grund) || foto.punkte != l.punkte)
-        fehler("Ctrl+F5 did not save the screen of step 0 as zyklor-0001.png " + grund);
+    const Bild foto = PngLesen("zyklor-0001.png");
+    if (foto.breite == 0 || foto.punkte != l.punkte)
+        fehler("Ctrl+F5 did not save the screen of step 0 as zyklor-0001.png");
 
     tippen(fenster, "type e");
     erwarten(fenster, referenz("tlxe"), "the end message");
     titel_erwarten(fenster, "Zyklor", "two seconds after Ctrl+F5");
     tippen(fenster, "type ' '");
-    const IndexBild menue = referenz("tlxe ", "tonlog.txt");
+    const Bild menue = referenz("tlxe ", "tonlog.txt");
     erwarten(fenster, menue, "back in the menu");
     // A bigger window: the same 2x picture in the middle, black around it.
     const std::string id = std::to_string(fenster);
