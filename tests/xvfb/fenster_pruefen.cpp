@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "gemeinsam/png_datei.h"
+#include "fenster_suchen.h"
 #include "prozess.h"
 
 void fehler(const std::string& text);
@@ -97,29 +98,6 @@ Aufnahme aufnehmen() {
         }
     XDestroyImage(bild);
     return auf;
-}
-
-Window fenster_suchen() {
-    const Uhr::time_point ende = Uhr::now() + geduld;
-    while (Uhr::now() < ende) {
-        Window wurzel, eltern, *kinder = nullptr;
-        unsigned anzahl = 0;
-        XQueryTree(anzeige, DefaultRootWindow(anzeige), &wurzel, &eltern, &kinder, &anzahl);
-        Window gefunden = 0;
-        for (unsigned i = 0; i < anzahl && !gefunden; ++i) {
-            char* name = nullptr;
-            XWindowAttributes a;
-            XGetWindowAttributes(anzeige, kinder[i], &a);
-            if (a.map_state == IsViewable && XFetchName(anzeige, kinder[i], &name) && name &&
-                std::string(name) == "Zyklor")
-                gefunden = kinder[i];
-            if (name) XFree(name);
-        }
-        if (kinder) XFree(kinder);
-        if (gefunden) return gefunden;
-        std::this_thread::sleep_for(milliseconds(100));
-    }
-    return 0;
 }
 
 struct Rechteck {
@@ -295,7 +273,7 @@ void kurzer_start(const std::vector<std::string>& optionen, const std::string& s
     for (const std::string& o : optionen) was += " " + o;
     // No sound device to be had.
     const Prozess programm = prozess_starten(argumente, {"SDL_AUDIODRIVER=keiner"}, "kurz.err");
-    const Window fenster = fenster_suchen();
+    const Window fenster = fenster_suchen(anzeige, geduld);
     if (!fenster) {
         fehler(was + ": no window");
         prozess_beenden(programm);
@@ -321,7 +299,7 @@ void kurzer_start(const std::vector<std::string>& optionen, const std::string& s
 void abschied_pruefen() {
     const Prozess programm =
         prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "abschied.err");
-    const Window fenster = fenster_suchen();
+    const Window fenster = fenster_suchen(anzeige, geduld);
     if (!fenster) {
         fehler("farewell: no window");
         prozess_beenden(programm);
@@ -346,7 +324,7 @@ void mit_tasten_starten() {
     const std::string tasten = "d2\\rk3\\rlc\\w";
     const Prozess programm = prozess_starten({zyklor, "--scale", "1", "--mute", "--keys", tasten},
                                              {}, "tasten.err");
-    const Window fenster = fenster_suchen();
+    const Window fenster = fenster_suchen(anzeige, geduld);
     if (!fenster) {
         fehler("--keys: no window");
         prozess_beenden(programm);
@@ -375,7 +353,7 @@ int main(int argc, char** argv) {
     const Prozess programm = prozess_starten(
         {zyklor}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=ton.raw", "SDL_DISKAUDIODELAY=30"},
         "fenster.err");
-    const Window fenster = fenster_suchen();
+    const Window fenster = fenster_suchen(anzeige, geduld);
     if (!fenster) {
         std::puts("FAIL: no window 'Zyklor' appeared");
         prozess_beenden(programm);

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "fenster_suchen.h"
 #include "prozess.h"
 
 namespace {
@@ -26,29 +27,6 @@ int fehler_zahl = 0;
 void fehler(const std::string& text) {
     std::printf("FAIL: %s\n", text.c_str());
     ++fehler_zahl;
-}
-
-Window fenster_suchen(milliseconds geduld) {
-    const auto ende = Uhr::now() + geduld;
-    while (Uhr::now() < ende) {
-        Window wurzel, eltern, *kinder = nullptr;
-        unsigned anzahl = 0;
-        XQueryTree(anzeige, DefaultRootWindow(anzeige), &wurzel, &eltern, &kinder, &anzahl);
-        Window gefunden = 0;
-        for (unsigned i = 0; i < anzahl && !gefunden; ++i) {
-            char* name = nullptr;
-            XWindowAttributes a;
-            XGetWindowAttributes(anzeige, kinder[i], &a);
-            if (a.map_state == IsViewable && XFetchName(anzeige, kinder[i], &name) && name &&
-                std::string(name) == "Zyklor")
-                gefunden = kinder[i];
-            if (name) XFree(name);
-        }
-        if (kinder) XFree(kinder);
-        if (gefunden) return gefunden;
-        std::this_thread::sleep_for(milliseconds(50));
-    }
-    return 0;
 }
 
 bool tippen(Window fenster, const std::string& was) {
@@ -90,7 +68,7 @@ enum class Weg { knopf, term, intr };
 // d2, k = 2^31 - 1: the graph would take hours; "e" is typed while it runs.
 void pruefen(const char* zyklor, Weg weg, const char* name) {
     const Prozess p = prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "schliessen.err");
-    const Window fenster = fenster_suchen(milliseconds(30000));
+    const Window fenster = fenster_suchen(anzeige, milliseconds(30000));
     if (!fenster) {
         prozess_beenden(p);
         return fehler(std::string(name) + ": no window 'Zyklor' appeared");
