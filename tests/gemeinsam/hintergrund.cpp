@@ -1,5 +1,7 @@
 #include "gemeinsam/hintergrund.h"
 
+#include "gemeinsam/lauf.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,17 +13,14 @@
 #include <thread>
 
 Kind ZyklorStarten(const std::vector<std::string>& argumente) {
-    std::vector<std::string> alle = {ZYKLOR_BINARY};
-    alle.insert(alle.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (std::string& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    ZyklorArgv argv;
+    ZyklorArgvBauen(argumente, &argv);
     posix_spawn_file_actions_t umleitung;
     posix_spawn_file_actions_init(&umleitung);
     for (int fd = 0; fd <= 2; ++fd)
         posix_spawn_file_actions_addopen(&umleitung, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
     Kind kind;
-    if (posix_spawn(&kind.pid, argv[0], &umleitung, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&kind.pid, argv.zeiger[0], &umleitung, nullptr, argv.zeiger.data(), environ) != 0)
         kind.pid = -1;
     posix_spawn_file_actions_destroy(&umleitung);
     return kind;

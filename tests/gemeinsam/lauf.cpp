@@ -38,14 +38,18 @@ std::vector<std::string> Zeilen(const std::string& text) {
     return zeilen;
 }
 
+void ZyklorArgvBauen(const std::vector<std::string>& argumente, ZyklorArgv* argv) {
+    argv->alle = {ZYKLOR_BINARY};
+    argv->alle.insert(argv->alle.end(), argumente.begin(), argumente.end());
+    for (std::string& a : argv->alle) argv->zeiger.push_back(a.data());
+    argv->zeiger.push_back(nullptr);
+}
+
 Lauf Zyklor(const std::vector<std::string>& argumente) {
     Ordner ordner;
     const std::string aus = ordner / "aus", fehler = ordner / "fehler";
-    std::vector<std::string> alle = {ZYKLOR_BINARY};
-    alle.insert(alle.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (std::string& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    ZyklorArgv argv;
+    ZyklorArgvBauen(argumente, &argv);
 
     posix_spawn_file_actions_t umleitung;
     posix_spawn_file_actions_init(&umleitung);
@@ -56,7 +60,7 @@ Lauf Zyklor(const std::vector<std::string>& argumente) {
                                      0600);
     Lauf lauf;
     pid_t kind = 0;
-    if (posix_spawn(&kind, argv[0], &umleitung, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&kind, argv.zeiger[0], &umleitung, nullptr, argv.zeiger.data(), environ) == 0) {
         int status = 0;
         if (waitpid(kind, &status, 0) == kind)
             lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

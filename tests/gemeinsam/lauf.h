@@ -30,6 +30,14 @@ class Ordner {
 // zyklor with these arguments; stdout and stderr are collected.
 Lauf Zyklor(const std::vector<std::string>& argumente);
 
+// The binary and its arguments as posix_spawn takes them: zeiger points into
+// alle and ends with nullptr.
+struct ZyklorArgv {
+    std::vector<std::string> alle;
+    std::vector<char*> zeiger;
+};
+void ZyklorArgvBauen(const std::vector<std::string>& argumente, ZyklorArgv* argv);
+
 std::string DateiLesen(const std::string& pfad);
 bool DateiDa(const std::string& pfad);
 std::vector<std::string> Zeilen(const std::string& text);
