@@ -42,6 +42,16 @@ inline double Fehler(double a, double b, double p) {
 #endif
 }
 
+// m*r - 1 where it is exact.
+inline double MalMinusEins(double m, double r) {
+#if defined(__FMA__) || defined(__FP_FAST_FMA)
+    return __builtin_fma(m, r, -1.0);
+#else
+    const double p = m * r;
+    return (p - 1.0) + Fehler(m, r, p);
+#endif
+}
+
 #include "maps/lorenz_kern.h"
 #include "maps/lorenz_skalar.h"
 
@@ -203,7 +213,7 @@ LorenzParameter LorenzVorbereiten(double a, double b) {
     const double betrag_a = std::fabs(a);
     p.schnell = std::isfinite(b) && (a == 0 || (betrag_a >= 0x1p-500 && betrag_a <= 0x1p100));
     if (p.schnell && b != 0) Normieren(b, &p.mb, &p.eb);
-    p.eps = (1.0 + betrag_a) * 0x1p-66;
+    p.eps = (1.0 + betrag_a) * 0x1p-74;
     return p;
 }
 

@@ -16,6 +16,8 @@
 #include "maps/abbildungen.h"
 #include "maps/lorenz.h"
 
+#define ZYKLOR_KERN_INLINE inline __attribute__((always_inline))
+
 namespace {
 
 #include "maps/lorenz_tafeln.h"
@@ -31,29 +33,51 @@ inline double AusBits(uint64_t u) {
     return x;
 }
 
-struct V4 {
-    __m256d v;
+// G vectors of four: the kernel's operations on all of them one after the
+// other, so that the processor has G independent chains at hand.
+template <int G>
+struct VG {
+    __m256d v[G];
 };
-inline V4 operator+(V4 a, V4 b) {
-    return {_mm256_add_pd(a.v, b.v)};
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> operator+(VG<G> a, VG<G> b) {
+    for (int g = 0; g < G; ++g) a.v[g] = _mm256_add_pd(a.v[g], b.v[g]);
+    return a;
 }
-inline V4 operator-(V4 a, V4 b) {
-    return {_mm256_sub_pd(a.v, b.v)};
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> operator-(VG<G> a, VG<G> b) {
+    for (int g = 0; g < G; ++g) a.v[g] = _mm256_sub_pd(a.v[g], b.v[g]);
+    return a;
 }
-inline V4 operator*(V4 a, V4 b) {
-    return {_mm256_mul_pd(a.v, b.v)};
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> operator*(VG<G> a, VG<G> b) {
+    for (int g = 0; g < G; ++g) a.v[g] = _mm256_mul_pd(a.v[g], b.v[g]);
+    return a;
 }
 inline double Konst(double, double c) {
     return c;
 }
-inline V4 Konst(V4, double c) {
-    return {_mm256_set1_pd(c)};
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> Konst(VG<G>, double c) {
+    VG<G> r;
+    for (int g = 0; g < G; ++g) r.v[g] = _mm256_set1_pd(c);
+    return r;
+}
+inline double MalMinusEins(double m, double r) {
+    return __builtin_fma(m, r, -1.0);
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> MalMinusEins(VG<G> m, VG<G> r) {
+    for (int g = 0; g < G; ++g) m.v[g] = _mm256_fmsub_pd(m.v[g], r.v[g], _mm256_set1_pd(1.0));
+    return m;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> Fehler(VG<G> a, VG<G> b, VG<G> p) {
+    for (int g = 0; g < G; ++g) a.v[g] = _mm256_fmsub_pd(a.v[g], b.v[g], p.v[g]);
+    return a;
 }
 inline double Fehler(double a, double b, double p) {
     return __builtin_fma(a, b, -p);
-}
-inline V4 Fehler(V4 a, V4 b, V4 p) {
-    return {_mm256_fmsub_pd(a.v, b.v, p.v)};
 }
 
 }  // namespace
@@ -63,75 +87,98 @@ namespace {
 #include "maps/lorenz_kern.h"
 #include "maps/lorenz_skalar.h"
 
-const __m256i betrag_maske = _mm256_set1_epi64x(0x7fffffffffffffff);
+// No vector constant at namespace scope: its initialiser would run AVX code
+// at start-up, also on processors without it.
+#define betrag_maske _mm256_set1_epi64x(0x7fffffffffffffff)
 
-inline __m256d Sammeln(const double* basis, __m256i index) {
+#ifndef ZYKLOR_LORENZ_GRUPPE
+#define ZYKLOR_LORENZ_GRUPPE 2
+#endif
+constexpr int lorenz_gruppe = ZYKLOR_LORENZ_GRUPPE;
+
+ZYKLOR_KERN_INLINE __m256d Sammeln(const double* basis, __m256i index) {
     return _mm256_i64gather_pd(basis, index, 8);
 }
 
-// One step of the Lorenz map at four points.
-inline __m256d Lorenz4(const LorenzParameter& par, __m256d x) {
-    const __m256i u = _mm256_and_si256(_mm256_castpd_si256(x), betrag_maske);
-    const __m256i ex = _mm256_srli_epi64(u, 52);
-    __m256i schlecht = _mm256_or_si256(_mm256_cmpeq_epi64(ex, _mm256_setzero_si256()),
-                                       _mm256_cmpeq_epi64(ex, _mm256_set1_epi64x(0x7ff)));
-    const __m256i mantisse = _mm256_and_si256(u, _mm256_set1_epi64x(0x000fffffffffffff));
-    const __m256i i = _mm256_srli_epi64(
-        _mm256_add_epi64(mantisse, _mm256_set1_epi64x(int64_t{1} << 43)), 44);
-    const __m256d m =
-        _mm256_castsi256_pd(_mm256_or_si256(mantisse, _mm256_set1_epi64x(0x3ff0000000000000)));
-    // The exponent as a double: 2^52 + ex, less 2^52 + 1023.
-    const __m256d e = _mm256_sub_pd(
-        _mm256_castsi256_pd(_mm256_or_si256(ex, _mm256_set1_epi64x(0x4330000000000000))),
-        _mm256_set1_pd(0x1p52 + 1023.0));
-    const __m256i i2 = _mm256_add_epi64(i, i);
-    const Paar<V4> t = LorenzLogSchnell(
-        V4{e}, V4{m}, V4{Sammeln(lorenz_r, i)}, V4{Sammeln(&lorenz_log2[0][0], i2)},
-        V4{Sammeln(&lorenz_log2[0][1], i2)}, V4{_mm256_set1_pd(par.a)});
+// One step of the Lorenz map at G times four points.
+template <int G>
+ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
     const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
-    schlecht = _mm256_or_si256(
-        schlecht, _mm256_castpd_si256(_mm256_cmp_pd(_mm256_and_pd(t.h.v, betrag_maske_pd),
-                                                     _mm256_set1_pd(1100.0), _CMP_NLT_UQ)));
-    const __m256d k = _mm256_add_pd(_mm256_mul_pd(t.h.v, _mm256_set1_pd(256.0)),
-                                    _mm256_set1_pd(magie));
-    const __m256i n = _mm256_sub_epi64(_mm256_castpd_si256(k),
-                                       _mm256_castpd_si256(_mm256_set1_pd(magie)));
-    const __m256d nd = _mm256_sub_pd(k, _mm256_set1_pd(magie));
-    // Biased exponent of 2^(N div 256 + eb); N + 2^28 > 0 where it counts.
-    const __m256i biased = _mm256_add_epi64(
-        _mm256_srli_epi64(_mm256_add_epi64(n, _mm256_set1_epi64x(int64_t{1} << 28)), 8),
-        _mm256_set1_epi64x(int64_t{par.eb} + 1023 - (int64_t{1} << 20)));
-    schlecht = _mm256_or_si256(
-        schlecht, _mm256_or_si256(_mm256_cmpgt_epi64(_mm256_set1_epi64x(1023 - 960), biased),
-                                  _mm256_cmpgt_epi64(biased, _mm256_set1_epi64x(1023 + 960))));
-    const __m256i biased_sicher = _mm256_and_si256(
-        _mm256_andnot_si256(schlecht, biased), _mm256_set1_epi64x(0x7ff));
-    const __m256d skala = _mm256_castsi256_pd(_mm256_slli_epi64(biased_sicher, 52));
-    const __m256i j2 = _mm256_slli_epi64(_mm256_and_si256(n, _mm256_set1_epi64x(255)), 1);
-    const __m256d vz = _mm256_or_pd(_mm256_set1_pd(1.0),
-                                    _mm256_and_pd(x, _mm256_set1_pd(-0.0)));
-    V4 gross;
-    const Paar<V4> y = LorenzExpSchnell(
-        t.h, t.l, V4{nd}, V4{Sammeln(&lorenz_exp2[0][0], j2)},
-        V4{Sammeln(&lorenz_exp2[0][1], j2)}, V4{_mm256_set1_pd(par.mb)}, V4{skala}, V4{vz},
-        &gross);
-    const __m256d d = _mm256_add_pd(
-        _mm256_mul_pd(_mm256_set1_pd(par.eps), _mm256_and_pd(gross.v, betrag_maske_pd)),
-        _mm256_mul_pd(_mm256_set1_pd(0x1p-104), _mm256_and_pd(y.h.v, betrag_maske_pd)));
-    const __m256d r1 = _mm256_add_pd(y.h.v, _mm256_sub_pd(y.l.v, d));
-    const __m256d r2 = _mm256_add_pd(y.h.v, _mm256_add_pd(y.l.v, d));
-    const __m256d gut = _mm256_andnot_pd(
-        _mm256_castsi256_pd(schlecht),
-        _mm256_and_pd(_mm256_cmp_pd(r1, r2, _CMP_EQ_OQ),
-                      _mm256_cmp_pd(r1, _mm256_setzero_pd(), _CMP_NEQ_UQ)));
-    if (_mm256_movemask_pd(gut) == 0xf) return r1;
-    alignas(32) double aus[4], ein[4];
-    _mm256_store_pd(aus, r1);
-    _mm256_store_pd(ein, x);
-    const int maske = _mm256_movemask_pd(gut);
-    for (int l = 0; l < 4; ++l)
-        if (!(maske >> l & 1)) aus[l] = LorenzLangsam(par.a, par.b, ein[l]);
-    return _mm256_load_pd(aus);
+    __m256i schlecht[G];
+    VG<G> e, m, r, tab_h, tab_l, a;
+    for (int g = 0; g < G; ++g) {
+        const __m256i u = _mm256_and_si256(_mm256_castpd_si256(x[g]), betrag_maske);
+        const __m256i ex = _mm256_srli_epi64(u, 52);
+        schlecht[g] = _mm256_or_si256(_mm256_cmpeq_epi64(ex, _mm256_setzero_si256()),
+                                      _mm256_cmpeq_epi64(ex, _mm256_set1_epi64x(0x7ff)));
+        const __m256i mantisse = _mm256_and_si256(u, _mm256_set1_epi64x(0x000fffffffffffff));
+        const __m256i i = _mm256_srli_epi64(
+            _mm256_add_epi64(mantisse, _mm256_set1_epi64x(int64_t{1} << 43)), 44);
+        m.v[g] = _mm256_castsi256_pd(
+            _mm256_or_si256(mantisse, _mm256_set1_epi64x(0x3ff0000000000000)));
+        // The exponent as a double: 2^52 + ex, less 2^52 + 1023.
+        e.v[g] = _mm256_sub_pd(
+            _mm256_castsi256_pd(_mm256_or_si256(ex, _mm256_set1_epi64x(0x4330000000000000))),
+            _mm256_set1_pd(0x1p52 + 1023.0));
+        const __m256i i2 = _mm256_add_epi64(i, i);
+        r.v[g] = Sammeln(lorenz_r, i);
+        tab_h.v[g] = Sammeln(&lorenz_log2[0][0], i2);
+        tab_l.v[g] = Sammeln(&lorenz_log2[0][1], i2);
+        a.v[g] = _mm256_set1_pd(par.a);
+    }
+    const Paar<VG<G>> t = LorenzLogSchnell(e, m, r, tab_h, tab_l, a);
+    VG<G> nd, skala, vz, mb, eh, el;
+    for (int g = 0; g < G; ++g) {
+        schlecht[g] = _mm256_or_si256(
+            schlecht[g],
+            _mm256_castpd_si256(_mm256_cmp_pd(_mm256_and_pd(t.h.v[g], betrag_maske_pd),
+                                              _mm256_set1_pd(1100.0), _CMP_NLT_UQ)));
+        const __m256d k = _mm256_add_pd(_mm256_mul_pd(t.h.v[g], _mm256_set1_pd(256.0)),
+                                        _mm256_set1_pd(magie));
+        const __m256i n = _mm256_sub_epi64(_mm256_castpd_si256(k),
+                                           _mm256_castpd_si256(_mm256_set1_pd(magie)));
+        nd.v[g] = _mm256_sub_pd(k, _mm256_set1_pd(magie));
+        // Biased exponent of 2^(N div 256 + eb); N + 2^28 > 0 where it counts.
+        const __m256i biased = _mm256_add_epi64(
+            _mm256_srli_epi64(_mm256_add_epi64(n, _mm256_set1_epi64x(int64_t{1} << 28)), 8),
+            _mm256_set1_epi64x(int64_t{par.eb} + 1023 - (int64_t{1} << 20)));
+        schlecht[g] = _mm256_or_si256(
+            schlecht[g],
+            _mm256_or_si256(_mm256_cmpgt_epi64(_mm256_set1_epi64x(1023 - 960), biased),
+                            _mm256_cmpgt_epi64(biased, _mm256_set1_epi64x(1023 + 960))));
+        const __m256i biased_sicher = _mm256_and_si256(
+            _mm256_andnot_si256(schlecht[g], biased), _mm256_set1_epi64x(0x7ff));
+        skala.v[g] = _mm256_castsi256_pd(_mm256_slli_epi64(biased_sicher, 52));
+        const __m256i j2 = _mm256_slli_epi64(_mm256_and_si256(n, _mm256_set1_epi64x(255)), 1);
+        vz.v[g] = _mm256_or_pd(_mm256_set1_pd(1.0), _mm256_and_pd(x[g], _mm256_set1_pd(-0.0)));
+        mb.v[g] = _mm256_set1_pd(par.mb);
+        eh.v[g] = Sammeln(&lorenz_exp2[0][0], j2);
+        el.v[g] = Sammeln(&lorenz_exp2[0][1], j2);
+    }
+    VG<G> gross;
+    const Paar<VG<G>> y = LorenzExpSchnell(t.h, t.l, nd, eh, el, mb, skala, vz, &gross);
+    for (int g = 0; g < G; ++g) {
+        const __m256d d = _mm256_add_pd(
+            _mm256_mul_pd(_mm256_set1_pd(par.eps), _mm256_and_pd(gross.v[g], betrag_maske_pd)),
+            _mm256_mul_pd(_mm256_set1_pd(0x1p-104), _mm256_and_pd(y.h.v[g], betrag_maske_pd)));
+        const __m256d r1 = _mm256_add_pd(y.h.v[g], _mm256_sub_pd(y.l.v[g], d));
+        const __m256d r2 = _mm256_add_pd(y.h.v[g], _mm256_add_pd(y.l.v[g], d));
+        const __m256d gut = _mm256_andnot_pd(
+            _mm256_castsi256_pd(schlecht[g]),
+            _mm256_and_pd(_mm256_cmp_pd(r1, r2, _CMP_EQ_OQ),
+                          _mm256_cmp_pd(r1, _mm256_setzero_pd(), _CMP_NEQ_UQ)));
+        const int maske = _mm256_movemask_pd(gut);
+        if (maske != 0xf) {
+            alignas(32) double aus[4], ein[4];
+            _mm256_store_pd(aus, r1);
+            _mm256_store_pd(ein, x[g]);
+            for (int l = 0; l < 4; ++l)
+                if (!(maske >> l & 1)) aus[l] = LorenzLangsam(par.a, par.b, ein[l]);
+            x[g] = _mm256_load_pd(aus);
+        } else {
+            x[g] = r1;
+        }
+    }
 }
 
 // The logistic map a x (1 - x) as the long double evaluation gives it:
@@ -215,8 +262,7 @@ void Feld(F schritt, int32_t k, double* werte, int32_t anzahl) {
         for (int32_t i = 0; i < gruppe; ++i) y[i] = werte[anfang + (i < n ? i : 0)];
         __m256d v[G];
         for (int g = 0; g < G; ++g) v[g] = _mm256_load_pd(y + 4 * g);
-        for (int32_t s = 0; s < k; ++s)
-            for (int g = 0; g < G; ++g) v[g] = schritt(v[g]);
+        for (int32_t s = 0; s < k; ++s) schritt(v);
         for (int g = 0; g < G; ++g) _mm256_store_pd(y + 4 * g, v[g]);
         for (int32_t i = 0; i < n; ++i) werte[anfang + i] = y[i];
     }
@@ -242,26 +288,30 @@ double LorenzFma(const LorenzParameter& p, double x) {
 }
 
 void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl) {
-    Feld<4>([&p](__m256d x) { return Lorenz4(p, x); }, k, werte, anzahl);
+    Feld<lorenz_gruppe>([&p](__m256d* x) { LorenzG<lorenz_gruppe>(p, x); }, k, werte, anzahl);
 }
 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m256d av = _mm256_set1_pd(a);
     Feld<8>(
-        [av, a](__m256d x) {
-            __m256d gut;
-            const __m256d r = Logistisch4(av, x, &gut);
-            return Nachbessern(r, x, gut, [a](double y) { return LogistischeParabel(a, y); });
+        [av, a](__m256d* x) {
+            for (int g = 0; g < 8; ++g) {
+                __m256d gut;
+                const __m256d r = Logistisch4(av, x[g], &gut);
+                x[g] = Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
+            }
         },
         k, werte, anzahl);
 }
 
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl) {
     Feld<8>(
-        [](__m256d x) {
-            __m256d gut;
-            const __m256d r = VanDerPol4(x, &gut);
-            return Nachbessern(r, x, gut, [](double y) { return VanDerPolAbbildung(y); });
+        [](__m256d* x) {
+            for (int g = 0; g < 8; ++g) {
+                __m256d gut;
+                const __m256d r = VanDerPol4(x[g], &gut);
+                x[g] = Nachbessern(r, x[g], gut, [](double y) { return VanDerPolAbbildung(y); });
+            }
         },
         k, werte, anzahl);
 }
