@@ -288,6 +288,12 @@ double LorenzFma(const LorenzParameter& p, double x) {
 }
 
 void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl) {
+    if (!p.schnell) {
+        // a or b outside the fast path's range: every value is the slow path's.
+        for (int32_t i = 0; i < anzahl; ++i)
+            for (int32_t s = 0; s < k; ++s) werte[i] = LorenzSkalar(p, werte[i]);
+        return;
+    }
     Feld<lorenz_gruppe>([&p](__m256d* x) { LorenzG<lorenz_gruppe>(p, x); }, k, werte, anzahl);
 }
 
