@@ -1,5 +1,6 @@
 // The drawing actions of the open plot, in world coordinates.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -111,12 +112,123 @@ int16_t Linie(const KurvAufruf& a) {
     return innen ? ergebnis_ok : ergebnis_ausserhalb;
 }
 
+// The cells of the last texts written at a few points, each as the screen
+// showed it right after: the readout is rewritten at every step of a run,
+// and mostly only its last digits change.
+struct TextZelle {
+    bool gueltig;
+    unsigned char zeichen;
+    uint8_t farbe;
+    uint8_t pixel[8][8];
+};
+struct TextStelle {
+    int px = 0, py = 0;
+    int laenge = 0;  // cells known
+    uint32_t benutzt = 0;
+    TextZelle zellen[loesch_hoechstens];
+};
+constexpr int stellen_anzahl = 8;
+TextStelle text_stellen[stellen_anzahl];
+uint32_t text_uhr = 0;
+bool text_merken = true;
+
+TextStelle& StelleFuer(int px, int py) {
+    TextStelle* alt = &text_stellen[0];
+    for (TextStelle& s : text_stellen) {
+        if (s.laenge > 0 && s.px == px && s.py == py) return s;
+        if (s.benutzt < alt->benutzt) alt = &s;
+    }
+    alt->px = px;
+    alt->py = py;
+    alt->laenge = 0;
+    return *alt;
+}
+
+// Screen position of cell j of a text at (px, py), left/bottom justified;
+// false when the cell is not wholly inside the plot area (it is clipped).
+bool ZelleAufDemSchirm(int px, int py, int j, int* x, int* y) {
+    const KurvZustand& z = kurv_zustand();
+    const int u = px + 8 * j, v = py - 7;
+    if (u < 0 || u + 7 > z.maxpx || v < 0 || v + 7 > z.maxpy) return false;
+    *x = z.vp_links + u;
+    *y = z.vp_oben + v;
+    return *x >= 0 && *y >= 0 && *x + 7 < gr_breite && *y + 7 < gr_hoehe;
+}
+
+void ZelleMerken(TextZelle& zelle, unsigned char zeichen, int farbe, int x, int y) {
+    const uint8_t* bild = gr_bildpuffer();
+    zelle.gueltig = true;
+    zelle.zeichen = zeichen;
+    zelle.farbe = static_cast<uint8_t>(farbe & 15);
+    for (int r = 0; r < 8; ++r) memcpy(zelle.pixel[r], bild + (y + r) * gr_breite + x, 8);
+}
+
+bool ZelleWieGemerkt(const TextZelle& zelle, unsigned char zeichen, int farbe, int x, int y) {
+    if (!zelle.gueltig || zelle.zeichen != zeichen || zelle.farbe != (farbe & 15)) return false;
+    const uint8_t* bild = gr_bildpuffer();
+    for (int r = 0; r < 8; ++r)
+        if (memcmp(zelle.pixel[r], bild + (y + r) * gr_breite + x, 8) != 0) return false;
+    return true;
+}
+
+// Cells from..bis-1 of the text: blocks in the background colour, then the
+// characters, each as one run.
+void Abschnitt(int px, int py, const char* text, int von, int bis, int farbe) {
+    char teil[loesch_hoechstens + 1];
+    const int n = bis - von;
+    memcpy(teil, loeschvorrat, n);
+    teil[n] = '\0';
+    gr_setcolor(0);
+    gr_outtextxy(px + 8 * von, py, teil);
+    memcpy(teil, text + von, n);
+    gr_setcolor(farbe);
+    gr_outtextxy(px + 8 * von, py, teil);
+}
+
 // Blocks in the background colour blank exactly the 8 x 8 cells the new
 // text takes (left/bottom justified at the point), then the text itself.
+// A cell that shows, pixel for pixel, what writing its character in its
+// colour left there last time is not written again: writing it would
+// change no pixel. The rest is written in runs of neighbouring cells.
 int16_t TextAktion(const KurvAufruf& a) {
     int px = 0, py = 0;
     bool da = Spalte(a.x1, a.minx, true, &px) && Zeile(a.y1, a.miny, true, &py);
     size_t laenge = strlen(a.xytext);
+    const int farbe = a.xytextfarbe;
+    if (da && laenge <= loesch_hoechstens && text_merken) {
+        TextStelle& stelle = StelleFuer(px, py);
+        stelle.benutzt = ++text_uhr;
+        const int n = static_cast<int>(laenge);
+        int lauf = -1;  // start of the run of cells to write
+        for (int j = 0; j <= n; ++j) {
+            int x = 0, y = 0;
+            const unsigned char zeichen = j < n ? static_cast<unsigned char>(a.xytext[j]) : 0;
+            const bool gleich = j < n && j < stelle.laenge &&
+                                ZelleAufDemSchirm(px, py, j, &x, &y) &&
+                                ZelleWieGemerkt(stelle.zellen[j], zeichen, farbe, x, y);
+            if (j < n && !gleich) {
+                if (lauf < 0) lauf = j;
+                continue;
+            }
+            if (lauf >= 0) {
+                Abschnitt(px, py, a.xytext, lauf, j, farbe);
+                for (int i = lauf; i < j; ++i) {
+                    int zx = 0, zy = 0;
+                    if (ZelleAufDemSchirm(px, py, i, &zx, &zy))
+                        ZelleMerken(stelle.zellen[i], static_cast<unsigned char>(a.xytext[i]),
+                                    farbe, zx, zy);
+                    else
+                        stelle.zellen[i].gueltig = false;
+                }
+                lauf = -1;
+            }
+        }
+        if (n > stelle.laenge) stelle.laenge = n;
+        // The colour the full writing leaves set.
+        gr_setcolor(0);
+        gr_setcolor(farbe);
+        return ergebnis_ok;
+    }
     if (laenge > loesch_hoechstens) laenge = loesch_hoechstens;
     char loeschtext[100];
     memcpy(loeschtext, loeschvorrat, laenge);
@@ -129,6 +241,11 @@ int16_t TextAktion(const KurvAufruf& a) {
 }
 
 }  // namespace
+
+void kurv_text_merken(bool an) {
+    text_merken = an;
+    for (TextStelle& s : text_stellen) s.laenge = 0;
+}
 
 bool kurv_abschneiden(double v, int* ziel) {
     if (!(v > INT16_MIN - 1.0 && v < INT16_MAX + 1.0)) return false;
