@@ -115,19 +115,17 @@ int16_t Linie(const KurvAufruf& a) {
 // The cells of the last texts written at a few points, each as the screen
 // showed it right after: the readout is rewritten at every step of a run,
 // and mostly only its last digits change.
-struct TextZelle {
-    bool gueltig;
-    unsigned char zeichen;
-    uint8_t farbe;
-    uint8_t pixel[8][8];
-};
 struct TextStelle {
     int px = 0, py = 0;
     int laenge = 0;  // cells known
     uint32_t benutzt = 0;
-    TextZelle zellen[loesch_hoechstens];
+    unsigned char zeichen[loesch_hoechstens];
+    uint8_t farbe[loesch_hoechstens];
+    bool gueltig[loesch_hoechstens];  // wholly on the plot area when written
+    uint8_t pixel[8][8 * loesch_hoechstens];
 };
 constexpr int stellen_anzahl = 8;
+constexpr int luecke_hoechstens = 4;
 TextStelle text_stellen[stellen_anzahl];
 uint32_t text_uhr = 0;
 bool text_merken = true;
@@ -144,31 +142,47 @@ TextStelle& StelleFuer(int px, int py) {
     return *alt;
 }
 
-// Screen position of cell j of a text at (px, py), left/bottom justified;
-// false when the cell is not wholly inside the plot area (it is clipped).
-bool ZelleAufDemSchirm(int px, int py, int j, int* x, int* y) {
+// How many cells of a text at (px, py), left/bottom justified, counted from
+// its first, lie wholly inside the plot area and the screen (no clipping
+// touches them); *x, *y the screen position of the first.
+int Sichtbar(int px, int py, int n, int* x, int* y) {
     const KurvZustand& z = kurv_zustand();
-    const int u = px + 8 * j, v = py - 7;
-    if (u < 0 || u + 7 > z.maxpx || v < 0 || v + 7 > z.maxpy) return false;
-    *x = z.vp_links + u;
-    *y = z.vp_oben + v;
-    return *x >= 0 && *y >= 0 && *x + 7 < gr_breite && *y + 7 < gr_hoehe;
+    *x = z.vp_links + px;
+    *y = z.vp_oben + py - 7;
+    if (px < 0 || py - 7 < 0 || py > z.maxpy || *x < 0 || *y < 0 || *y + 7 >= gr_hoehe) return 0;
+    int k = (z.maxpx - px + 1) / 8;
+    const int k_schirm = (gr_breite - *x) / 8;
+    if (k_schirm < k) k = k_schirm;
+    return k < 0 ? 0 : k < n ? k : n;
 }
 
-void ZelleMerken(TextZelle& zelle, unsigned char zeichen, int farbe, int x, int y) {
-    const uint8_t* bild = gr_bildpuffer();
-    zelle.gueltig = true;
-    zelle.zeichen = zeichen;
-    zelle.farbe = static_cast<uint8_t>(farbe & 15);
-    for (int r = 0; r < 8; ++r) memcpy(zelle.pixel[r], bild + (y + r) * gr_breite + x, 8);
+// Whether cells von..bis-1, all wholly on the screen, show what they showed
+// when last written; eight pixels (one cell row) at a time.
+bool ZellenWieGemerkt(const TextStelle& s, int von, int bis, int x, int y) {
+    const uint8_t* bild = gr_bildpuffer() + y * gr_breite + x;
+    uint64_t unterschied = 0;
+    for (int r = 0; r < 8; ++r) {
+        const uint8_t* zeile = bild + r * gr_breite;
+        for (int j = von; j < bis; ++j) {
+            uint64_t jetzt, damals;
+            memcpy(&jetzt, zeile + 8 * (j - von), 8);
+            memcpy(&damals, &s.pixel[r][8 * j], 8);
+            unterschied |= jetzt ^ damals;
+        }
+    }
+    return unterschied == 0;
 }
 
-bool ZelleWieGemerkt(const TextZelle& zelle, unsigned char zeichen, int farbe, int x, int y) {
-    if (!zelle.gueltig || zelle.zeichen != zeichen || zelle.farbe != (farbe & 15)) return false;
-    const uint8_t* bild = gr_bildpuffer();
-    for (int r = 0; r < 8; ++r)
-        if (memcmp(zelle.pixel[r], bild + (y + r) * gr_breite + x, 8) != 0) return false;
-    return true;
+void ZellenMerken(TextStelle& s, int von, int bis, int x, int y) {
+    const uint8_t* bild = gr_bildpuffer() + y * gr_breite + x;
+    for (int r = 0; r < 8; ++r) {
+        const uint8_t* zeile = bild + r * gr_breite;
+        for (int j = von; j < bis; ++j) {
+            uint64_t jetzt;
+            memcpy(&jetzt, zeile + 8 * (j - von), 8);
+            memcpy(&s.pixel[r][8 * j], &jetzt, 8);
+        }
+    }
 }
 
 // Cells from..bis-1 of the text: blocks in the background colour, then the
@@ -199,29 +213,42 @@ int16_t TextAktion(const KurvAufruf& a) {
         TextStelle& stelle = StelleFuer(px, py);
         stelle.benutzt = ++text_uhr;
         const int n = static_cast<int>(laenge);
+        const unsigned char* text = reinterpret_cast<const unsigned char*>(a.xytext);
+        const uint8_t f = static_cast<uint8_t>(farbe & 15);
+        // The cells known and wholly on the screen.
+        int x0 = 0, y0 = 0;
+        const int sichtbar = Sichtbar(px, py, n, &x0, &y0);
+        int bekannt = stelle.laenge < sichtbar ? stelle.laenge : sichtbar;
+        // Cells with the same character in the same colour, still showing
+        // exactly what writing it left: they need no writing.
+        bool bleibt[loesch_hoechstens];
+        for (int j = 0; j < n; ++j)
+            bleibt[j] = j < bekannt && stelle.gueltig[j] && stelle.zeichen[j] == text[j] &&
+                        stelle.farbe[j] == f && ZellenWieGemerkt(stelle, j, j + 1, x0 + 8 * j, y0);
+        // A gap of a few cells between two runs is written with them: one
+        // call costs more than the cells.
+        for (int j = 0, letzte = -1; j < n; ++j) {
+            if (bleibt[j]) continue;
+            if (letzte >= 0 && j - letzte <= luecke_hoechstens)
+                for (int i = letzte + 1; i < j; ++i) bleibt[i] = false;
+            letzte = j;
+        }
         int lauf = -1;  // start of the run of cells to write
         for (int j = 0; j <= n; ++j) {
-            int x = 0, y = 0;
-            const unsigned char zeichen = j < n ? static_cast<unsigned char>(a.xytext[j]) : 0;
-            const bool gleich = j < n && j < stelle.laenge &&
-                                ZelleAufDemSchirm(px, py, j, &x, &y) &&
-                                ZelleWieGemerkt(stelle.zellen[j], zeichen, farbe, x, y);
-            if (j < n && !gleich) {
+            if (j < n && !bleibt[j]) {
                 if (lauf < 0) lauf = j;
                 continue;
             }
-            if (lauf >= 0) {
-                Abschnitt(px, py, a.xytext, lauf, j, farbe);
-                for (int i = lauf; i < j; ++i) {
-                    int zx = 0, zy = 0;
-                    if (ZelleAufDemSchirm(px, py, i, &zx, &zy))
-                        ZelleMerken(stelle.zellen[i], static_cast<unsigned char>(a.xytext[i]),
-                                    farbe, zx, zy);
-                    else
-                        stelle.zellen[i].gueltig = false;
-                }
-                lauf = -1;
+            if (lauf < 0) continue;
+            Abschnitt(px, py, a.xytext, lauf, j, farbe);
+            for (int i = lauf; i < j; ++i) {
+                stelle.zeichen[i] = text[i];
+                stelle.farbe[i] = f;
+                stelle.gueltig[i] = i < sichtbar;
             }
+            const int ende = j < sichtbar ? j : sichtbar;
+            if (lauf < ende) ZellenMerken(stelle, lauf, ende, x0 + 8 * lauf, y0);
+            lauf = -1;
         }
         if (n > stelle.laenge) stelle.laenge = n;
         // The colour the full writing leaves set.
