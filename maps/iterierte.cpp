@@ -46,12 +46,15 @@ void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datenty
     switch (map_nr) {
         case 1: {
             const LorenzParameter p = LorenzVorbereiten(a, b);
-            if (vektor && anzahl >= vektor_ab)
+            if (vektor && anzahl >= vektor_ab) {
                 LorenzFeldAvx2(p, k, werte, anzahl);
-            else if (vektor)
-                Feld([&p](datentyp x) { return LorenzFma(p, x); }, k, werte, anzahl);
-            else
-                Feld([&p](datentyp x) { return LorenzPortabel(p, x); }, k, werte, anzahl);
+            } else if (vektor) {
+                for (int32_t i = 0; i < anzahl; ++i) werte[i] = LorenzKetteFma(p, k, werte[i]);
+            } else if (anzahl == 1) {
+                werte[0] = LorenzKettePortabel(p, k, werte[0]);
+            } else {
+                LorenzFeldPortabel(p, k, werte, anzahl);
+            }
             break;
         }
         case 2:

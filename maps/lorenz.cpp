@@ -221,6 +221,23 @@ double LorenzPortabel(const LorenzParameter& par, double x) {
     return LorenzSkalar(par, x);
 }
 
+double LorenzKettePortabel(const LorenzParameter& par, int32_t k, double x) {
+    for (int32_t s = 0; s < k; ++s) x = LorenzSkalar(par, x);
+    return x;
+}
+
+void LorenzFeldPortabel(const LorenzParameter& par, int32_t k, double* werte, int32_t anzahl) {
+    constexpr int32_t spuren = 8;
+    for (int32_t anfang = 0; anfang < anzahl; anfang += spuren) {
+        const int32_t n = anzahl - anfang < spuren ? anzahl - anfang : spuren;
+        double y[spuren];
+        for (int32_t i = 0; i < n; ++i) y[i] = werte[anfang + i];
+        for (int32_t s = 0; s < k; ++s)
+            for (int32_t i = 0; i < n; ++i) y[i] = LorenzSkalar(par, y[i]);
+        for (int32_t i = 0; i < n; ++i) werte[anfang + i] = y[i];
+    }
+}
+
 namespace {
 
 bool vektorweg_erlaubt = true;
@@ -250,6 +267,9 @@ void VektorwegErlauben(bool erlaubt) {
 // Without the vector file (not x86-64): never called, as Avx2Fma() is false.
 double LorenzFma(const LorenzParameter& p, double x) {
     return LorenzPortabel(p, x);
+}
+double LorenzKetteFma(const LorenzParameter& p, int32_t k, double x) {
+    return LorenzKettePortabel(p, k, x);
 }
 void LorenzFeldAvx2(const LorenzParameter&, int32_t, double*, int32_t) {}
 void LogistischFeldAvx2(double, int32_t, double*, int32_t) {}

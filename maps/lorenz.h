@@ -20,6 +20,11 @@ double LorenzLangsam(double a, double b, double x);
 double LorenzPortabel(const LorenzParameter& p, double x);
 // The same with FMA (AVX2 machines): the very same bits.
 double LorenzFma(const LorenzParameter& p, double x);
+// k steps of one point (a chain: each value waits for the one before).
+double LorenzKettePortabel(const LorenzParameter& p, int32_t k, double x);
+// k steps of each point, eight side by side, portable.
+void LorenzFeldPortabel(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl);
+double LorenzKetteFma(const LorenzParameter& p, int32_t k, double x);
 // k steps of each point side by side, four points to a vector.
 void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl);
 // The logistic and Van der Pol maps side by side: the bits of the long

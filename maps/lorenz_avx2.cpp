@@ -287,6 +287,11 @@ double LorenzFma(const LorenzParameter& p, double x) {
     return LorenzSkalar(p, x);
 }
 
+double LorenzKetteFma(const LorenzParameter& p, int32_t k, double x) {
+    for (int32_t s = 0; s < k; ++s) x = LorenzSkalar(p, x);
+    return x;
+}
+
 void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl) {
     if (!p.schnell) {
         // a or b outside the fast path's range: every value is the slow path's.

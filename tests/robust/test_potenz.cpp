@@ -61,7 +61,9 @@ TEST(Potenz, JederWegGibtDieselbenBits) {
                     << std::hexfloat << xe[i] << " " << a << " " << b;
                 EXPECT_TRUE(GleicheBits(portabel, y[i]))
                     << std::hexfloat << xe[i] << " " << a << " " << b;
-                if (Avx2Fma()) EXPECT_TRUE(GleicheBits(portabel, LorenzFma(p, xe[i])));
+                if (Avx2Fma()) {
+                    EXPECT_TRUE(GleicheBits(portabel, LorenzFma(p, xe[i])));
+                }
             }
         }
 }
