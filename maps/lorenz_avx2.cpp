@@ -183,9 +183,9 @@ ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
 
 // The logistic map a x (1 - x) as the long double evaluation gives it:
 // w = (a x)(1 - x) with each of the three operations rounded to 64 bits,
-// then rounded to double. w lies within 3 2^-64 of the exact value v. v is
-// computed here to about 2^-100; where every number within 2^-60 of v
-// rounds to the same double, that double is w's. Zero where x is 0 or 1
+// then rounded to double. w lies within 3 2^-64 of the exact value v (2 2^-64
+// where 1 - x is exact). v is computed here to about 2^-100; where every
+// number that near v rounds to the same double, that double is w's. Zero where x is 0 or 1
 // (a = 0 does not come here), with the sign IEEE multiplication gives.
 inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d eins = _mm256_set1_pd(1.0);
@@ -200,7 +200,12 @@ inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d c = _mm256_fmadd_pd(ph, sl, _mm256_mul_pd(pl, sh));
     const __m256d vl = _mm256_add_pd(l, c);
     const __m256d r = _mm256_add_pd(h, vl);
-    const __m256d e = _mm256_mul_pd(h, _mm256_set1_pd(0x1p-60));
+    // 1 - x is exact in long double for x in [2^-11, 2]: then w lies within
+    // 2 2^-64 of v, else within 3 2^-64.
+    const __m256d genau = _mm256_and_pd(_mm256_cmp_pd(x, _mm256_set1_pd(0x1p-11), _CMP_GE_OQ),
+                                        _mm256_cmp_pd(x, _mm256_set1_pd(2.0), _CMP_LE_OQ));
+    const __m256d e = _mm256_mul_pd(
+        h, _mm256_blendv_pd(_mm256_set1_pd(0x1p-62), _mm256_set1_pd(0x1.001p-63), genau));
     const __m256d rp = _mm256_add_pd(h, _mm256_add_pd(vl, e));
     const __m256d rm = _mm256_add_pd(h, _mm256_sub_pd(vl, e));
     const __m256d betrag = _mm256_and_pd(r, _mm256_castsi256_pd(betrag_maske));
