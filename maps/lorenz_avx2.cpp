@@ -105,7 +105,7 @@ template <int G>
 ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
     const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
     __m256i schlecht[G];
-    VG<G> e, m, r, tab_h, tab_l, a;
+    VG<G> e, m, r, tab_h, tab_l, a256;
     for (int g = 0; g < G; ++g) {
         const __m256i u = _mm256_and_si256(_mm256_castpd_si256(x[g]), betrag_maske);
         const __m256i ex = _mm256_srli_epi64(u, 52);
@@ -124,17 +124,17 @@ ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
         r.v[g] = Sammeln(lorenz_r, i);
         tab_h.v[g] = Sammeln(&lorenz_log2[0][0], i2);
         tab_l.v[g] = Sammeln(&lorenz_log2[0][1], i2);
-        a.v[g] = _mm256_set1_pd(par.a);
+        a256.v[g] = _mm256_set1_pd(par.a256);
     }
-    const Paar<VG<G>> t = LorenzLogSchnell(e, m, r, tab_h, tab_l, a);
+    VG<G> frueh;
+    const Paar<VG<G>> t = LorenzLogSchnell(e, m, r, tab_h, tab_l, a256, &frueh);
     VG<G> nd, skala, vz, mb, eh, el;
     for (int g = 0; g < G; ++g) {
         schlecht[g] = _mm256_or_si256(
             schlecht[g],
-            _mm256_castpd_si256(_mm256_cmp_pd(_mm256_and_pd(t.h.v[g], betrag_maske_pd),
-                                              _mm256_set1_pd(1100.0), _CMP_NLT_UQ)));
-        const __m256d k = _mm256_add_pd(_mm256_mul_pd(t.h.v[g], _mm256_set1_pd(256.0)),
-                                        _mm256_set1_pd(magie));
+            _mm256_castpd_si256(_mm256_cmp_pd(_mm256_and_pd(frueh.v[g], betrag_maske_pd),
+                                              _mm256_set1_pd(1100.0 * 256.0), _CMP_NLT_UQ)));
+        const __m256d k = _mm256_add_pd(frueh.v[g], _mm256_set1_pd(magie));
         const __m256i n = _mm256_sub_epi64(_mm256_castpd_si256(k),
                                            _mm256_castpd_si256(_mm256_set1_pd(magie)));
         nd.v[g] = _mm256_sub_pd(k, _mm256_set1_pd(magie));

@@ -14,7 +14,8 @@
 // |x| = 2^e m, m in [1, 2); r_i = 1/(1 + i/256) for the i nearest 256 (m - 1);
 // m r_i = 1 + z with |z| <= 2^-9; log2 m = -log2 r_i + log2(1 + z), the
 // series to z^8. Then t = N/256 + f with N an integer, |f| <= 2^-9;
-// 2^t = 2^(N div 256) * 2^((N mod 256)/256) * e^(f ln 2), the series to g^7.
+// 2^t = 2^(N div 256) * 2^((N mod 256)/256) * e^(f ln 2), |f| < 2^-8.5, the
+// series to g^7.
 // The fast path's error is below (1 + |a|) 2^-74 of b |x|^a plus 2^-104 of the result; the
 // caller's rounding test sends every value it cannot round with certainty
 // to the slow, more exact path.
@@ -50,10 +51,13 @@ ZYKLOR_KERN_INLINE Paar<V> Produkt2(V a, V b) {
     return {p, Fehler(a, b, p)};
 }
 
-// t = a log2|x| for |x| = 2^e m: e as a double, m in [1, 2), r = lorenz_r[i],
-// (tab_h, tab_l) = lorenz_log2[i].
+// 256 t = 256 a log2|x| for |x| = 2^e m: e as a double, m in [1, 2),
+// r = lorenz_r[i], (tab_h, tab_l) = lorenz_log2[i], a256 = 256 a. *frueh is
+// 256 t to within |a| 2^-10 already after a few operations: the integer N
+// nearest it chooses the table entry of the exponent part while the rest of
+// the logarithm is still being summed (any N within 0.75 of 256 t will do).
 template <class V>
-ZYKLOR_KERN_INLINE Paar<V> LorenzLogSchnell(V e, V m, V r, V tab_h, V tab_l, V a) {
+ZYKLOR_KERN_INLINE Paar<V> LorenzLogSchnell(V e, V m, V r, V tab_h, V tab_l, V a256, V* frueh) {
     const V z1 = MalMinusEins(m, r);
     const Paar<V> q = Produkt2(z1, Konst(m, lorenz_log2_reihe[1][0]));
     // c2 z^2 to about 2^-100: z^2 and its product with c2 exact but for
@@ -75,25 +79,28 @@ ZYKLOR_KERN_INLINE Paar<V> LorenzLogSchnell(V e, V m, V r, V tab_h, V tab_l, V a
     // e + (-log2 r) + z c1 + c2 z^2: e is an integer, 0 or at least 1 in size.
     const Paar<V> s = SchnellSumme2(e, tab_h);
     const Paar<V> u = Summe2(s.h, q.h);
+    *frueh = u.h * a256;
     const Paar<V> u2 = Summe2(u.h, q2.h);
     const V rest = (((s.l + u.l) + u2.l) + tab_l) + klein;
     const Paar<V> l = SchnellSumme2(u2.h, rest);
-    Paar<V> t = Produkt2(a, l.h);
-    t.l = t.l + a * l.l;
+    Paar<V> t = Produkt2(a256, l.h);
+    t.l = t.l + a256 * l.l;
     return t;
 }
 
-// The exponent part: t = (th, tl), nd = N the integer nearest 256 th (as a
-// double), (tab_h, tab_l) = lorenz_exp2[N mod 256], mb the mantissa of b
+// The exponent part: 256 t = (th, tl), nd = N, an integer within 0.75 of th
+// (as a double), (tab_h, tab_l) = lorenz_exp2[N mod 256], mb the mantissa of b
 // (b = mb 2^eb, |mb| in [1, 2), or 0), skala = 2^(N div 256 + eb), vz = +-1
 // the side of x. Gives y = vz (b |x|^a - 1) as h + l and +-b |x|^a roughly
 // (for the rounding test).
 template <class V>
 ZYKLOR_KERN_INLINE Paar<V> LorenzExpSchnell(V th, V tl, V nd, V tab_h, V tab_l, V mb, V skala, V vz, V* gross) {
-    // f = th - N/256 exactly (|256 th| < 2^52); g = (f + tl) ln 2.
-    const V fh = th - nd * Konst(th, 0x1p-8);
-    const Paar<V> g = Produkt2(fh, Konst(th, lorenz_ln2[0]));
-    const V gl = g.l + (fh * Konst(th, lorenz_ln2[1]) + tl * Konst(th, lorenz_ln2[0]));
+    // 256 f = th - N exactly (|th| < 2^52); g = f ln 2 = (256 f)(ln 2 / 256).
+    const V fh = th - nd;
+    const Paar<V> g = Produkt2(fh, Konst(th, lorenz_ln2[0] * 0x1p-8));
+    // gl in two parts: the one from tl comes last and is added last.
+    const V gl = g.l + fh * Konst(th, lorenz_ln2[1] * 0x1p-8);
+    const V gl_t = tl * Konst(th, lorenz_ln2[0] * 0x1p-8);
     const V gh = g.h;
     // e^(gh + gl) - 1 - gh = gh^2/2 + pl, gh^2 exact, and
     // pl = gl (1 + gh + gh^2/2) + gh^3 (1/6 + gh/24 + ... + gh^4/5040).
@@ -116,7 +123,9 @@ ZYKLOR_KERN_INLINE Paar<V> LorenzExpSchnell(V th, V tl, V nd, V tab_h, V tab_l, 
     const Paar<V> p2 = Produkt2(c.h, halb);
     const Paar<V> y1 = Summe2(y0.h, p1.h);
     const Paar<V> y2 = Summe2(y1.h, p2.h);
-    const V frueh = (((y0.l + p1.l) + (y1.l + p2.l)) + (c.l + c.l * (gh + halb))) +
-                    (y2.l + c.h * ((gl + gl * (gh + halb)) + gg.l * Konst(th, 0.5)));
-    return {y2.h, frueh + (c.h * g3) * reihe};
+    const V ghh = gh + halb;
+    const V frueh = (((y0.l + p1.l) + (y1.l + p2.l)) + (c.l + c.l * ghh)) +
+                    (y2.l + c.h * ((gl + gl * ghh) + gg.l * Konst(th, 0.5)));
+    const V spaet = (c.h + c.h * ghh) * gl_t;
+    return {y2.h, (frueh + spaet) + (c.h * g3) * reihe};
 }

@@ -13,10 +13,11 @@ inline double LorenzSkalar(const LorenzParameter& par, double x) {
     const int32_t i = static_cast<int32_t>((mantisse + (uint64_t{1} << 43)) >> 44);
     const double m = AusBits(mantisse | 0x3ff0000000000000u);
     const double e = static_cast<double>(static_cast<int32_t>(ex) - 1023);
-    const Paar<double> t =
-        LorenzLogSchnell(e, m, lorenz_r[i], lorenz_log2[i][0], lorenz_log2[i][1], par.a);
-    if (!(__builtin_fabs(t.h) < 1100.0)) return LorenzLangsam(par.a, par.b, x);
-    const double k = t.h * 256.0 + magie;
+    double frueh;
+    const Paar<double> t = LorenzLogSchnell(e, m, lorenz_r[i], lorenz_log2[i][0],
+                                            lorenz_log2[i][1], par.a256, &frueh);
+    const double k = frueh + magie;
+    if (!(__builtin_fabs(frueh) < 1100.0 * 256.0)) return LorenzLangsam(par.a, par.b, x);
     const int32_t n_ganz = static_cast<int32_t>(static_cast<uint32_t>(Bits(k)));
     const double nd = k - magie;
     const int32_t gesamt = (n_ganz >> 8) + par.eb;
