@@ -183,39 +183,32 @@ ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
 
 // The logistic map a x (1 - x) as the long double evaluation gives it:
 // w = (a x)(1 - x) with each of the three operations rounded to 64 bits,
-// then rounded to double. w lies within 3 2^-64 of the exact value v (2 2^-64
-// where 1 - x is exact). v is computed here to about 2^-100; where every
-// number that near v rounds to the same double, that double is w's. Zero where x is 0 or 1
-// (a = 0 does not come here), with the sign IEEE multiplication gives.
+// then rounded to double. w lies within 3 2^-64 < 2^-62 of the exact value
+// v. v is computed here to about 2^-100; where every number within 2^-62 of
+// v rounds to the same double, that double is w's. Zeros, denormals and
+// values beyond 2^+-960 go to the long double evaluation itself.
 inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d eins = _mm256_set1_pd(1.0);
     const __m256d ph = _mm256_mul_pd(a, x);
     const __m256d pl = _mm256_fmsub_pd(a, x, ph);
+    // 1 - x exactly as sh + sl; for |x| < 2 (else the lane goes one by one).
     const __m256d sh = _mm256_sub_pd(eins, x);
-    const __m256d bb = _mm256_sub_pd(sh, eins);
-    const __m256d sl = _mm256_add_pd(_mm256_sub_pd(eins, _mm256_sub_pd(sh, bb)),
-                                     _mm256_sub_pd(_mm256_setzero_pd(), _mm256_add_pd(x, bb)));
+    const __m256d sl = _mm256_sub_pd(_mm256_sub_pd(eins, sh), x);
     const __m256d h = _mm256_mul_pd(ph, sh);
     const __m256d l = _mm256_fmsub_pd(ph, sh, h);
-    const __m256d c = _mm256_fmadd_pd(ph, sl, _mm256_mul_pd(pl, sh));
-    const __m256d vl = _mm256_add_pd(l, c);
+    const __m256d vl = _mm256_fmadd_pd(ph, sl, _mm256_fmadd_pd(pl, sh, l));
     const __m256d r = _mm256_add_pd(h, vl);
-    // 1 - x is exact in long double for x in [2^-11, 2]: then w lies within
-    // 2 2^-64 of v, else within 3 2^-64.
-    const __m256d genau = _mm256_and_pd(_mm256_cmp_pd(x, _mm256_set1_pd(0x1p-11), _CMP_GE_OQ),
-                                        _mm256_cmp_pd(x, _mm256_set1_pd(2.0), _CMP_LE_OQ));
-    const __m256d e = _mm256_mul_pd(
-        h, _mm256_blendv_pd(_mm256_set1_pd(0x1p-62), _mm256_set1_pd(0x1.001p-63), genau));
-    const __m256d rp = _mm256_add_pd(h, _mm256_add_pd(vl, e));
-    const __m256d rm = _mm256_add_pd(h, _mm256_sub_pd(vl, e));
-    const __m256d betrag = _mm256_and_pd(r, _mm256_castsi256_pd(betrag_maske));
+    const __m256d rp = _mm256_add_pd(h, _mm256_fmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
+    const __m256d rm = _mm256_add_pd(h, _mm256_fnmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
+    const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
+    const __m256d betrag = _mm256_and_pd(r, betrag_maske_pd);
     const __m256d im_bereich =
         _mm256_and_pd(_mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-960), _CMP_GE_OQ),
                       _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p960), _CMP_LE_OQ));
-    const __m256d null = _mm256_or_pd(_mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ),
-                                      _mm256_cmp_pd(x, eins, _CMP_EQ_OQ));
-    *gut_aus = _mm256_or_pd(_mm256_and_pd(_mm256_cmp_pd(rp, rm, _CMP_EQ_OQ), im_bereich), null);
-    return _mm256_blendv_pd(r, h, null);
+    const __m256d x_klein =
+        _mm256_cmp_pd(_mm256_and_pd(x, betrag_maske_pd), _mm256_set1_pd(2.0), _CMP_LT_OQ);
+    *gut_aus = _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(rp, rm, _CMP_EQ_OQ), im_bereich), x_klein);
+    return r;
 }
 
 // Van der Pol: the two middle pieces 10x - 4 and 10x - 5 are exact in long
