@@ -11,14 +11,14 @@
 // and the tables (maps/lorenz_tafeln.h).
 //
 // |x|^a = 2^t with t = a log2|x|, both in double-double (about 106 bits):
-// |x| = 2^e m, m in [1, 2); r_i = 1/(1 + i/256) for the i nearest 256 (m - 1);
-// m r_i = 1 + z with |z| <= 2^-9; log2 m = -log2 r_i + log2(1 + z), the
-// series to z^8. Then t = N/256 + f with N an integer, |f| <= 2^-9;
-// 2^t = 2^(N div 256) * 2^((N mod 256)/256) * e^(f ln 2), |f| < 2^-8.5, the
-// series to g^7.
-// The fast path's error is below (1 + |a|) 2^-74 of b |x|^a plus 2^-104 of the result; the
-// caller's rounding test sends every value it cannot round with certainty
-// to the slow, more exact path.
+// |x| = 2^e m, m in [1, 2); r_i = 1/(1 + i/256), to 9 bits, for the i nearest
+// 256 (m - 1); m r_i = 1 + z exactly, |z| <= 1.5 2^-9; log2 m = -log2 r_i +
+// log2(1 + z), the series to z^10. Then 256 t = N + 256 f with N an integer,
+// 2^t = 2^(N div 256) * 2^((N mod 256)/256) * e^(f ln 2), |f| < 2^-8.7, the
+// series to (f ln 2)^7. The product with b and the difference with 1 follow
+// in double-double. The fast path's error is below (1 + |a|) 2^-74 of
+// b |x|^a plus 2^-104 of the result; the caller's rounding test sends every
+// value it cannot round with certainty to the slow, more exact path.
 
 #ifndef ZYKLOR_KERN_INLINE
 #define ZYKLOR_KERN_INLINE inline __attribute__((always_inline))
