@@ -20,6 +20,8 @@
 #include <mpfr.h>
 #endif
 
+#include "maps/lorenz_tafeln.h"
+
 namespace {
 
 constexpr double inf = HUGE_VAL;
@@ -78,6 +80,45 @@ TEST(Lorenz, KorrektGerundetGegenMpfr) {
     }
     // 99.999 % of 5000 and some points: not one wrong.
     EXPECT_EQ(falsch, 0) << "of " << punkte.size();
+#endif
+}
+
+// The committed tables (maps/erzeugen/lorenz_tafeln.cpp made them) are the
+// double-doubles nearest the exact values: hi the value rounded, lo the rest
+// rounded.
+TEST(Lorenz, TafelnWieMitMpfr) {
+#ifndef ZYKLOR_MPFR
+    GTEST_SKIP() << "MPFR not found (Debian's libmpfr-dev; tools/einrichten)";
+#else
+    mpfr_t v, rest;
+    mpfr_init2(v, 400);
+    mpfr_init2(rest, 400);
+    auto pruefen = [&](const double (&paar)[2], const char* was, int i) {
+        EXPECT_EQ(paar[0], mpfr_get_d(v, MPFR_RNDN)) << was << " " << i;
+        mpfr_sub_d(rest, v, paar[0], MPFR_RNDN);
+        EXPECT_EQ(paar[1], mpfr_get_d(rest, MPFR_RNDN)) << was << " " << i;
+    };
+    for (int i = 0; i <= 256; ++i) {
+        // r_i: 1/(1 + i/256) to a multiple of 2^-9, so m r_i - 1 is exact.
+        mpfr_set_ui(v, 512 * 256, MPFR_RNDN);
+        mpfr_div_ui(v, v, 256 + i, MPFR_RNDN);
+        mpfr_rint(v, v, MPFR_RNDN);
+        mpfr_div_ui(v, v, 512, MPFR_RNDN);
+        EXPECT_EQ(lorenz_r[i], mpfr_get_d(v, MPFR_RNDN)) << i;
+        mpfr_log2(v, v, MPFR_RNDN);
+        mpfr_neg(v, v, MPFR_RNDN);
+        pruefen(lorenz_log2[i], "-log2 r", i);
+    }
+    for (int j = 0; j < 256; ++j) {
+        mpfr_set_si(v, j, MPFR_RNDN);
+        mpfr_div_ui(v, v, 256, MPFR_RNDN);
+        mpfr_ui_pow(v, 2, v, MPFR_RNDN);
+        pruefen(lorenz_exp2[j], "2^(j/256)", j);
+    }
+    mpfr_const_log2(v, MPFR_RNDN);
+    pruefen(lorenz_ln2, "ln 2", 0);
+    mpfr_clear(v);
+    mpfr_clear(rest);
 #endif
 }
 
