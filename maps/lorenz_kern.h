@@ -52,10 +52,11 @@ ZYKLOR_KERN_INLINE Paar<V> Produkt2(V a, V b) {
 }
 
 // 256 t = 256 a log2|x| for |x| = 2^e m: e as a double, m in [1, 2),
-// r = lorenz_r[i], (tab_h, tab_l) = lorenz_log2[i], a256 = 256 a. *frueh is
-// 256 t to within |a| 2^-10 already after a few operations: the integer N
-// nearest it chooses the table entry of the exponent part while the rest of
-// the logarithm is still being summed (any N within 0.75 of 256 t will do).
+// r = lorenz_r[i], (tab_h, tab_l) = lorenz_log2[i], a256 = 256 a, |a| <= 8.
+// *frueh is 256 t to within 2^-7 already after a few operations: the integer
+// N nearest it chooses the table entry of the exponent part while the rest of
+// the logarithm is still being summed (any N within 0.6 of 256 t will do).
+// The pair returned is not normalised: its low part is below 2^-17.
 template <class V>
 ZYKLOR_KERN_INLINE Paar<V> LorenzLogSchnell(V e, V m, V r, V tab_h, V tab_l, V a256, V* frueh) {
     const V z1 = MalMinusEins(m, r);
@@ -82,25 +83,28 @@ ZYKLOR_KERN_INLINE Paar<V> LorenzLogSchnell(V e, V m, V r, V tab_h, V tab_l, V a
     *frueh = u.h * a256;
     const Paar<V> u2 = Summe2(u.h, q2.h);
     const V rest = (((s.l + u.l) + u2.l) + tab_l) + klein;
-    const Paar<V> l = SchnellSumme2(u2.h, rest);
-    Paar<V> t = Produkt2(a256, l.h);
-    t.l = t.l + a256 * l.l;
+    // 256 t = a256 u2.h exactly as a pair, plus a256 rest: the high part does
+    // not wait for the series; the low one, |l| < 2^-17 for |a| <= 8, goes
+    // into the exponent part at its end.
+    Paar<V> t = Produkt2(a256, u2.h);
+    t.l = t.l + a256 * rest;
     return t;
 }
 
-// The exponent part: 256 t = (th, tl), nd = N, an integer within 0.75 of th
-// (as a double), (tab_h, tab_l) = lorenz_exp2[N mod 256], mb the mantissa of b
+// The exponent part: 256 t = (th, tl), |tl| < 2^-17, nd = N, an integer
+// within 0.6 of th (as a double), (tab_h, tab_l) = lorenz_exp2[N mod 256], mb the mantissa of b
 // (b = mb 2^eb, |mb| in [1, 2), or 0), skala = 2^(N div 256 + eb), vz = +-1
 // the side of x. Gives y = vz (b |x|^a - 1) as h + l and +-b |x|^a roughly
 // (for the rounding test).
 template <class V>
 ZYKLOR_KERN_INLINE Paar<V> LorenzExpSchnell(V th, V tl, V nd, V tab_h, V tab_l, V mb, V skala, V vz, V* gross) {
-    // 256 f = th - N exactly (|th| < 2^52); g = f ln 2 = (256 f)(ln 2 / 256).
+    // 256 f = th - N exactly (|th| < 2^52); g = f ln 2 = (256 f)(ln 2 / 256);
+    // d = tl ln 2 / 256, |d| < 2^-25, waits for the logarithm's series and is
+    // taken in last: e^(g + d) = e^g (1 + d + d^2/2), d^3/6 < 2^-76.
     const V fh = th - nd;
     const Paar<V> g = Produkt2(fh, Konst(th, lorenz_ln2[0] * 0x1p-8));
-    // gl in two parts: the one from tl comes last and is added last.
     const V gl = g.l + fh * Konst(th, lorenz_ln2[1] * 0x1p-8);
-    const V gl_t = tl * Konst(th, lorenz_ln2[0] * 0x1p-8);
+    const V d = tl * Konst(th, lorenz_ln2[0] * 0x1p-8);
     const V gh = g.h;
     // e^(gh + gl) - 1 - gh = gh^2/2 + pl, gh^2 exact, and
     // pl = gl (1 + gh + gh^2/2) + gh^3 (1/6 + gh/24 + ... + gh^4/5040).
@@ -126,6 +130,9 @@ ZYKLOR_KERN_INLINE Paar<V> LorenzExpSchnell(V th, V tl, V nd, V tab_h, V tab_l, 
     const V ghh = gh + halb;
     const V frueh = (((y0.l + p1.l) + (y1.l + p2.l)) + (c.l + c.l * ghh)) +
                     (y2.l + c.h * ((gl + gl * ghh) + gg.l * Konst(th, 0.5)));
-    const V spaet = (c.h + c.h * ghh) * gl_t;
-    return {y2.h, (frueh + spaet) + (c.h * g3) * reihe};
+    // c e^g to 2^-53, ready before d.
+    const V ce = c.h * ((Konst(th, 1.0) + ghh) +
+                        g3 * (Konst(th, lorenz_exp_reihe[3][0]) + gh * Konst(th, lorenz_exp_reihe[4][0])));
+    const V spaet = ce * (d + (d * d) * Konst(th, 0.5));
+    return {y2.h, (frueh + (c.h * g3) * reihe) + spaet};
 }
