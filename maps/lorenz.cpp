@@ -211,9 +211,10 @@ LorenzParameter LorenzVorbereiten(double a, double b) {
     p.a = a;
     p.b = b;
     const double betrag_a = std::fabs(a);
-    // |a| <= 8: the early estimate of 256 t lies within 2^-7 of it, and the
-    // low part of 256 t is small (maps/lorenz_kern.h).
-    p.schnell = std::isfinite(b) && (a == 0 || (betrag_a >= 0x1p-500 && betrag_a <= 8.0));
+    p.schnell = std::isfinite(b) && (a == 0 || (betrag_a >= 0x1p-500 && betrag_a <= 0x1p100));
+    // Beyond |a| = 8 the early estimate of 256 t and its unnormalised low
+    // part are too coarse (maps/lorenz_kern.h): a variant normalises first.
+    p.gross = betrag_a > 8.0;
     p.a256 = a * 256.0;
     if (p.schnell && b != 0) Normieren(b, &p.mb, &p.eb);
     p.eps = (1.0 + betrag_a) * 0x1p-74;

@@ -10,6 +10,7 @@ struct LorenzParameter {
     double mb;     // b = mb 2^eb, |mb| in [1, 2), or mb = eb = 0 for b = 0
     int32_t eb;
     bool schnell;  // a and b let the fast path work (else every value goes slow)
+    bool gross;    // |a| > 8: the fast path's variant for large exponents
     double eps;    // relative error bound of the fast path: (1 + |a|) 2^-74
 };
 LorenzParameter LorenzVorbereiten(double a, double b);

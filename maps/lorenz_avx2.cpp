@@ -101,7 +101,7 @@ ZYKLOR_KERN_INLINE __m256d Sammeln(const double* basis, __m256i index) {
 }
 
 // One step of the Lorenz map at G times four points.
-template <int G>
+template <int G, bool grosses_a>
 ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
     const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
     __m256i schlecht[G];
@@ -127,7 +127,7 @@ ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
         a256.v[g] = _mm256_set1_pd(par.a256);
     }
     VG<G> frueh;
-    const Paar<VG<G>> t = LorenzLogSchnell(e, m, r, tab_h, tab_l, a256, &frueh);
+    const Paar<VG<G>> t = LorenzLogSchnell<grosses_a>(e, m, r, tab_h, tab_l, a256, &frueh);
     VG<G> nd, skala, vz, mb, eh, el;
     for (int g = 0; g < G; ++g) {
         schlecht[g] = _mm256_or_si256(
@@ -297,7 +297,12 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
             for (int32_t s = 0; s < k; ++s) werte[i] = LorenzSkalar(p, werte[i]);
         return;
     }
-    Feld<lorenz_gruppe>([&p](__m256d* x) { LorenzG<lorenz_gruppe>(p, x); }, k, werte, anzahl);
+    if (p.gross)
+        Feld<lorenz_gruppe>([&p](__m256d* x) { LorenzG<lorenz_gruppe, true>(p, x); }, k, werte,
+                            anzahl);
+    else
+        Feld<lorenz_gruppe>([&p](__m256d* x) { LorenzG<lorenz_gruppe, false>(p, x); }, k, werte,
+                            anzahl);
 }
 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {

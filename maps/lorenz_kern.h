@@ -57,7 +57,9 @@ ZYKLOR_KERN_INLINE Paar<V> Produkt2(V a, V b) {
 // N nearest it chooses the table entry of the exponent part while the rest of
 // the logarithm is still being summed (any N within 0.6 of 256 t will do).
 // The pair returned is not normalised: its low part is below 2^-17.
-template <class V>
+// For |a| > 8 (gross) the pair is normalised first and *frueh is its high
+// part.
+template <bool gross, class V>
 ZYKLOR_KERN_INLINE Paar<V> LorenzLogSchnell(V e, V m, V r, V tab_h, V tab_l, V a256, V* frueh) {
     const V z1 = MalMinusEins(m, r);
     const Paar<V> q = Produkt2(z1, Konst(m, lorenz_log2_reihe[1][0]));
@@ -80,15 +82,23 @@ ZYKLOR_KERN_INLINE Paar<V> LorenzLogSchnell(V e, V m, V r, V tab_h, V tab_l, V a
     // e + (-log2 r) + z c1 + c2 z^2: e is an integer, 0 or at least 1 in size.
     const Paar<V> s = SchnellSumme2(e, tab_h);
     const Paar<V> u = Summe2(s.h, q.h);
-    *frueh = u.h * a256;
+    if constexpr (!gross) *frueh = u.h * a256;
     const Paar<V> u2 = Summe2(u.h, q2.h);
     const V rest = (((s.l + u.l) + u2.l) + tab_l) + klein;
-    // 256 t = a256 u2.h exactly as a pair, plus a256 rest: the high part does
-    // not wait for the series; the low one, |l| < 2^-17 for |a| <= 8, goes
-    // into the exponent part at its end.
-    Paar<V> t = Produkt2(a256, u2.h);
-    t.l = t.l + a256 * rest;
-    return t;
+    if constexpr (gross) {
+        const Paar<V> l = SchnellSumme2(u2.h, rest);
+        Paar<V> t = Produkt2(a256, l.h);
+        t.l = t.l + a256 * l.l;
+        *frueh = t.h;
+        return t;
+    } else {
+        // 256 t = a256 u2.h exactly as a pair, plus a256 rest: the high part
+        // does not wait for the series; the low one, |l| < 2^-17 for
+        // |a| <= 8, goes into the exponent part at its end.
+        Paar<V> t = Produkt2(a256, u2.h);
+        t.l = t.l + a256 * rest;
+        return t;
+    }
 }
 
 // The exponent part: 256 t = (th, tl), |tl| < 2^-17, nd = N, an integer

@@ -5,7 +5,8 @@
 
 constexpr double magie = 0x1.8p52;  // adding it rounds to an integer
 
-inline double LorenzSkalar(const LorenzParameter& par, double x) {
+template <bool grosses_a>
+inline double LorenzSkalarWeg(const LorenzParameter& par, double x) {
     const uint64_t u = Bits(x) & 0x7fffffffffffffffu;
     const uint64_t ex = u >> 52;
     if (!par.schnell || ex == 0 || ex == 0x7ff) return LorenzLangsam(par.a, par.b, x);
@@ -14,7 +15,7 @@ inline double LorenzSkalar(const LorenzParameter& par, double x) {
     const double m = AusBits(mantisse | 0x3ff0000000000000u);
     const double e = static_cast<double>(static_cast<int32_t>(ex) - 1023);
     double frueh;
-    const Paar<double> t = LorenzLogSchnell(e, m, lorenz_r[i], lorenz_log2[i][0],
+    const Paar<double> t = LorenzLogSchnell<grosses_a>(e, m, lorenz_r[i], lorenz_log2[i][0],
                                             lorenz_log2[i][1], par.a256, &frueh);
     const double k = frueh + magie;
     if (!(__builtin_fabs(frueh) < 1100.0 * 256.0)) return LorenzLangsam(par.a, par.b, x);
@@ -34,3 +35,7 @@ inline double LorenzSkalar(const LorenzParameter& par, double x) {
     return LorenzLangsam(par.a, par.b, x);
 }
 
+
+inline double LorenzSkalar(const LorenzParameter& par, double x) {
+    return par.gross ? LorenzSkalarWeg<true>(par, x) : LorenzSkalarWeg<false>(par, x);
+}

@@ -3,7 +3,7 @@
 // both evaluate (tests/bits) and that tests/maps checks against MPFR: the
 // map's named points, then random ones over the parameter ranges people use
 // (a in [0.05, 5], b in [0.5, 3], |x| in [1e-300, 1e3], spread over the
-// binades). Made from integer arithmetic and exact scalings only, so that
+// binades; then x in [-1, 1]; then a in [8, 64]). Made from integer arithmetic and exact scalings only, so that
 // every platform makes the same table.
 #include <cfloat>
 #include <cmath>
@@ -63,6 +63,12 @@ inline std::vector<LorenzPunkt> LorenzPunkte(int zufaellige, uint64_t saat = 15)
         const double a = 0.05 + 4.95 * Gleich01(zustand);
         const double b = 0.5 + 2.5 * Gleich01(zustand);
         p.push_back({a, b, 2.0 * Gleich01(zustand) - 1.0});
+    }
+    // Large exponents (the fast path's variant for |a| > 8), x near [-1, 1].
+    for (int i = 0; i < zufaellige / 5; ++i) {
+        const double a = 8.0 + 56.0 * Gleich01(zustand);
+        const double b = 0.5 + 2.5 * Gleich01(zustand);
+        p.push_back({a, b, 2.4 * Gleich01(zustand) - 1.2});
     }
     return p;
 }
