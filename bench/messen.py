@@ -90,7 +90,8 @@ def spitze_kib(befehl):
 class Fenster:
     """The window under Xvfb: keys by xdotool; the window looked for every
     10 ms; the end of a piece of work the moment the process stops using the
-    processor, its CPU time read every 10 ms (the kernel counts in 10 ms)."""
+    processor, its CPU time read every 10 ms (the kernel counts in 10 ms, so
+    the end is known to about 20 ms)."""
 
     def __init__(self):
         self.xvfb = self.zyklor = None
@@ -118,15 +119,21 @@ class Fenster:
         return int(felder[11]) + int(felder[12])  # utime + stime, clock ticks
 
     def ruhig(self, seit):
-        """Waits until the process has used no processor for 0.3 s and returns
-        when its last busy 10 ms ended, in seconds after seit."""
-        vorher, beschaeftigt = self.cpu(), time.perf_counter()
+        """Waits until the process has been idle for 0.3 s - a window waiting
+        for a key still wakes now and then - and returns when its last busy
+        stretch ended, in seconds after seit. Busy: more than half of the
+        last 50 ms on the processor (CPU time read every 10 ms)."""
+        takt = os.sysconf("SC_CLK_TCK")
+        proben = [(time.perf_counter(), self.cpu())]
+        beschaeftigt = proben[0][0]
         while time.perf_counter() - beschaeftigt < 0.3:
             time.sleep(0.01)
-            jetzt = self.cpu()
-            if jetzt != vorher:
-                beschaeftigt = time.perf_counter()
-            vorher = jetzt
+            proben.append((time.perf_counter(), self.cpu()))
+            while proben[-1][0] - proben[0][0] > 0.05:
+                proben.pop(0)
+            dauer = proben[-1][0] - proben[0][0]
+            if dauer > 0 and (proben[-1][1] - proben[0][1]) / takt > 0.5 * dauer:
+                beschaeftigt = proben[-1][0]
         return beschaeftigt - seit
 
     def starten(self):
