@@ -1,12 +1,12 @@
 // The graph of f^k at k = 40000 (display mode 2, a wipe redraws it), and
-// what makes it fast: the x87 power, the points side by side, the cores.
+// what makes it fast: the double-double core, the points side by side, the cores.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
 #include "app/einstellungen.h"
-#include "maps/abbildungen_intern.h"
+#include "maps/lorenz.h"
 #include "platform/grafik.h"
 #include "plot/kurv_intern.h"
 #include "runs/laeufe.h"
@@ -77,24 +77,19 @@ void Verschraenkt(benchmark::State& state) {
 }
 BENCHMARK(Verschraenkt)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
-// |x|^a alone, along a chain of dependent values as in an orbit.
-void PotenzX87(benchmark::State& state) {
-    long double x = 0.3;
+// The Lorenz map alone along one chain of dependent values, as in an orbit
+// or the cobweb run of f^k: the FMA path and the portable one.
+void LorenzKette(benchmark::State& state) {
+    const LorenzParameter p = LorenzVorbereiten(0.5138205128, 1.95);
+    double x = 0.1;
     for (auto _ : state) {
-        x = BetragHoch(static_cast<double>(x), 0.5138205128) * 0.9L;
+        x = state.range(0) == 0 && Avx2Fma() ? LorenzKetteFma(p, 1000, x)
+                                             : LorenzKettePortabel(p, 1000, x);
         benchmark::DoNotOptimize(x);
     }
+    state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(PotenzX87);
-
-void PotenzPowl(benchmark::State& state) {
-    long double x = 0.3;
-    for (auto _ : state) {
-        x = powl(fabsl(static_cast<long double>(static_cast<double>(x))), 0.5138205128L) * 0.9L;
-        benchmark::DoNotOptimize(x);
-    }
-}
-BENCHMARK(PotenzPowl);
+BENCHMARK(LorenzKette)->Arg(0)->Arg(1);
 
 }  // namespace
 

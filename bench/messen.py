@@ -1,10 +1,17 @@
 """Measures Zyklor beside numpy and matplotlib and prints the table of
 bench/run. Arguments: the build directory (Release, with ZYKLOR_BENCH) and
-the Python that has numpy and matplotlib."""
+the Python that has numpy and matplotlib.
+
+Every time is that of whole processes, Zyklor and its peer run alternately,
+as the median of ZYKLOR_BENCH_MAL runs (default 7) with the fastest and the
+slowest beside it. Core counts by taskset (the program takes as many threads
+as it may use cores). Memory is the peak resident set of the process itself,
+read from /usr/bin/time -v (or VmHWM in the window)."""
 import json
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -14,57 +21,77 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 BAU, PYTHON = sys.argv[1], sys.argv[2]
 ZYKLOR = os.path.join(BAU, "zyklor")
 BENCH = os.path.join(BAU, "bench", "zyklor_bench")
-MAPS = {"1": "Lorenz", "2": "logistic", "3": "Van der Pol"}
+GENAU = os.path.join(BAU, "bench", "zyklor_genauigkeit")
+MAL = int(os.environ.get("ZYKLOR_BENCH_MAL", "7"))
+NUMPY = [PYTHON, os.path.join(HIER, "numpy_fk.py")]
+GRAPH_TASTEN = {
+    "1": "d2\\rk40000\\rl",
+    "2": "m2\\ra3.7\\rx0\\rd2\\rk40000\\rl",
+    "3": "m3\\rx0\\rd2\\rk40000\\rl",
+}
 
 
-def laufen(befehl, umgebung=None):
-    """One run of a command: its wall time in seconds and its peak resident
-    memory in KiB."""
+def einmal(befehl):
     anfang = time.perf_counter()
-    prozess = subprocess.Popen(befehl, stdout=subprocess.DEVNULL, env=umgebung)
-    _, status, nutzung = os.wait4(prozess.pid, 0)
+    r = subprocess.run(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     dauer = time.perf_counter() - anfang
-    prozess.returncode = os.waitstatus_to_exitcode(status)
-    if prozess.returncode != 0:
-        sys.exit(f"failed ({prozess.returncode}): {' '.join(befehl)}")
-    return dauer, nutzung.ru_maxrss
+    if r.returncode != 0:
+        sys.exit(f"failed ({r.returncode}): {' '.join(befehl)}")
+    return dauer
 
 
-def bester(befehl, mal):
-    laeufe = [laufen(befehl) for _ in range(mal)]
-    return min(d for d, _ in laeufe), max(r for _, r in laeufe)
-
-
-def graph_benchmarks():
-    """Real time of the whole f^k graph at k = 40000 per map, in seconds."""
-    aus = subprocess.run([BENCH, "--benchmark_filter=^Graph/", "--benchmark_format=json",
-                          "--benchmark_min_time=1", "--benchmark_repetitions=3"],
-                         check=True, capture_output=True, text=True).stdout
-    zeiten = {}
-    for b in json.loads(aus)["benchmarks"]:
-        if b.get("run_type") == "iteration":
-            nr = b["name"].split("/")[1]
-            zeiten[nr] = min(zeiten.get(nr, 1e9), b["real_time"] / 1000.0)
+def abwechselnd(*befehle, mal=MAL):
+    """Each command mal times, in turn; the lists of wall times."""
+    zeiten = [[] for _ in befehle]
+    for b in befehle:  # once to warm the caches, not counted
+        einmal(b)
+    for _ in range(mal):
+        for liste, b in zip(zeiten, befehle):
+            liste.append(einmal(b))
     return zeiten
 
 
-def numpy_zeiten():
-    aus = subprocess.run([PYTHON, os.path.join(HIER, "numpy_fk.py"), "40000", "3"],
-                         check=True, capture_output=True, text=True).stdout
-    return json.loads(aus)
+def kurz(z):
+    return f"{statistics.median(z):.3f} s ({min(z):.3f}-{max(z):.3f})"
 
 
-def kerne_zeit(kerne, tasten):
-    """The program on its first kerne cores (taskset), best of three."""
-    if not shutil.which("taskset"):
-        return None
+def zeile(was, wir, andere=None, ziel=None, ziel_absolut=None):
+    text = f"| {was} | {kurz(wir)} |"
+    if andere is not None:
+        verhaeltnis = statistics.median(wir) / statistics.median(andere)
+        text += f" {kurz(andere)} | {verhaeltnis:.3f} |"
+        urteil = "" if ziel is None else f"<= {ziel}: {'met' if verhaeltnis <= ziel else 'NOT met'}"
+    else:
+        text += " | |"
+        m = statistics.median(wir)
+        urteil = "" if ziel_absolut is None else \
+            f"<= {ziel_absolut} s: {'met' if m <= ziel_absolut else 'NOT met'}"
+    text += f" {urteil} |"
+    print(text, flush=True)
+
+
+def auf_kernen(kerne, befehl):
+    if kerne is None or not shutil.which("taskset"):
+        return befehl
     liste = "0" if kerne == 1 else f"0-{kerne - 1}"
-    return bester(["taskset", "-c", liste, ZYKLOR, "--headless", "--keys", tasten], 3)[0]
+    return ["taskset", "-c", liste] + befehl
+
+
+def spitze_kib(befehl):
+    """Peak resident set of the process, by /usr/bin/time -v."""
+    if not os.path.exists("/usr/bin/time"):
+        return None
+    r = subprocess.run(["/usr/bin/time", "-v"] + befehl, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, text=True)
+    m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", r.stderr)
+    return int(m.group(1)) if m else None
 
 
 class Fenster:
-    """The window under Xvfb: keys by xdotool, the end of a piece of work
-    seen when the process stops using the processor."""
+    """The window under Xvfb: keys by xdotool; the window looked for every
+    10 ms; the end of a piece of work the moment the process stops using the
+    processor, its CPU time read every 10 ms (the kernel counts in 10 ms, so
+    the end is known to about 20 ms)."""
 
     def __init__(self):
         self.xvfb = self.zyklor = None
@@ -92,18 +119,21 @@ class Fenster:
         return int(felder[11]) + int(felder[12])  # utime + stime, clock ticks
 
     def ruhig(self, seit):
-        """Waits until the process has been (nearly) idle for 0.5 s - a
-        window waiting for a key still wakes now and then - and returns when
-        its last busy tenth of a second ended, in seconds after seit."""
+        """Waits until the process has been idle for 0.3 s - a window waiting
+        for a key still wakes now and then - and returns when its last busy
+        stretch ended, in seconds after seit. Busy: more than half of the
+        last 50 ms on the processor (CPU time read every 10 ms)."""
         takt = os.sysconf("SC_CLK_TCK")
-        vorher, beschaeftigt = self.cpu(), time.perf_counter()
-        while time.perf_counter() - beschaeftigt < 0.5:
-            anfang = time.perf_counter()
-            time.sleep(0.1)
-            jetzt = self.cpu()
-            if (jetzt - vorher) / takt > 0.5 * (time.perf_counter() - anfang):
-                beschaeftigt = time.perf_counter()
-            vorher = jetzt
+        proben = [(time.perf_counter(), self.cpu())]
+        beschaeftigt = proben[0][0]
+        while time.perf_counter() - beschaeftigt < 0.3:
+            time.sleep(0.01)
+            proben.append((time.perf_counter(), self.cpu()))
+            while proben[-1][0] - proben[0][0] > 0.05:
+                proben.pop(0)
+            dauer = proben[-1][0] - proben[0][0]
+            if dauer > 0 and (proben[-1][1] - proben[0][1]) / takt > 0.5 * dauer:
+                beschaeftigt = proben[-1][0]
         return beschaeftigt - seit
 
     def starten(self):
@@ -111,10 +141,16 @@ class Fenster:
         self.zyklor = subprocess.Popen([ZYKLOR, "--mute"], env=self.umgebung,
                                        stderr=subprocess.DEVNULL)
         # SDL makes helper windows too: the one shown is the program's.
-        self.fenster = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                       str(self.zyklor.pid)], capture_output=True, text=True,
-                                      env=self.umgebung, check=True).stdout.split()[0]
-        return self.ruhig(anfang)
+        while True:
+            r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.zyklor.pid)], capture_output=True, text=True,
+                               env=self.umgebung)
+            if r.stdout.split():
+                self.fenster = r.stdout.split()[0]
+                return time.perf_counter() - anfang
+            if time.perf_counter() - anfang > 20:
+                sys.exit("the window did not appear")
+            time.sleep(0.01)
 
     def tippen(self, *tasten):
         subprocess.run(["xdotool", "windowfocus", "--sync", self.fenster, "key", "--delay", "20",
@@ -125,63 +161,88 @@ class Fenster:
             return int(re.search(r"VmHWM:\s+(\d+)", f.read()).group(1))
 
 
-def fenster_messen():
+def fenster_messen(mal):
     if not (shutil.which("Xvfb") and shutil.which("xdotool")):
         return None
-    with Fenster() as f:
-        bis_menue = f.starten()
-        f.tippen("d", "3", "Return", "i", "2", "0", "0", "0", "0", "0", "Return", "l")
-        f.ruhig(time.perf_counter())
-        anfang = time.perf_counter()
-        f.tippen("c")
-        lauf = f.ruhig(anfang)
-        return bis_menue, lauf, f.spitze_kib()
+    starts, laeufe, spitzen = [], [], []
+    for _ in range(mal):
+        with Fenster() as f:
+            starts.append(f.starten())
+            f.ruhig(time.perf_counter())
+            f.tippen("d", "3", "Return", "i", "2", "0", "0", "0", "0", "0", "Return", "l")
+            f.ruhig(time.perf_counter())
+            anfang = time.perf_counter()
+            f.tippen("c")
+            laeufe.append(f.ruhig(anfang))
+            spitzen.append(f.spitze_kib())
+    return starts, laeufe, max(spitzen)
 
 
-def zeile(was, wir, andere=None, ziel=None):
-    text = f"{was:<48} {wir:>9.3f} s"
-    if andere is not None:
-        verhaeltnis = wir / andere
-        text += f" {andere:>9.3f} s {verhaeltnis:>7.3f}"
-        if ziel is not None:
-            text += f"   goal <= {ziel}: {'met' if verhaeltnis <= ziel else 'NOT met'}"
-    print(text)
+def genauigkeit():
+    if not os.path.exists(GENAU):
+        print("\nMPFR check: zyklor_genauigkeit not built (libmpfr-dev missing)")
+        return
+    aus = subprocess.run([GENAU, "500000"], check=True, capture_output=True, text=True).stdout
+    zeilen = aus.strip().splitlines()
+    for z in zeilen[:-1][:20]:
+        print("  " + z)
+    d = json.loads(zeilen[-1])
+    anteil = 100.0 * d["korrekt"] / d["punkte"]
+    print(f"\nLorenz map against MPFR: {d['korrekt']} of {d['punkte']} values correctly rounded "
+          f"({anteil:.4f} %), at most {d['hoechstens_ulp']} ulp off; goal >= 99.999 % and "
+          f"<= 1 ulp: {'met' if anteil >= 99.999 and d['hoechstens_ulp'] <= 1 else 'NOT met'}")
+    teile = [f"{k[3:]} {v:.1f} ns" for k, v in d.items() if k.startswith("ns_")]
+    print("time per value at the defaults, one thread: " + ", ".join(teile))
 
 
 def main():
     kerne = len(os.sched_getaffinity(0))
-    print(f"Zyklor against numpy and matplotlib on {kerne} cores "
-          f"({os.uname().machine}); best of several runs.\n")
-    print(f"{'':<48} {'zyklor':>11} {'other':>11} {'ratio':>7}")
-    graph, np_zeiten = graph_benchmarks(), numpy_zeiten()
-    for nr, name in MAPS.items():
-        ziel = 0.5 if nr == "1" else 0.2
-        zeile(f"f^k graph, k = 40000, {name} (numpy)", graph[nr], np_zeiten[nr], ziel)
-    for n in (1, 2):
-        if n < kerne:
-            t = kerne_zeit(n, "d2\\rk40000\\rl")
-            if t:
-                zeile(f"  Lorenz on {n} core{'s' if n > 1 else ''}, whole process (numpy)",
-                      t, np_zeiten["1"])
+    print(f"Zyklor against numpy and matplotlib on {kerne} cores ({os.uname().machine}); whole "
+          f"processes run alternately, median (fastest-slowest) of {MAL}.\n")
+    print("| what | zyklor | peer | ratio | goal |\n|---|---|---|---|---|")
+    namen = {"1": "Lorenz", "2": "logistic", "3": "Van der Pol"}
+    ziele = {("1", 1): 0.3, ("1", 2): 0.2, ("1", None): 0.05, ("2", 1): 0.15, ("3", 1): 0.05}
+    for (nr, n), ziel in ziele.items():
+        if n is not None and n > kerne:
+            continue
+        wir = auf_kernen(n, [ZYKLOR, "--headless", "--keys", GRAPH_TASTEN[nr]])
+        andere = auf_kernen(n, NUMPY + [nr, "40000"])
+        z_wir, z_np = abwechselnd(wir, andere)
+        wo = f"{n} core{'s' if n > 1 else ''}" if n else f"all {kerne} cores"
+        zeile(f"f^k graph, k = 40000, {namen[nr]}, {wo}, vs numpy in place", z_wir, z_np, ziel)
+    (z,) = abwechselnd([ZYKLOR, "--headless", "--keys", "d2\\rk40000\\rlc"])
+    zeile("`d2\\rk40000\\rlc` to \"Fertig!\", headless", z, ziel_absolut=0.35)
+    (z,) = abwechselnd([ZYKLOR, "--headless", "--keys", "d3\\ri200000\\rlc"])
+    zeile("orbit run, 200000 steps, fast, headless", z, ziel_absolut=0.12)
     with tempfile.TemporaryDirectory() as ordner:
         png = os.path.join(ordner, "b.png")
-        wir, rss_treppe = bester([ZYKLOR, "--headless", "--keys", "lc", "--png", png], 20)
-        mpl, _ = bester([PYTHON, os.path.join(HIER, "matplotlib_treppe.py"), png], 5)
-    zeile("default cobweb to 'Fertig!', PNG (matplotlib)", wir, mpl, 0.02)
-    orbit, rss_orbit = bester([ZYKLOR, "--headless", "--keys", "d3\\ri200000\\rlc"], 3)
-    zeile("orbit run, 200000 steps, fast, headless", orbit)
-    menue, rss_menue = bester([ZYKLOR, "--headless"], 20)
-    zeile("start to the menu, headless", menue)
-    fenster = fenster_messen()
+        wir, mpl = abwechselnd([ZYKLOR, "--headless", "--keys", "lc", "--png", png],
+                               [PYTHON, os.path.join(HIER, "matplotlib_treppe.py"), png])
+        zeile("default cobweb run to \"Fertig!\", PNG, vs matplotlib", wir, mpl, 0.02)
+        rss_treppe = spitze_kib([ZYKLOR, "--headless", "--keys", "lc", "--png", png])
+    (z,) = abwechselnd([ZYKLOR, "--headless"], mal=max(MAL, 15))
+    zeile("start to the menu, headless", z)
+    fenster = fenster_messen(max(3, MAL // 2))
     if fenster:
-        zeile("start to the menu, window (Xvfb, +-0.1 s)", fenster[0])
-        zeile("orbit run, 200000 steps, fast, window (+-0.1 s)", fenster[1])
+        zeile("start to the window, Xvfb (polled every 10 ms)", fenster[0])
+        zeile("orbit run, 200000 steps, fast, window (Xvfb, +-10 ms)", fenster[1])
     else:
-        print("window: Xvfb or xdotool missing, not measured")
-    print("\npeak resident memory: headless menu %d KiB, default cobweb %d KiB, "
-          "orbit of 200000 steps %d KiB%s" %
-          (rss_menue, rss_treppe, rss_orbit,
-           f", window {fenster[2]} KiB" if fenster else ""))
+        print("| window: Xvfb or xdotool missing, not measured | | | | |")
+    rss_menue = spitze_kib([ZYKLOR, "--headless"])
+    rss_orbit = spitze_kib([ZYKLOR, "--headless", "--keys", "d3\\ri200000\\rlc"])
+    print(f"\npeak resident memory (/usr/bin/time -v): headless menu {rss_menue} KiB, default "
+          f"cobweb {rss_treppe} KiB, orbit of 200000 steps {rss_orbit} KiB"
+          + (f"; window (VmHWM, Xvfb) {fenster[2]} KiB" if fenster else ""))
+    genauigkeit()
+    if os.path.exists(BENCH):
+        aus = subprocess.run([BENCH, "--benchmark_filter=LorenzKette|Verschraenkt",
+                              "--benchmark_format=json"], check=True, capture_output=True,
+                             text=True).stdout
+        teile = []
+        for b in json.loads(aus)["benchmarks"]:
+            ns = 1e9 / b["items_per_second"] if b.get("items_per_second") else b["real_time"]
+            teile.append(f"{b['name']} {ns:.1f} ns")
+        print("per evaluation on one thread (Google Benchmark): " + ", ".join(teile))
 
 
 if __name__ == "__main__":

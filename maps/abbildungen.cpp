@@ -2,13 +2,15 @@
 #include "maps/abbildungen.h"
 
 #include "maps/abbildungen_intern.h"
+#include "maps/lorenz.h"
 
 datentyp AufDatentyp(long double wert) {
     return AlsDatentyp(wert);
 }
 
 datentyp LorenzAbbildung(datentyp a, datentyp b, datentyp x) {
-    return LorenzWert(a, b, x);
+    const LorenzParameter p = LorenzVorbereiten(a, b);
+    return Avx2Fma() ? LorenzFma(p, x) : LorenzPortabel(p, x);
 }
 
 datentyp LogistischeParabel(datentyp a, datentyp x) {
@@ -33,6 +35,12 @@ datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x) {
 }
 
 datentyp IterierteFkt(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp x) {
+    if (map_nr == 1) {
+        // The parameters prepared once for the whole chain.
+        datentyp y = x;
+        IterierteFktFeld(map_nr, a, b, k, &y, 1);
+        return y;
+    }
     datentyp y = x;
     for (int32_t zaehl = 1; zaehl <= k; ++zaehl) {
         y = Fkt(map_nr, a, b, y);

@@ -1,11 +1,12 @@
 // The k-fold iterate at many points at once.
 #include "maps/abbildungen.h"
 #include "maps/abbildungen_intern.h"
+#include "maps/lorenz.h"
 
 namespace {
 
 // Points iterated side by side: their chains of dependent operations
-// overlap in the processor. Eight keep the x87 busy without spilling.
+// overlap in the processor.
 constexpr int32_t spuren = 8;
 
 // f applied k times to each of the n <= spuren values, one step of all of
@@ -32,20 +33,41 @@ void Feld(F f, int32_t k, datentyp* werte, int32_t anzahl) {
     }
 }
 
+// Fewer points than this go one by one: a vector of four would only repeat
+// them, and one chain is faster without the vector's table gathers.
+constexpr int32_t vektor_ab = 4;
+
 }  // namespace
 
 void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp* werte,
                       int32_t anzahl) {
     if (k <= 0) return;
+    const bool vektor = Avx2Fma();
     switch (map_nr) {
-        case 1:
-            Feld([a, b](datentyp x) { return LorenzWert(a, b, x); }, k, werte, anzahl);
+        case 1: {
+            const LorenzParameter p = LorenzVorbereiten(a, b);
+            if (vektor && anzahl >= vektor_ab) {
+                LorenzFeldAvx2(p, k, werte, anzahl);
+            } else if (vektor) {
+                for (int32_t i = 0; i < anzahl; ++i) werte[i] = LorenzKetteFma(p, k, werte[i]);
+            } else if (anzahl == 1) {
+                werte[0] = LorenzKettePortabel(p, k, werte[0]);
+            } else {
+                LorenzFeldPortabel(p, k, werte, anzahl);
+            }
             break;
+        }
         case 2:
-            Feld([a](datentyp x) { return LogistischWert(a, x); }, k, werte, anzahl);
+            if (vektor && anzahl >= vektor_ab && a != 0)
+                LogistischFeldAvx2(a, k, werte, anzahl);
+            else
+                Feld([a](datentyp x) { return LogistischWert(a, x); }, k, werte, anzahl);
             break;
         case 3:
-            Feld([](datentyp x) { return VanDerPolWert(x); }, k, werte, anzahl);
+            if (vektor && anzahl >= vektor_ab)
+                VanDerPolFeldAvx2(k, werte, anzahl);
+            else
+                Feld([](datentyp x) { return VanDerPolWert(x); }, k, werte, anzahl);
             break;
         default:
             for (int32_t i = 0; i < anzahl; ++i) werte[i] = 17.0;

@@ -1,5 +1,6 @@
 // The drawing actions of the open plot, in world coordinates.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -111,12 +112,150 @@ int16_t Linie(const KurvAufruf& a) {
     return innen ? ergebnis_ok : ergebnis_ausserhalb;
 }
 
+// The cells of the last texts written at a few points, each as the screen
+// showed it right after: the readout is rewritten at every step of a run,
+// and mostly only its last digits change.
+struct TextStelle {
+    int px = 0, py = 0;
+    int laenge = 0;  // cells known
+    uint32_t benutzt = 0;
+    unsigned char zeichen[loesch_hoechstens];
+    uint8_t farbe[loesch_hoechstens];
+    bool gueltig[loesch_hoechstens];  // wholly on the plot area when written
+    uint8_t pixel[8][8 * loesch_hoechstens];
+};
+constexpr int stellen_anzahl = 8;
+constexpr int luecke_hoechstens = 4;
+TextStelle text_stellen[stellen_anzahl];
+uint32_t text_uhr = 0;
+bool text_merken = true;
+
+TextStelle& StelleFuer(int px, int py) {
+    TextStelle* alt = &text_stellen[0];
+    for (TextStelle& s : text_stellen) {
+        if (s.laenge > 0 && s.px == px && s.py == py) return s;
+        if (s.benutzt < alt->benutzt) alt = &s;
+    }
+    alt->px = px;
+    alt->py = py;
+    alt->laenge = 0;
+    return *alt;
+}
+
+// How many cells of a text at (px, py), left/bottom justified, counted from
+// its first, lie wholly inside the plot area and the screen (no clipping
+// touches them); *x, *y the screen position of the first.
+int Sichtbar(int px, int py, int n, int* x, int* y) {
+    const KurvZustand& z = kurv_zustand();
+    *x = z.vp_links + px;
+    *y = z.vp_oben + py - 7;
+    if (px < 0 || py - 7 < 0 || py > z.maxpy || *x < 0 || *y < 0 || *y + 7 >= gr_hoehe) return 0;
+    int k = (z.maxpx - px + 1) / 8;
+    const int k_schirm = (gr_breite - *x) / 8;
+    if (k_schirm < k) k = k_schirm;
+    return k < 0 ? 0 : k < n ? k : n;
+}
+
+// Whether cells von..bis-1, all wholly on the screen, show what they showed
+// when last written; eight pixels (one cell row) at a time.
+bool ZellenWieGemerkt(const TextStelle& s, int von, int bis, int x, int y) {
+    const uint8_t* bild = gr_bildpuffer() + y * gr_breite + x;
+    uint64_t unterschied = 0;
+    for (int r = 0; r < 8; ++r) {
+        const uint8_t* zeile = bild + r * gr_breite;
+        for (int j = von; j < bis; ++j) {
+            uint64_t jetzt, damals;
+            memcpy(&jetzt, zeile + 8 * (j - von), 8);
+            memcpy(&damals, &s.pixel[r][8 * j], 8);
+            unterschied |= jetzt ^ damals;
+        }
+    }
+    return unterschied == 0;
+}
+
+void ZellenMerken(TextStelle& s, int von, int bis, int x, int y) {
+    const uint8_t* bild = gr_bildpuffer() + y * gr_breite + x;
+    for (int r = 0; r < 8; ++r) {
+        const uint8_t* zeile = bild + r * gr_breite;
+        for (int j = von; j < bis; ++j) {
+            uint64_t jetzt;
+            memcpy(&jetzt, zeile + 8 * (j - von), 8);
+            memcpy(&s.pixel[r][8 * j], &jetzt, 8);
+        }
+    }
+}
+
+// Cells from..bis-1 of the text: blocks in the background colour, then the
+// characters, each as one run.
+void Abschnitt(int px, int py, const char* text, int von, int bis, int farbe) {
+    char teil[loesch_hoechstens + 1];
+    const int n = bis - von;
+    memcpy(teil, loeschvorrat, n);
+    teil[n] = '\0';
+    gr_setcolor(0);
+    gr_outtextxy(px + 8 * von, py, teil);
+    memcpy(teil, text + von, n);
+    gr_setcolor(farbe);
+    gr_outtextxy(px + 8 * von, py, teil);
+}
+
 // Blocks in the background colour blank exactly the 8 x 8 cells the new
 // text takes (left/bottom justified at the point), then the text itself.
+// A cell that shows, pixel for pixel, what writing its character in its
+// colour left there last time is not written again: writing it would
+// change no pixel. The rest is written in runs of neighbouring cells.
 int16_t TextAktion(const KurvAufruf& a) {
     int px = 0, py = 0;
     bool da = Spalte(a.x1, a.minx, true, &px) && Zeile(a.y1, a.miny, true, &py);
     size_t laenge = strlen(a.xytext);
+    const int farbe = a.xytextfarbe;
+    if (da && laenge <= loesch_hoechstens && text_merken) {
+        TextStelle& stelle = StelleFuer(px, py);
+        stelle.benutzt = ++text_uhr;
+        const int n = static_cast<int>(laenge);
+        const unsigned char* text = reinterpret_cast<const unsigned char*>(a.xytext);
+        const uint8_t f = static_cast<uint8_t>(farbe & 15);
+        // The cells known and wholly on the screen.
+        int x0 = 0, y0 = 0;
+        const int sichtbar = Sichtbar(px, py, n, &x0, &y0);
+        int bekannt = stelle.laenge < sichtbar ? stelle.laenge : sichtbar;
+        // Cells with the same character in the same colour, still showing
+        // exactly what writing it left: they need no writing.
+        bool bleibt[loesch_hoechstens];
+        for (int j = 0; j < n; ++j)
+            bleibt[j] = j < bekannt && stelle.gueltig[j] && stelle.zeichen[j] == text[j] &&
+                        stelle.farbe[j] == f && ZellenWieGemerkt(stelle, j, j + 1, x0 + 8 * j, y0);
+        // A gap of a few cells between two runs is written with them: one
+        // call costs more than the cells.
+        for (int j = 0, letzte = -1; j < n; ++j) {
+            if (bleibt[j]) continue;
+            if (letzte >= 0 && j - letzte <= luecke_hoechstens)
+                for (int i = letzte + 1; i < j; ++i) bleibt[i] = false;
+            letzte = j;
+        }
+        int lauf = -1;  // start of the run of cells to write
+        for (int j = 0; j <= n; ++j) {
+            if (j < n && !bleibt[j]) {
+                if (lauf < 0) lauf = j;
+                continue;
+            }
+            if (lauf < 0) continue;
+            Abschnitt(px, py, a.xytext, lauf, j, farbe);
+            for (int i = lauf; i < j; ++i) {
+                stelle.zeichen[i] = text[i];
+                stelle.farbe[i] = f;
+                stelle.gueltig[i] = i < sichtbar;
+            }
+            const int ende = j < sichtbar ? j : sichtbar;
+            if (lauf < ende) ZellenMerken(stelle, lauf, ende, x0 + 8 * lauf, y0);
+            lauf = -1;
+        }
+        if (n > stelle.laenge) stelle.laenge = n;
+        // The colour the full writing leaves set.
+        gr_setcolor(0);
+        gr_setcolor(farbe);
+        return ergebnis_ok;
+    }
     if (laenge > loesch_hoechstens) laenge = loesch_hoechstens;
     char loeschtext[100];
     memcpy(loeschtext, loeschvorrat, laenge);
@@ -129,6 +268,11 @@ int16_t TextAktion(const KurvAufruf& a) {
 }
 
 }  // namespace
+
+void kurv_text_merken(bool an) {
+    text_merken = an;
+    for (TextStelle& s : text_stellen) s.laenge = 0;
+}
 
 bool kurv_abschneiden(double v, int* ziel) {
     if (!(v > INT16_MIN - 1.0 && v < INT16_MAX + 1.0)) return false;

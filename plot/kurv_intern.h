@@ -11,6 +11,8 @@ struct KurvZustand {
     int16_t grafik_initialisiert;
     int16_t minpx, maxpx, minpy, maxpy;
     double dpx, dpy;  // world units per pixel
+    // Screen position of the plot area's top left corner (the viewport).
+    int16_t vp_links, vp_oben;
 };
 
 KurvZustand& kurv_zustand();
@@ -46,3 +48,7 @@ bool kurv_abschneiden(double v, int* ziel);
 // library. Infinite coordinates count as a direction from the other end;
 // NaN, or both ends infinite, draws nothing.
 void kurv_linie_gekappt(long double u1, long double v1, long double u2, long double v2);
+
+// The text action writes again only the cells of a text that do not already
+// show what writing them would leave (on by default; the tests compare).
+void kurv_text_merken(bool an);

@@ -80,6 +80,8 @@ void TitelUndAchsen(const KurvAufruf& a, const KurvZustand& z, bool gerahmt, int
 
 // From here on pixel (0, 0) is the frame's top left corner.
 void Umbasieren(KurvZustand& z) {
+    z.vp_links = z.minpx;
+    z.vp_oben = z.minpy;
     z.maxpx = static_cast<int16_t>(z.maxpx - z.minpx);
     z.maxpy = static_cast<int16_t>(z.maxpy - z.minpy);
     z.minpx = 0;

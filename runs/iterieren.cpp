@@ -19,15 +19,17 @@
 namespace {
 
 // Map evaluations of one thread in one round: some tens of milliseconds of
-// the slowest map, so that starting the threads costs nothing worth naming
-// and the keyboard is polled often enough for a window to live. On the
-// program's thread alone there is no start to pay for, and the browser,
-// slower, gets its turns as often.
-constexpr int64_t runde_je_faden = int64_t{1} << 20;
-constexpr int64_t runde_allein = int64_t{1} << 16;
+// the slowest map (the Lorenz map, about 9 ns a value side by side), so that
+// starting the threads costs nothing worth naming and the keyboard is polled
+// often enough for a window to live. On the program's thread alone there is
+// no start to pay for: a few milliseconds; the browser, slower (no vector
+// path), then still gets its turn every few tens of milliseconds.
+constexpr int64_t runde_je_faden = int64_t{1} << 21;
+constexpr int64_t runde_allein = int64_t{1} << 18;
 // Less work than this per thread and a thread does not pay for its start.
 constexpr int64_t faden_mindestens = int64_t{1} << 16;
-// Points a thread takes at least: the map interleaves eight.
+// Points a thread takes at least: the maps work on groups of eight and more
+// side by side.
 constexpr int32_t punkte_je_faden = 8;
 constexpr int faeden_hoechstens = 64;
 

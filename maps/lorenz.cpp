@@ -1,0 +1,281 @@
+// The Lorenz map f(x) = +-(1 - b |x|^a) in double-double, portable C++: the
+// fast path of maps/lorenz_kern.h for one point, the slow path for every
+// value the fast one cannot round with certainty and for the special
+// inputs, and the choice of the vector path.
+#include "maps/lorenz.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+#include "maps/lorenz_tafeln.h"
+
+inline uint64_t Bits(double x) {
+    uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return u;
+}
+inline double AusBits(uint64_t u) {
+    double x;
+    std::memcpy(&x, &u, sizeof x);
+    return x;
+}
+
+inline double Konst(double, double c) {
+    return c;
+}
+
+// a*b - p exactly for p = a*b rounded: with FMA where the compiler may use
+// it, else by Dekker's splitting (exact as long as nothing overflows or
+// underflows, which the callers' ranges ensure).
+inline double Fehler(double a, double b, double p) {
+#if defined(__FMA__) || defined(__FP_FAST_FMA)
+    return __builtin_fma(a, b, -p);
+#else
+    constexpr double teiler = 134217729.0;  // 2^27 + 1
+    const double ca = teiler * a, cb = teiler * b;
+    const double ah = ca - (ca - a), al = a - ah;
+    const double bh = cb - (cb - b), bl = b - bh;
+    return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+#endif
+}
+
+// m*r - 1 where it is exact.
+inline double MalMinusEins(double m, double r) {
+#if defined(__FMA__) || defined(__FP_FAST_FMA)
+    return __builtin_fma(m, r, -1.0);
+#else
+    const double p = m * r;
+    return (p - 1.0) + Fehler(m, r, p);
+#endif
+}
+
+#include "maps/lorenz_kern.h"
+#include "maps/lorenz_skalar.h"
+
+
+// ---- The slow path: double-double throughout. ----
+
+using DD = Paar<double>;
+
+DD Norm(DD a) {
+    return SchnellSumme2(a.h, a.l);
+}
+DD Plus(DD a, DD b) {
+    DD s = Summe2(a.h, b.h);
+    const DD t = Summe2(a.l, b.l);
+    s.l += t.h;
+    s = Norm(s);
+    s.l += t.l;
+    return Norm(s);
+}
+DD Mal(DD a, DD b) {
+    DD p = Produkt2(a.h, b.h);
+    p.l += a.h * b.l + a.l * b.h;
+    return Norm(p);
+}
+DD Mal(DD a, double b) {
+    DD p = Produkt2(a.h, b);
+    p.l += a.l * b;
+    return Norm(p);
+}
+DD Tafel(const double (&t)[2]) {
+    return {t[0], t[1]};
+}
+
+// |x| = 2^e m with m in [1, 2), for finite x != 0 (subnormals too).
+void Zerlegen(double x, int32_t* e, double* m, int32_t* i) {
+    uint64_t u = Bits(x) & 0x7fffffffffffffffu;
+    int32_t verschiebung = 0;
+    if ((u >> 52) == 0) {
+        u = Bits(AusBits(u) * 0x1p54);
+        verschiebung = 54;
+    }
+    *e = static_cast<int32_t>(u >> 52) - 1023 - verschiebung;
+    const uint64_t mantisse = u & 0x000fffffffffffffu;
+    *m = AusBits(mantisse | 0x3ff0000000000000u);
+    *i = static_cast<int32_t>((mantisse + (uint64_t{1} << 43)) >> 44);
+}
+
+// b = mb 2^eb, |mb| in [1, 2), for finite b != 0.
+void Normieren(double b, double* mb, int32_t* eb) {
+    int32_t e;
+    double m;
+    int32_t i;
+    Zerlegen(b, &e, &m, &i);
+    *mb = std::signbit(b) ? -m : m;
+    *eb = e;
+}
+
+// |x|^a where x is 0, infinite or NaN, or a is not finite: C's pow rules
+// give 0, 1, infinity or NaN.
+double PotenzSonder(double betrag, double a) {
+    return std::pow(betrag, a);
+}
+
+double MitSeite(double x, double y) {
+    // 1 - b|x|^a for x < 0 is -(b|x|^a - 1); an exact 0 stays +0.
+    if (x < 0) y = -y;
+    return y == 0 ? 0.0 : y;
+}
+
+}  // namespace
+
+double LorenzLangsam(double a, double b, double x) {
+    if (!(std::isfinite(x) && x != 0 && std::isfinite(a))) {
+        // Compared with 0 in this order: the value at 0 itself is 0, not +-1;
+        // NaN takes the last branch.
+        const double p = PotenzSonder(std::fabs(x), a);
+        if (x < 0) return 1.0 - p * b;
+        if (x == 0) return 0.0;
+        return p * b - 1.0;
+    }
+    // |x|^a is finite and > 0 from here on.
+    if (!std::isfinite(b)) return x < 0 ? 1.0 - b : b - 1.0;
+    if (b == 0) return x < 0 ? 1.0 : -1.0;
+    const double eins_minus_b = x < 0 ? 1.0 - b : b - 1.0;
+    if (a == 0) return eins_minus_b;
+    // log2|x| = e - log2 r_i + log2(1 + z).
+    int32_t e, i;
+    double m;
+    Zerlegen(x, &e, &m, &i);
+    const double r = lorenz_r[i];
+    const double p = m * r;
+    const DD z = SchnellSumme2(p - 1.0, Fehler(m, r, p));
+    DD q = Tafel(lorenz_log2_reihe[13]);
+    for (int k = 12; k >= 1; --k) q = Plus(Mal(q, z), Tafel(lorenz_log2_reihe[k]));
+    q = Mal(q, z);
+    const DD l = Plus(Plus(DD{static_cast<double>(e), 0.0}, Tafel(lorenz_log2[i])), q);
+    if (l.h == 0) return eins_minus_b;  // |x| = 1
+    // t = a log2|x| with a = ma 2^ea.
+    int32_t ea;
+    double ma;
+    Normieren(a, &ma, &ea);
+    const DD u = Mal(l, ma);
+    int32_t eu;
+    {
+        double mu;
+        int32_t iu;
+        Zerlegen(u.h, &eu, &mu, &iu);
+    }
+    const int32_t et = eu + ea;
+    if (et > 20) {
+        // |t| > 2^20: b|x|^a is far beyond the range of double, or far below 1.
+        if (u.h > 0) {
+            const double gross = b > 0 ? HUGE_VAL : -HUGE_VAL;
+            return x < 0 ? -gross : gross;
+        }
+        return x < 0 ? 1.0 : -1.0;
+    }
+    if (et < -600) {
+        // 2^t = 1 + t ln 2 to far more than 106 bits.
+        const double t = std::ldexp(u.h, ea);
+        const DD y = Summe2(b, -1.0);
+        return MitSeite(x, y.h + (y.l + b * (t * lorenz_ln2[0])));
+    }
+    const DD t{std::ldexp(u.h, ea), std::ldexp(u.l, ea)};
+    // t = N/256 + f.
+    const double k = t.h * 256.0 + magie;
+    const int32_t n_ganz = static_cast<int32_t>(static_cast<uint32_t>(Bits(k)));
+    const double nd = k - magie;
+    const DD f = Summe2(t.h - nd * 0x1p-8, t.l);
+    const DD g = Mal(f, Tafel(lorenz_ln2));
+    DD eg = Tafel(lorenz_exp_reihe[11]);
+    for (int j = 10; j >= 0; --j) eg = Plus(Mal(eg, g), Tafel(lorenz_exp_reihe[j]));
+    const DD s = Mal(Tafel(lorenz_exp2[n_ganz & 255]), eg);
+    double mb;
+    int32_t eb;
+    Normieren(b, &mb, &eb);
+    const DD mag = Mal(s, mb);
+    const int32_t gesamt = (n_ganz >> 8) + eb;  // b|x|^a = mag 2^gesamt
+    if (gesamt > 1030) {
+        const double gross = mb > 0 ? HUGE_VAL : -HUGE_VAL;
+        return x < 0 ? -gross : gross;
+    }
+    if (gesamt < -100) return x < 0 ? 1.0 : -1.0;
+    if (gesamt <= 60) {
+        const double skala = std::ldexp(1.0, gesamt);
+        const DD y = Plus(DD{mag.h * skala, mag.l * skala}, DD{-1.0, 0.0});
+        return MitSeite(x, y.h + y.l);
+    }
+    // b|x|^a >= 2^59: (mag - 2^-gesamt) rounded, then scaled (to infinity
+    // where it overflows).
+    const DD v = Plus(mag, DD{-std::ldexp(1.0, -gesamt), 0.0});
+    return MitSeite(x, std::ldexp(v.h + v.l, gesamt));
+}
+
+LorenzParameter LorenzVorbereiten(double a, double b) {
+    LorenzParameter p{};
+    p.a = a;
+    p.b = b;
+    const double betrag_a = std::fabs(a);
+    p.schnell = std::isfinite(b) && (a == 0 || (betrag_a >= 0x1p-500 && betrag_a <= 0x1p100));
+    // Beyond |a| = 8 the early estimate of 256 t and its unnormalised low
+    // part are too coarse (maps/lorenz_kern.h): a variant normalises first.
+    p.gross = betrag_a > 8.0;
+    p.a256 = a * 256.0;
+    if (p.schnell && b != 0) Normieren(b, &p.mb, &p.eb);
+    p.eps = (1.0 + betrag_a) * 0x1p-74;
+    return p;
+}
+
+double LorenzPortabel(const LorenzParameter& par, double x) {
+    return LorenzSkalar(par, x);
+}
+
+double LorenzKettePortabel(const LorenzParameter& par, int32_t k, double x) {
+    for (int32_t s = 0; s < k; ++s) x = LorenzSkalar(par, x);
+    return x;
+}
+
+void LorenzFeldPortabel(const LorenzParameter& par, int32_t k, double* werte, int32_t anzahl) {
+    constexpr int32_t spuren = 8;
+    for (int32_t anfang = 0; anfang < anzahl; anfang += spuren) {
+        const int32_t n = anzahl - anfang < spuren ? anzahl - anfang : spuren;
+        double y[spuren];
+        for (int32_t i = 0; i < n; ++i) y[i] = werte[anfang + i];
+        for (int32_t s = 0; s < k; ++s)
+            for (int32_t i = 0; i < n; ++i) y[i] = LorenzSkalar(par, y[i]);
+        for (int32_t i = 0; i < n; ++i) werte[anfang + i] = y[i];
+    }
+}
+
+namespace {
+
+bool vektorweg_erlaubt = true;
+
+bool Avx2FmaDa() {
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && !defined(__EMSCRIPTEN__) && \
+    defined(ZYKLOR_AVX2)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+bool Avx2Fma() {
+    static const bool da = Avx2FmaDa();
+    return da && vektorweg_erlaubt;
+}
+
+void VektorwegErlauben(bool erlaubt) {
+    vektorweg_erlaubt = erlaubt;
+}
+
+#ifndef ZYKLOR_AVX2
+// Without the vector file (not x86-64): never called, as Avx2Fma() is false.
+double LorenzFma(const LorenzParameter& p, double x) {
+    return LorenzPortabel(p, x);
+}
+double LorenzKetteFma(const LorenzParameter& p, int32_t k, double x) {
+    return LorenzKettePortabel(p, k, x);
+}
+void LorenzFeldAvx2(const LorenzParameter&, int32_t, double*, int32_t) {}
+void LogistischFeldAvx2(double, int32_t, double*, int32_t) {}
+void VanDerPolFeldAvx2(int32_t, double*, int32_t) {}
+#endif

@@ -1,0 +1,331 @@
+// The maps side by side with AVX2 and FMA, four points to a vector; chosen
+// at run time (Avx2Fma) and built with -mavx2 -mfma for this file alone.
+// Everything here has internal linkage but the entry points declared in
+// maps/lorenz.h, so that no AVX2 code stands in for a function the rest of
+// the program shares.
+//
+// Lorenz: the arithmetic of maps/lorenz_kern.h on vectors: the same bits as
+// the portable path, lane by lane. Logistic and Van der Pol: a vector value
+// is taken only where it is provably the long double evaluation's (see
+// below); every other lane is computed by that evaluation itself.
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "maps/abbildungen.h"
+#include "maps/lorenz.h"
+
+#define ZYKLOR_KERN_INLINE inline __attribute__((always_inline))
+
+namespace {
+
+#include "maps/lorenz_tafeln.h"
+
+inline uint64_t Bits(double x) {
+    uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return u;
+}
+inline double AusBits(uint64_t u) {
+    double x;
+    std::memcpy(&x, &u, sizeof x);
+    return x;
+}
+
+// G vectors of four: the kernel's operations on all of them one after the
+// other, so that the processor has G independent chains at hand.
+template <int G>
+struct VG {
+    __m256d v[G];
+};
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> operator+(VG<G> a, VG<G> b) {
+    for (int g = 0; g < G; ++g) a.v[g] = _mm256_add_pd(a.v[g], b.v[g]);
+    return a;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> operator-(VG<G> a, VG<G> b) {
+    for (int g = 0; g < G; ++g) a.v[g] = _mm256_sub_pd(a.v[g], b.v[g]);
+    return a;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> operator*(VG<G> a, VG<G> b) {
+    for (int g = 0; g < G; ++g) a.v[g] = _mm256_mul_pd(a.v[g], b.v[g]);
+    return a;
+}
+inline double Konst(double, double c) {
+    return c;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> Konst(VG<G>, double c) {
+    VG<G> r;
+    for (int g = 0; g < G; ++g) r.v[g] = _mm256_set1_pd(c);
+    return r;
+}
+inline double MalMinusEins(double m, double r) {
+    return __builtin_fma(m, r, -1.0);
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> MalMinusEins(VG<G> m, VG<G> r) {
+    for (int g = 0; g < G; ++g) m.v[g] = _mm256_fmsub_pd(m.v[g], r.v[g], _mm256_set1_pd(1.0));
+    return m;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> Fehler(VG<G> a, VG<G> b, VG<G> p) {
+    for (int g = 0; g < G; ++g) a.v[g] = _mm256_fmsub_pd(a.v[g], b.v[g], p.v[g]);
+    return a;
+}
+inline double Fehler(double a, double b, double p) {
+    return __builtin_fma(a, b, -p);
+}
+
+}  // namespace
+
+namespace {
+
+#include "maps/lorenz_kern.h"
+#include "maps/lorenz_skalar.h"
+
+// No vector constant at namespace scope: its initialiser would run AVX code
+// at start-up, also on processors without it.
+#define betrag_maske _mm256_set1_epi64x(0x7fffffffffffffff)
+
+#ifndef ZYKLOR_LORENZ_GRUPPE
+#define ZYKLOR_LORENZ_GRUPPE 2
+#endif
+constexpr int lorenz_gruppe = ZYKLOR_LORENZ_GRUPPE;
+
+ZYKLOR_KERN_INLINE __m256d Sammeln(const double* basis, __m256i index) {
+    return _mm256_i64gather_pd(basis, index, 8);
+}
+
+// One step of the Lorenz map at G times four points.
+template <int G, bool grosses_a>
+ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
+    const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
+    __m256i schlecht[G];
+    VG<G> e, m, r, tab_h, tab_l, a256;
+    for (int g = 0; g < G; ++g) {
+        const __m256i u = _mm256_and_si256(_mm256_castpd_si256(x[g]), betrag_maske);
+        const __m256i ex = _mm256_srli_epi64(u, 52);
+        schlecht[g] = _mm256_or_si256(_mm256_cmpeq_epi64(ex, _mm256_setzero_si256()),
+                                      _mm256_cmpeq_epi64(ex, _mm256_set1_epi64x(0x7ff)));
+        const __m256i mantisse = _mm256_and_si256(u, _mm256_set1_epi64x(0x000fffffffffffff));
+        const __m256i i = _mm256_srli_epi64(
+            _mm256_add_epi64(mantisse, _mm256_set1_epi64x(int64_t{1} << 43)), 44);
+        m.v[g] = _mm256_castsi256_pd(
+            _mm256_or_si256(mantisse, _mm256_set1_epi64x(0x3ff0000000000000)));
+        // The exponent as a double: 2^52 + ex, less 2^52 + 1023.
+        e.v[g] = _mm256_sub_pd(
+            _mm256_castsi256_pd(_mm256_or_si256(ex, _mm256_set1_epi64x(0x4330000000000000))),
+            _mm256_set1_pd(0x1p52 + 1023.0));
+        const __m256i i2 = _mm256_add_epi64(i, i);
+        r.v[g] = Sammeln(lorenz_r, i);
+        tab_h.v[g] = Sammeln(&lorenz_log2[0][0], i2);
+        tab_l.v[g] = Sammeln(&lorenz_log2[0][1], i2);
+        a256.v[g] = _mm256_set1_pd(par.a256);
+    }
+    VG<G> frueh;
+    const Paar<VG<G>> t = LorenzLogSchnell<grosses_a>(e, m, r, tab_h, tab_l, a256, &frueh);
+    VG<G> nd, skala, vz, mb, eh, el;
+    for (int g = 0; g < G; ++g) {
+        schlecht[g] = _mm256_or_si256(
+            schlecht[g],
+            _mm256_castpd_si256(_mm256_cmp_pd(_mm256_and_pd(frueh.v[g], betrag_maske_pd),
+                                              _mm256_set1_pd(1100.0 * 256.0), _CMP_NLT_UQ)));
+        const __m256d k = _mm256_add_pd(frueh.v[g], _mm256_set1_pd(magie));
+        const __m256i n = _mm256_sub_epi64(_mm256_castpd_si256(k),
+                                           _mm256_castpd_si256(_mm256_set1_pd(magie)));
+        nd.v[g] = _mm256_sub_pd(k, _mm256_set1_pd(magie));
+        // Biased exponent of 2^(N div 256 + eb); N + 2^28 > 0 where it counts.
+        const __m256i biased = _mm256_add_epi64(
+            _mm256_srli_epi64(_mm256_add_epi64(n, _mm256_set1_epi64x(int64_t{1} << 28)), 8),
+            _mm256_set1_epi64x(int64_t{par.eb} + 1023 - (int64_t{1} << 20)));
+        schlecht[g] = _mm256_or_si256(
+            schlecht[g],
+            _mm256_or_si256(_mm256_cmpgt_epi64(_mm256_set1_epi64x(1023 - 960), biased),
+                            _mm256_cmpgt_epi64(biased, _mm256_set1_epi64x(1023 + 960))));
+        const __m256i biased_sicher = _mm256_and_si256(
+            _mm256_andnot_si256(schlecht[g], biased), _mm256_set1_epi64x(0x7ff));
+        skala.v[g] = _mm256_castsi256_pd(_mm256_slli_epi64(biased_sicher, 52));
+        const __m256i j2 = _mm256_slli_epi64(_mm256_and_si256(n, _mm256_set1_epi64x(255)), 1);
+        vz.v[g] = _mm256_or_pd(_mm256_set1_pd(1.0), _mm256_and_pd(x[g], _mm256_set1_pd(-0.0)));
+        mb.v[g] = _mm256_set1_pd(par.mb);
+        eh.v[g] = Sammeln(&lorenz_exp2[0][0], j2);
+        el.v[g] = Sammeln(&lorenz_exp2[0][1], j2);
+    }
+    VG<G> gross;
+    const Paar<VG<G>> y = LorenzExpSchnell(t.h, t.l, nd, eh, el, mb, skala, vz, &gross);
+    for (int g = 0; g < G; ++g) {
+        const __m256d d = _mm256_add_pd(
+            _mm256_mul_pd(_mm256_set1_pd(par.eps), _mm256_and_pd(gross.v[g], betrag_maske_pd)),
+            _mm256_mul_pd(_mm256_set1_pd(0x1p-104), _mm256_and_pd(y.h.v[g], betrag_maske_pd)));
+        const __m256d r1 = _mm256_add_pd(y.h.v[g], _mm256_sub_pd(y.l.v[g], d));
+        const __m256d r2 = _mm256_add_pd(y.h.v[g], _mm256_add_pd(y.l.v[g], d));
+        const __m256d gut = _mm256_andnot_pd(
+            _mm256_castsi256_pd(schlecht[g]),
+            _mm256_and_pd(_mm256_cmp_pd(r1, r2, _CMP_EQ_OQ),
+                          _mm256_cmp_pd(r1, _mm256_setzero_pd(), _CMP_NEQ_UQ)));
+        const int maske = _mm256_movemask_pd(gut);
+        if (maske != 0xf) {
+            alignas(32) double aus[4], ein[4];
+            _mm256_store_pd(aus, r1);
+            _mm256_store_pd(ein, x[g]);
+            for (int l = 0; l < 4; ++l)
+                if (!(maske >> l & 1)) aus[l] = LorenzLangsam(par.a, par.b, ein[l]);
+            x[g] = _mm256_load_pd(aus);
+        } else {
+            x[g] = r1;
+        }
+    }
+}
+
+// The logistic map a x (1 - x) as the long double evaluation gives it:
+// w = (a x)(1 - x) with each of the three operations rounded to 64 bits,
+// then rounded to double. w lies within 3 2^-64 < 2^-62 of the exact value
+// v. v is computed here to about 2^-100; where every number within 2^-62 of
+// v rounds to the same double, that double is w's. Zeros, denormals and
+// values beyond 2^+-960 go to the long double evaluation itself.
+inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
+    const __m256d eins = _mm256_set1_pd(1.0);
+    const __m256d ph = _mm256_mul_pd(a, x);
+    const __m256d pl = _mm256_fmsub_pd(a, x, ph);
+    // 1 - x exactly as sh + sl; for |x| < 2 (else the lane goes one by one).
+    const __m256d sh = _mm256_sub_pd(eins, x);
+    const __m256d sl = _mm256_sub_pd(_mm256_sub_pd(eins, sh), x);
+    const __m256d h = _mm256_mul_pd(ph, sh);
+    const __m256d l = _mm256_fmsub_pd(ph, sh, h);
+    const __m256d vl = _mm256_fmadd_pd(ph, sl, _mm256_fmadd_pd(pl, sh, l));
+    const __m256d r = _mm256_add_pd(h, vl);
+    const __m256d rp = _mm256_add_pd(h, _mm256_fmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
+    const __m256d rm = _mm256_add_pd(h, _mm256_fnmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
+    const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
+    const __m256d betrag = _mm256_and_pd(r, betrag_maske_pd);
+    const __m256d im_bereich =
+        _mm256_and_pd(_mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-960), _CMP_GE_OQ),
+                      _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p960), _CMP_LE_OQ));
+    const __m256d x_klein =
+        _mm256_cmp_pd(_mm256_and_pd(x, betrag_maske_pd), _mm256_set1_pd(2.0), _CMP_LT_OQ);
+    *gut_aus = _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(rp, rm, _CMP_EQ_OQ), im_bereich), x_klein);
+    return r;
+}
+
+// Van der Pol: the two middle pieces 10x - 4 and 10x - 5 are exact in long
+// double, so one FMA rounds them as it does; the outer ones (2 - x)/4 and
+// (3 - x)/4 are exact there where 2 - x and 3 - x need at most 64 bits, which
+// holds for 2^-9 <= |x| <= 2^60 and for x = 0 (left) and for
+// 23/41 < x <= 2^60 (right). No branches: all four pieces, then the choice.
+inline __m256d VanDerPol4(__m256d x, __m256d* gut_aus) {
+    const __m256d viertel = _mm256_set1_pd(-0.25);
+    const __m256d zehn = _mm256_set1_pd(10.0);
+    const __m256d links = _mm256_fmadd_pd(x, viertel, _mm256_set1_pd(0.5));
+    const __m256d mitte1 = _mm256_fmsub_pd(x, zehn, _mm256_set1_pd(4.0));
+    const __m256d mitte2 = _mm256_fmsub_pd(x, zehn, _mm256_set1_pd(5.0));
+    const __m256d rechts = _mm256_fmadd_pd(x, viertel, _mm256_set1_pd(0.75));
+    const __m256d c1 = _mm256_cmp_pd(x, _mm256_set1_pd(18.0 / 41.0), _CMP_LE_OQ);
+    const __m256d c2 = _mm256_cmp_pd(x, _mm256_set1_pd(0.5), _CMP_LT_OQ);
+    const __m256d c3 = _mm256_cmp_pd(x, _mm256_set1_pd(0.5), _CMP_EQ_OQ);
+    const __m256d c4 = _mm256_cmp_pd(x, _mm256_set1_pd(23.0 / 41.0), _CMP_LE_OQ);
+    __m256d r = _mm256_blendv_pd(rechts, mitte2, c4);
+    r = _mm256_blendv_pd(r, _mm256_setzero_pd(), c3);
+    r = _mm256_blendv_pd(r, mitte1, c2);
+    r = _mm256_blendv_pd(r, links, c1);
+    const __m256d betrag = _mm256_and_pd(x, _mm256_castsi256_pd(betrag_maske));
+    const __m256d gross_genug = _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-9), _CMP_GE_OQ);
+    const __m256d klein_genug = _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p60), _CMP_LE_OQ);
+    const __m256d links_gut =
+        _mm256_or_pd(_mm256_and_pd(gross_genug, klein_genug),
+                     _mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ));
+    // Lanes of the left piece need links_gut, those of the right one x <= 2^60
+    // (false for NaN); the middle ones are always good.
+    const __m256d rechte_seite = _mm256_andnot_pd(c4, _mm256_cmp_pd(x, x, _CMP_ORD_Q));
+    const __m256d nan_oder_rechts = _mm256_or_pd(rechte_seite,
+                                                 _mm256_cmp_pd(x, x, _CMP_UNORD_Q));
+    const __m256d rechts_schlecht = _mm256_andnot_pd(klein_genug, nan_oder_rechts);
+    const __m256d links_schlecht = _mm256_andnot_pd(links_gut, c1);
+    *gut_aus = _mm256_andnot_pd(_mm256_or_pd(rechts_schlecht, links_schlecht),
+                                _mm256_castsi256_pd(_mm256_set1_epi64x(-1)));
+    return r;
+}
+
+// k steps of every point in groups of G vectors; a last group shorter than
+// G * 4 points is filled up with copies of its first point.
+template <int G, class F>
+void Feld(F schritt, int32_t k, double* werte, int32_t anzahl) {
+    constexpr int32_t gruppe = G * 4;
+    for (int32_t anfang = 0; anfang < anzahl; anfang += gruppe) {
+        const int32_t n = anzahl - anfang < gruppe ? anzahl - anfang : gruppe;
+        alignas(32) double y[gruppe];
+        for (int32_t i = 0; i < gruppe; ++i) y[i] = werte[anfang + (i < n ? i : 0)];
+        __m256d v[G];
+        for (int g = 0; g < G; ++g) v[g] = _mm256_load_pd(y + 4 * g);
+        for (int32_t s = 0; s < k; ++s) schritt(v);
+        for (int g = 0; g < G; ++g) _mm256_store_pd(y + 4 * g, v[g]);
+        for (int32_t i = 0; i < n; ++i) werte[anfang + i] = y[i];
+    }
+}
+
+// The lanes the vector path cannot vouch for, one by one.
+template <class F>
+inline __m256d Nachbessern(__m256d r, __m256d x, __m256d gut, F einzeln) {
+    const int maske = _mm256_movemask_pd(gut);
+    if (maske == 0xf) return r;
+    alignas(32) double aus[4], ein[4];
+    _mm256_store_pd(aus, r);
+    _mm256_store_pd(ein, x);
+    for (int l = 0; l < 4; ++l)
+        if (!(maske >> l & 1)) aus[l] = einzeln(ein[l]);
+    return _mm256_load_pd(aus);
+}
+
+}  // namespace
+
+double LorenzFma(const LorenzParameter& p, double x) {
+    return LorenzSkalar(p, x);
+}
+
+double LorenzKetteFma(const LorenzParameter& p, int32_t k, double x) {
+    for (int32_t s = 0; s < k; ++s) x = LorenzSkalar(p, x);
+    return x;
+}
+
+void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl) {
+    if (!p.schnell) {
+        // a or b outside the fast path's range: every value is the slow path's.
+        for (int32_t i = 0; i < anzahl; ++i)
+            for (int32_t s = 0; s < k; ++s) werte[i] = LorenzSkalar(p, werte[i]);
+        return;
+    }
+    if (p.gross)
+        Feld<lorenz_gruppe>([&p](__m256d* x) { LorenzG<lorenz_gruppe, true>(p, x); }, k, werte,
+                            anzahl);
+    else
+        Feld<lorenz_gruppe>([&p](__m256d* x) { LorenzG<lorenz_gruppe, false>(p, x); }, k, werte,
+                            anzahl);
+}
+
+void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {
+    const __m256d av = _mm256_set1_pd(a);
+    Feld<8>(
+        [av, a](__m256d* x) {
+            for (int g = 0; g < 8; ++g) {
+                __m256d gut;
+                const __m256d r = Logistisch4(av, x[g], &gut);
+                x[g] = Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
+            }
+        },
+        k, werte, anzahl);
+}
+
+void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl) {
+    Feld<8>(
+        [](__m256d* x) {
+            for (int g = 0; g < 8; ++g) {
+                __m256d gut;
+                const __m256d r = VanDerPol4(x[g], &gut);
+                x[g] = Nachbessern(r, x[g], gut, [](double y) { return VanDerPolAbbildung(y); });
+            }
+        },
+        k, werte, anzahl);
+}

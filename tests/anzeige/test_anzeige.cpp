@@ -1,0 +1,152 @@
+// The readout written cell by cell where it changed gives the very pixels
+// of writing it whole: texts at the same and at neighbouring points, in
+// changing colours and lengths, over and under lines and dots, partly
+// clipped, in windows of every size - compared after every call.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/grafik.h"
+#include "plot/kurv.h"
+#include "plot/kurv_intern.h"
+#include "runs/lauf_intern.h"
+
+namespace {
+
+uint64_t zustand = 1;
+uint64_t Zufall() {
+    zustand = zustand * 6364136223846793005u + 1442695040888963407u;
+    return zustand >> 33;
+}
+double Zwischen(double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(Zufall() % 100000) / 100000.0;
+}
+
+struct Aufruf {
+    double x1, y1, x2, y2;
+    int16_t aktion, farbe, xytextfarbe;
+    std::string text;
+};
+
+// The screen, hashed eight pixels at a time.
+uint64_t Bild() {
+    uint64_t h = 1469598103934665603u;
+    const uint8_t* p = gr_bildpuffer();
+    for (int i = 0; i < gr_breite * gr_hoehe; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        h = (h ^ w) * 0x9e3779b97f4a7c15u;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
+// Plays the calls and returns the screen after each.
+std::vector<uint64_t> Spielen(const std::vector<Aufruf>& aufrufe, double w,
+                                          bool merken) {
+    gr_zuruecksetzen();
+    kurv_zuruecksetzen();
+    kurv_text_merken(merken);
+    std::vector<uint64_t> bilder;
+    for (const Aufruf& a : aufrufe) {
+        kurv_plot_3(a.x1, a.y1, a.x2, a.y2, a.aktion, a.farbe, 1, 0.0, w, -1.0, 1.0, 15, 7,
+                    a.xytextfarbe, 4, 0, 1, "Titel", "n", "x_n", a.text.c_str());
+        bilder.push_back(Bild());
+    }
+    kurv_text_merken(true);
+    return bilder;
+}
+
+std::string Zahlentext(int stellen) {
+    std::string t = "x_n=";
+    for (int i = 0; i < stellen; ++i) t += static_cast<char>('0' + Zufall() % 10);
+    if (Zufall() % 3 == 0) t += "     ";
+    return t;
+}
+
+TEST(Anzeige, ZellenweiseWieGanzGeschrieben) {
+    backend_setzen(nullptr);
+    for (int runde = 0; runde < 40; ++runde) {
+        const double w = runde % 4 == 0 ? 3.0 : 200.0;  // a narrow world: the text spills over
+        // A few fixed points of the readout, some close together, some by the edge.
+        const double stellen[][2] = {{3, 0.93}, {3, 0.88}, {3, 0.83}, {3, 0.90},
+                                     {w * 0.97, 0.5}, {-w * 0.01, 0.1}, {3, -0.99}, {w * 0.5, 1.0}};
+        std::vector<Aufruf> aufrufe;
+        aufrufe.push_back({0, 0, 0, 0, aktion_rahmen + aktion_text, 14, 15, ""});
+        for (int i = 0; i < 200; ++i) {
+            const int art = Zufall() % 10;
+            const auto& p = stellen[Zufall() % (runde % 2 ? 8 : 3)];
+            Aufruf a{p[0], p[1], 0, 0, aktion_rahmen + aktion_text, 14,
+                     static_cast<int16_t>(Zufall() % 5 == 0 ? Zufall() % 16 : 15),
+                     Zahlentext(static_cast<int>(Zufall() % 14))};
+            if (art < 2) {
+                // A line through the readout, or a dot on it.
+                a.aktion = aktion_rahmen + (art == 0 ? aktion_linie : aktion_dickpunkt);
+                a.x1 = Zwischen(0, w * 0.4);
+                a.y1 = Zwischen(0.7, 1.0);
+                a.x2 = Zwischen(0, w * 0.4);
+                a.y2 = Zwischen(0.6, 1.0);
+                a.farbe = static_cast<int16_t>(Zufall() % 16);
+            } else if (art == 2) {
+                a.text = "n  =" + std::to_string(Zufall() % 1000000);
+            }
+            aufrufe.push_back(a);
+        }
+        const auto ganz = Spielen(aufrufe, w, false);
+        const auto zellenweise = Spielen(aufrufe, w, true);
+        for (size_t i = 0; i < ganz.size(); ++i)
+            ASSERT_TRUE(ganz[i] == zellenweise[i]) << "round " << runde << ", call " << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The readout's numbers: the very text of printf's %.*g and %ld.
+TEST(Anzeige, ZahlenWieMitPrintf) {
+    uint64_t z = 99;
+    auto zufall = [&z] {
+        z ^= z << 13;
+        z ^= z >> 7;
+        z ^= z << 17;
+        return z;
+    };
+    std::vector<double> werte = {0.0, -0.0, 1.0, -1.0, 0.1, 1e-5, 1e-4, 99999.5, 1e15, 1e16,
+                                 1e17, 123456789.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                                 0.5, 0.125, 9.9999999999999995e-5, 0.00099999999, 999999.95,
+                                 HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan("")};
+    for (int i = 0; i < 20000; ++i) {
+        uint64_t bits = zufall();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        werte.push_back(d);
+        werte.push_back(static_cast<double>(static_cast<int64_t>(zufall() % 2000001) - 1000000) /
+                        static_cast<double>(1 + zufall() % 100000));
+    }
+    for (double w : werte) {
+        for (int stellen : {-1, 0, 1, 2, 5, 8, 15, 17, 18, 40}) {
+            char ziel[100] = "x=";
+            ZahlAnhaengen(ziel, w, stellen);
+            char soll[200];
+            std::snprintf(soll, sizeof soll, "x=%.*g", stellen, w);
+            soll[99] = '\0';
+            ASSERT_STREQ(ziel, soll) << stellen;
+        }
+    }
+    for (int32_t n : {0, 1, -1, 9, 10, 99, 100, 123456, -123456, INT32_MAX, INT32_MIN}) {
+        char ziel[100] = "n=";
+        GanzzahlAnhaengen(ziel, n);
+        char soll[100];
+        std::snprintf(soll, sizeof soll, "n=%ld", static_cast<long>(n));
+        EXPECT_STREQ(ziel, soll);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The Lorenz map in double-double: correctly rounded against MPFR, the same
+// bits on every path (portable, FMA, vector; one by one and side by side),
+// and the special inputs as before. The logistic and Van der Pol maps side
+// by side: the bits of the long double evaluation.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "maps/abbildungen.h"
+#include "maps/abbildungen_intern.h"
+#include "maps/lorenz.h"
+#include "tests/bits/punkte.h"
+
+#ifdef ZYKLOR_MPFR
+#include <mpfr.h>
+#endif
+
+#include "maps/lorenz_tafeln.h"
+
+namespace {
+
+constexpr double inf = HUGE_VAL;
+constexpr double nan_d = std::numeric_limits<double>::quiet_NaN();
+constexpr double a0 = 0.5138205128, b0 = 1.95;
+
+bool GleicheBits(double p, double q) {
+    return std::memcmp(&p, &q, sizeof p) == 0;
+}
+
+// Position of a double on the line of all doubles, for ulp distances.
+int64_t Ordnung(double d) {
+    int64_t i;
+    std::memcpy(&i, &d, sizeof i);
+    return i < 0 ? std::numeric_limits<int64_t>::min() - i : i;
+}
+
+#ifdef ZYKLOR_MPFR
+// +-(1 - b|x|^a) exactly (600 bits), rounded once to double.
+double Genau(double a, double b, double x) {
+    mpfr_t v, w;
+    mpfr_init2(v, 600);
+    mpfr_init2(w, 600);
+    mpfr_set_d(v, std::fabs(x), MPFR_RNDN);
+    mpfr_set_d(w, a, MPFR_RNDN);
+    mpfr_pow(v, v, w, MPFR_RNDN);
+    mpfr_mul_d(v, v, b, MPFR_RNDN);
+    if (x < 0)
+        mpfr_ui_sub(v, 1, v, MPFR_RNDN);
+    else
+        mpfr_sub_ui(v, v, 1, MPFR_RNDN);
+    const double r = mpfr_get_d(v, MPFR_RNDN);
+    mpfr_clear(v);
+    mpfr_clear(w);
+    return r == 0 ? 0.0 : r;
+}
+#endif
+
+// The quick half of the accuracy goal (the million is bench/run's): every
+// point of the table correctly rounded, none more than 1 ulp off.
+TEST(Lorenz, KorrektGerundetGegenMpfr) {
+#ifndef ZYKLOR_MPFR
+    GTEST_SKIP() << "MPFR not found (Debian's libmpfr-dev; tools/einrichten)";
+#else
+    const std::vector<LorenzPunkt> punkte = LorenzPunkte(2500);
+    int falsch = 0;
+    for (const LorenzPunkt& p : punkte) {
+        if (p.x == 0) continue;  // the map's own value there is 0
+        const double soll = Genau(p.a, p.b, p.x);
+        const double ist = LorenzAbbildung(p.a, p.b, p.x);
+        if (GleicheBits(ist, soll)) continue;
+        ++falsch;
+        EXPECT_LE(std::llabs(Ordnung(ist) - Ordnung(soll)), 1)
+            << std::hexfloat << "a " << p.a << " b " << p.b << " x " << p.x << ": " << ist
+            << " != " << soll;
+    }
+    // 99.999 % of 5000 and some points: not one wrong.
+    EXPECT_EQ(falsch, 0) << "of " << punkte.size();
+#endif
+}
+
+// The committed tables (maps/erzeugen/lorenz_tafeln.cpp made them) are the
+// double-doubles nearest the exact values: hi the value rounded, lo the rest
+// rounded.
+TEST(Lorenz, TafelnWieMitMpfr) {
+#ifndef ZYKLOR_MPFR
+    GTEST_SKIP() << "MPFR not found (Debian's libmpfr-dev; tools/einrichten)";
+#else
+    mpfr_t v, rest;
+    mpfr_init2(v, 400);
+    mpfr_init2(rest, 400);
+    auto pruefen = [&](const double (&paar)[2], const char* was, int i) {
+        EXPECT_EQ(paar[0], mpfr_get_d(v, MPFR_RNDN)) << was << " " << i;
+        mpfr_sub_d(rest, v, paar[0], MPFR_RNDN);
+        EXPECT_EQ(paar[1], mpfr_get_d(rest, MPFR_RNDN)) << was << " " << i;
+    };
+    for (int i = 0; i <= 256; ++i) {
+        // r_i: 1/(1 + i/256) to a multiple of 2^-9, so m r_i - 1 is exact.
+        mpfr_set_ui(v, 512 * 256, MPFR_RNDN);
+        mpfr_div_ui(v, v, 256 + i, MPFR_RNDN);
+        mpfr_rint(v, v, MPFR_RNDN);
+        mpfr_div_ui(v, v, 512, MPFR_RNDN);
+        EXPECT_EQ(lorenz_r[i], mpfr_get_d(v, MPFR_RNDN)) << i;
+        mpfr_log2(v, v, MPFR_RNDN);
+        mpfr_neg(v, v, MPFR_RNDN);
+        pruefen(lorenz_log2[i], "-log2 r", i);
+    }
+    for (int j = 0; j < 256; ++j) {
+        mpfr_set_si(v, j, MPFR_RNDN);
+        mpfr_div_ui(v, v, 256, MPFR_RNDN);
+        mpfr_ui_pow(v, 2, v, MPFR_RNDN);
+        pruefen(lorenz_exp2[j], "2^(j/256)", j);
+    }
+    mpfr_const_log2(v, MPFR_RNDN);
+    pruefen(lorenz_ln2, "ln 2", 0);
+    mpfr_clear(v);
+    mpfr_clear(rest);
+#endif
+}
+
+// Exact where the value is: powers of two, exponents 0 and 1, zero results
+// (+0 on both sides), x = +-1.
+TEST(Lorenz, GenauWoDerWertEsIst) {
+    EXPECT_TRUE(GleicheBits(LorenzAbbildung(1.0, 2.0, 0.5), 0.0));
+    EXPECT_TRUE(GleicheBits(LorenzAbbildung(1.0, 2.0, -0.5), 0.0));
+    EXPECT_TRUE(GleicheBits(LorenzAbbildung(0.5, 2.0, 0.25), 0.0));
+    EXPECT_TRUE(GleicheBits(LorenzAbbildung(2.0, 4.0, -0.5), 0.0));
+    EXPECT_EQ(LorenzAbbildung(0.5, 1.0, 4.0), 1.0);
+    EXPECT_EQ(LorenzAbbildung(2.0, 3.0, 0.5), -0.25);
+    EXPECT_EQ(LorenzAbbildung(-1.0, 1.0, 8.0), -0.875);
+    EXPECT_EQ(LorenzAbbildung(a0, b0, 1.0), 0.95);
+    EXPECT_EQ(LorenzAbbildung(a0, b0, -1.0), -0.95);
+    EXPECT_EQ(LorenzAbbildung(0.0, b0, 0.3), 0.95);
+    EXPECT_EQ(LorenzAbbildung(0.0, b0, -0.3), -0.95);
+    EXPECT_EQ(LorenzAbbildung(0.0, b0, inf), 0.95);
+    EXPECT_EQ(LorenzAbbildung(0.0, b0, nan_d), 0.95);
+}
+
+// The special inputs: x = 0 gives 0 whatever a and b are; |x|^a follows C's
+// pow where x or a is 0, infinite or NaN; beyond the range of double the
+// value is +-infinity, far below it b|x|^a - 1 is -1.
+TEST(Lorenz, Sonderfaelle) {
+    struct {
+        double a, b, x, soll;
+    } const faelle[] = {
+        {a0, b0, 0.0, 0.0},       {a0, b0, -0.0, 0.0},     {nan_d, nan_d, 0.0, 0.0},
+        {-2.0, b0, 0.0, 0.0},     {a0, b0, inf, inf},      {a0, b0, -inf, -inf},
+        {-a0, b0, inf, -1.0},     {-a0, b0, -inf, 1.0},    {2.0, 1.0, 1e300, inf},
+        {2.0, 1.0, -1e300, -inf}, {2.0, -1.0, 1e300, -inf}, {a0, 0.0, 0.3, -1.0},
+        {a0, 0.0, -0.3, 1.0},     {300.0, 0.0, 1e300, -1.0}, {a0, inf, 0.3, inf},
+        {a0, -inf, -0.3, inf},    {a0, inf, 4.9e-324, inf}, {40.0, b0, 1e-300, -1.0},
+        {-40.0, b0, 1e-300, inf}, {inf, b0, 0.5, -1.0},    {inf, b0, 2.0, inf},
+        {-inf, b0, 0.5, inf},     {inf, b0, 1.0, 0.95},    {nan_d, b0, 1.0, 0.95},
+        {1e300, b0, 0.5, -1.0},   {1e300, b0, 2.0, inf},   {-1e300, b0, 0.5, inf},
+        // 0.5^tiny - 1 = tiny ln(1/2) rounds to the denormal -2^-1074.
+        {4.9e-324, 1.0, 0.5, -4.9e-324},
+    };
+    for (const auto& f : faelle) {
+        const double ist = LorenzAbbildung(f.a, f.b, f.x);
+        EXPECT_TRUE(GleicheBits(ist, f.soll))
+            << std::hexfloat << "a " << f.a << " b " << f.b << " x " << f.x << ": " << ist;
+    }
+    for (double a : {a0, -a0, 2.0}) EXPECT_TRUE(std::isnan(LorenzAbbildung(a, b0, nan_d)));
+    EXPECT_TRUE(std::isnan(LorenzAbbildung(nan_d, b0, 0.5)));
+    EXPECT_TRUE(std::isnan(LorenzAbbildung(a0, nan_d, 0.5)));
+    EXPECT_TRUE(std::isnan(LorenzAbbildung(-a0, inf, 0.0 + inf)));
+}
+
+// Portable path, FMA path and vector path, one by one and side by side:
+// the same bits at every point of the table and along f^k.
+TEST(Lorenz, GleicheBitsAufJedemWeg) {
+    std::vector<LorenzPunkt> punkte = LorenzPunkte(2000);
+    for (double x : {0.0, -0.0, inf, -inf, nan_d, 4.9e-324, -1e-310, DBL_MAX})
+        punkte.push_back({a0, b0, x});
+    for (const LorenzPunkt& p : punkte) {
+        const LorenzParameter par = LorenzVorbereiten(p.a, p.b);
+        const double portabel = LorenzPortabel(par, p.x);
+        ASSERT_TRUE(GleicheBits(portabel, LorenzLangsam(p.a, p.b, p.x)) ||
+                    std::isnan(portabel))
+            << std::hexfloat << "slow path, a " << p.a << " x " << p.x;
+        if (!Avx2Fma()) continue;
+        ASSERT_TRUE(GleicheBits(portabel, LorenzFma(par, p.x)))
+            << std::hexfloat << "a " << p.a << " b " << p.b << " x " << p.x;
+    }
+    if (!Avx2Fma()) GTEST_SKIP() << "no AVX2 and FMA here: only the portable path";
+    // Side by side, in groups of every length, a few steps of f^k.
+    for (int32_t anzahl : {1, 3, 4, 5, 8, 13, 64}) {
+        for (size_t anfang = 0; anfang + anzahl <= punkte.size(); anfang += 97) {
+            const double a = punkte[anfang].a, b = punkte[anfang].b;
+            const LorenzParameter par = LorenzVorbereiten(a, b);
+            std::vector<double> y(anzahl);
+            for (int32_t i = 0; i < anzahl; ++i) y[i] = punkte[anfang + i].x;
+            const std::vector<double> x = y;
+            IterierteFktFeld(1, a, b, 3, y.data(), anzahl);
+            for (int32_t i = 0; i < anzahl; ++i) {
+                double soll = x[i];
+                for (int s = 0; s < 3; ++s) soll = LorenzPortabel(par, soll);
+                ASSERT_TRUE(GleicheBits(y[i], soll) || (std::isnan(y[i]) && std::isnan(soll)))
+                    << std::hexfloat << "a " << a << " b " << b << " x " << x[i];
+            }
+        }
+    }
+}
+
+// The orbit from the defaults: vector path and portable path, 10000 steps.
+TEST(Lorenz, OrbitAufBeidenWegenGleich) {
+    std::vector<double> y = {0.1, -0.7, 0.3, 0.9};
+    const std::vector<double> x = y;
+    IterierteFktFeld(1, a0, b0, 10000, y.data(), 4);
+    VektorwegErlauben(false);
+    for (size_t i = 0; i < x.size(); ++i)
+        EXPECT_TRUE(GleicheBits(y[i], IterierteFkt(1, a0, b0, 10000, x[i]))) << x[i];
+    VektorwegErlauben(true);
+}
+
+// Logistic and Van der Pol side by side against one by one in long double.
+std::vector<double> LogistikPunkte() {
+    std::vector<double> x;
+    for (int i = 0; i <= 600; ++i) x.push_back(i / 600.0);
+    for (double v : {0.0, -0.0, 1.0, 1e-300, -1e-300, 4.9e-324, 1e-20, 0x1p-11, 0x1p-12, 0.999999,
+                     1.0000001, 2.0, -3.0, 1e300, -1e300, DBL_MAX, inf, -inf, nan_d, 0.5,
+                     18.0 / 41.0, std::nextafter(18.0 / 41.0, 1.0), 23.0 / 41.0,
+                     std::nextafter(23.0 / 41.0, 1.0), std::nextafter(0.5, 0.0),
+                     std::nextafter(0.5, 1.0), 0x1p-9, -0x1p-9, 0x1p-10, -0x1p-10, 0x1p60,
+                     0x1p61, -0x1p61, 1e-310, -1e-310})
+        x.push_back(v);
+    uint64_t zustand = 3;
+    for (int i = 0; i < 3000; ++i) x.push_back(2.4 * Gleich01(zustand) - 0.7);
+    for (int i = 0; i < 500; ++i) x.push_back(ZufallsX(zustand));
+    return x;
+}
+
+TEST(LogistikUndVanDerPol, NebeneinanderWieEinzelnInLongDouble) {
+    const std::vector<double> x = LogistikPunkte();
+    const int32_t n = static_cast<int32_t>(x.size());
+    for (int32_t k : {1, 2, 50}) {
+        for (double a : {3.7, 4.0, 3.83, 2.5, -2.0, 1e-300, 1e300, 0.0, 4.5}) {
+            std::vector<double> y = x;
+            IterierteFktFeld(2, a, 0.0, k, y.data(), n);
+            for (int32_t i = 0; i < n; ++i) {
+                double soll = x[i];
+                for (int32_t s = 0; s < k; ++s) soll = LogistischWert(a, soll);
+                ASSERT_TRUE(GleicheBits(y[i], soll) || (std::isnan(y[i]) && std::isnan(soll)))
+                    << std::hexfloat << "a " << a << " k " << k << " x " << x[i] << ": " << y[i]
+                    << " != " << soll;
+            }
+        }
+        std::vector<double> y = x;
+        IterierteFktFeld(3, 0.0, 0.0, k, y.data(), n);
+        for (int32_t i = 0; i < n; ++i) {
+            double soll = x[i];
+            for (int32_t s = 0; s < k; ++s) soll = VanDerPolWert(soll);
+            ASSERT_TRUE(GleicheBits(y[i], soll) || (std::isnan(y[i]) && std::isnan(soll)))
+                << std::hexfloat << "k " << k << " x " << x[i] << ": " << y[i] << " != " << soll;
+        }
+    }
+}
+
+}  // namespace
