@@ -218,7 +218,7 @@ def main():
         png = os.path.join(ordner, "b.png")
         wir, mpl = abwechselnd([ZYKLOR, "--headless", "--keys", "lc", "--png", png],
                                [PYTHON, os.path.join(HIER, "matplotlib_treppe.py"), png])
-        zeile("default cobweb run to \"Fertig!\", PNG, vs matplotlib", wir, mpl, 0.02)
+        zeile("default cobweb run to \"Fertig!\", PNG, vs matplotlib", wir, mpl, 0.012)
         rss_treppe = spitze_kib([ZYKLOR, "--headless", "--keys", "lc", "--png", png])
     (z,) = abwechselnd([ZYKLOR, "--headless"], mal=max(MAL, 15))
     zeile("start to the menu, headless", z)
