@@ -27,7 +27,7 @@ async function seiteLaden() {
   return Date.now() - start;
 }
 
-const gruen = 2, weiss = 15;
+const gruen = 2, gelb = 14, weiss = 15;
 
 test.before(async () => {
   // The colours of the palette, as the native program writes them.
@@ -74,11 +74,13 @@ test('"c" runs to "Fertig!"', async () => {
   await foto('fertig.png');
   const ist = await leinwand(), soll = h.nativ('lc');
   // The message in the top right corner, white over the orbit's yellow; the
-  // orbit itself parts from the native one after some dozens of steps.
+  // Lorenz map gives the same bits in the browser, so the orbit's staircase
+  // is the native one too.
   const meldung = punkteDerFarbe(soll, weiss, 400, 0, 640, 30);
   assert.ok(meldung.length > 100, 'the native picture has the message');
   assert.deepEqual(punkteDerFarbe(ist, weiss, 400, 0, 640, 30), meldung);
   assert.deepEqual(punkteDerFarbe(ist, gruen), punkteDerFarbe(soll, gruen));
+  assert.deepEqual(punkteDerFarbe(ist, gelb), punkteDerFarbe(soll, gelb));
 });
 
 test('a key returns to the menu', async () => {
