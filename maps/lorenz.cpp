@@ -11,17 +11,7 @@
 namespace {
 
 #include "maps/lorenz_tafeln.h"
-
-inline uint64_t Bits(double x) {
-    uint64_t u;
-    std::memcpy(&u, &x, sizeof u);
-    return u;
-}
-inline double AusBits(uint64_t u) {
-    double x;
-    std::memcpy(&x, &u, sizeof x);
-    return x;
-}
+#include "maps/lorenz_bits.h"
 
 inline double Konst(double, double c) {
     return c;
