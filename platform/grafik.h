@@ -45,6 +45,9 @@ void gr_settextstyle(int font, int richtung, int groesse);
 void gr_settextjustify(int horizontal, int vertikal);
 int gr_textwidth(const char* text);
 void gr_outtextxy(int x, int y, const char* text);
+// As gr_outtextxy of as many full blocks in colour hintergrund and then of
+// the text in the current colour; in one pass where it can.
+void gr_outtextxy_zellen(int x, int y, const char* text, int hintergrund);
 // Later drawing is relative to (links, oben); clip non-zero clips to the
 // rectangle, edges included.
 void gr_setviewport(int links, int oben, int rechts, int unten, int clip);

@@ -13,8 +13,10 @@
 // descenders hang below; its strokes are drawn as one-pixel lines.
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "platform/bildschirm.h"
+#include "platform/cp437.h"
 #include "platform/grafik_intern.h"
 #include "platform/schriften/schriften.h"
 
@@ -132,6 +134,28 @@ bool BitmapZeichenGanz(const Textlage& a, const uint8_t* zeilen, int64_t u0, int
     return true;
 }
 
+// Cells n of a text at size 1 standing horizontally from (x, y), wholly
+// inside the clip window, each filled with the block in colour hintergrund
+// and then the character in colour farbe: eight pixels of a row at once.
+void ZellenGanz(const uint8_t* text, int64_t n, int64_t x, int64_t y, int hintergrund, int farbe) {
+    const uint8_t* block = schrift_8x8[static_cast<unsigned char>(CP437_BLOCK[0])];
+    const uint64_t vorne = uint64_t{0x0101010101010101} * uint8_t(farbe);
+    const uint64_t hinten = uint64_t{0x0101010101010101} * uint8_t(hintergrund);
+    for (int r = 0; r < 8; ++r) {
+        uint64_t b;
+        std::memcpy(&b, zeilenmasken.maske[block[r]], sizeof b);
+        uint8_t* ziel = &gr_puffer[y + r][x];
+        for (int64_t i = 0; i < n; ++i, ziel += 8) {
+            uint64_t g, punkte;
+            std::memcpy(&g, zeilenmasken.maske[schrift_8x8[text[i]][r]], sizeof g);
+            std::memcpy(&punkte, ziel, sizeof punkte);
+            punkte = (punkte & ~(b | g)) | (hinten & b & ~g) | (vorne & g);
+            std::memcpy(ziel, &punkte, sizeof punkte);
+        }
+    }
+    gr_puffer_leer = false;
+}
+
 void GlypheAufzeichnen(const Textlage& a, unsigned char code, int64_t u0, int64_t v0, int k) {
     GrOp op = gr_op_vorlage(GrOp::glyphe);
     op.vertikal = a.vertikal, op.code = code, op.k = uint8_t(k);
@@ -222,4 +246,29 @@ void gr_outtextxy(int x, int y, const char* text) {
         u += Vorschub(code);
     }
     bild_geaendert();
+}
+
+void gr_outtextxy_zellen(int x, int y, const char* text, int hintergrund) {
+    const int farbe = gr_zustand.farbe;
+    const GrafikZustand& z = gr_zustand;
+    // The operations for --svg come from the two passes.
+    if (text && *text && gr_zustand.an && !gr_ops_an && !Strich() && z.groesse == 1 &&
+        z.richtung == gr_horizontal) {
+        const int64_t n = int64_t(std::strlen(text));
+        Textlage a = Platzieren(int64_t(x) + z.vp_links, int64_t(y) + z.vp_oben, 8 * n, 8);
+        if (a.x0 >= a.f.links && a.x0 + 8 * n - 1 <= a.f.rechts && a.y0 >= a.f.oben &&
+            a.y0 + 7 <= a.f.unten) {
+            ZellenGanz(reinterpret_cast<const uint8_t*>(text), n, a.x0, a.y0, hintergrund & 15,
+                       farbe);
+            bild_geaendert();
+            return;
+        }
+    }
+    const size_t n = text ? std::strlen(text) : 0;
+    std::vector<char> bloecke(n + 1, CP437_BLOCK[0]);
+    bloecke[n] = '\0';
+    gr_setcolor(hintergrund);
+    gr_outtextxy(x, y, bloecke.data());
+    gr_setcolor(farbe);
+    gr_outtextxy(x, y, text);
 }

@@ -190,13 +190,10 @@ void ZellenMerken(TextStelle& s, int von, int bis, int x, int y) {
 void Abschnitt(int px, int py, const char* text, int von, int bis, int farbe) {
     char teil[loesch_hoechstens + 1];
     const int n = bis - von;
-    memcpy(teil, loeschvorrat, n);
-    teil[n] = '\0';
-    gr_setcolor(0);
-    gr_outtextxy(px + 8 * von, py, teil);
     memcpy(teil, text + von, n);
+    teil[n] = '\0';
     gr_setcolor(farbe);
-    gr_outtextxy(px + 8 * von, py, teil);
+    gr_outtextxy_zellen(px + 8 * von, py, teil, 0);
 }
 
 // Blocks in the background colour blank exactly the 8 x 8 cells the new

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/grafik.h"
+#include "platform/schriften/schriften.h"
 
 namespace {
 
@@ -205,3 +207,98 @@ TEST_F(GrafikText, StrichschriftSenkrecht) {
 }
 
 }  // namespace
+
+// gr_outtextxy_zellen against what it stands for, the blocks in the
+// background colour and then the text, in one state drawn on noise.
+struct ZellenFall {
+    uint32_t saat;
+    int font, richtung, groesse, h, v;
+    int vp_links, vp_oben, vp_rechts, vp_unten, clip;
+    int x, y, farbe, hintergrund;
+    std::string text;
+};
+
+uint32_t Weiter(uint32_t& s) {
+    s = s * 1664525u + 1013904223u;
+    return s >> 8;
+}
+
+ZellenFall ZufallsFall(uint32_t saat) {
+    ZellenFall f{};
+    uint32_t s = saat;
+    f.saat = saat;
+    // Mostly the readout's state, so that the one-pass writing is reached.
+    const bool ueblich = Weiter(s) % 3 != 0;
+    f.font = ueblich ? 0 : int(Weiter(s) % 2);
+    f.richtung = ueblich ? gr_horizontal : int(Weiter(s) % 2);
+    f.groesse = ueblich ? 1 : 1 + int(Weiter(s) % 2);
+    f.h = int(Weiter(s) % 3), f.v = int(Weiter(s) % 3);
+    f.vp_links = int(Weiter(s) % 200), f.vp_oben = int(Weiter(s) % 200);
+    f.vp_rechts = f.vp_links + int(Weiter(s) % 440), f.vp_unten = f.vp_oben + int(Weiter(s) % 280);
+    f.clip = int(Weiter(s) % 4 != 0);
+    f.x = int(Weiter(s) % 500) - 60, f.y = int(Weiter(s) % 340) - 30;
+    f.farbe = int(Weiter(s) % 20), f.hintergrund = int(Weiter(s) % 20);
+    const int n = 1 + int(Weiter(s) % 20);
+    for (int i = 0; i < n; ++i) f.text += char(1 + Weiter(s) % 255);
+    return f;
+}
+
+void Rauschen(uint32_t saat) {
+    for (int i = 0; i < 20000; ++i)
+        gr_putpixel(int(Weiter(saat) % gr_breite), int(Weiter(saat) % gr_hoehe),
+                    int(Weiter(saat) % 16));
+}
+
+std::vector<uint8_t> ZellenSchreiben(const ZellenFall& f, bool ein_aufruf) {
+    Rauschen(f.saat);
+    gr_settextstyle(f.font, f.richtung, f.groesse);
+    gr_settextjustify(f.h, f.v);
+    gr_setviewport(f.vp_links, f.vp_oben, f.vp_rechts, f.vp_unten, f.clip);
+    gr_setcolor(f.farbe);
+    if (ein_aufruf) {
+        gr_outtextxy_zellen(f.x, f.y, f.text.c_str(), f.hintergrund);
+    } else {
+        const std::string bloecke(f.text.size(), '\xDB');
+        gr_setcolor(f.hintergrund);
+        gr_outtextxy(f.x, f.y, bloecke.c_str());
+        gr_setcolor(f.farbe);
+        gr_outtextxy(f.x, f.y, f.text.c_str());
+    }
+    // A line shows the colour left set.
+    gr_setviewport(0, 0, gr_getmaxx(), gr_getmaxy(), 1);
+    gr_line(0, 0, 3, 0);
+    const uint8_t* b = gr_bildpuffer();
+    return std::vector<uint8_t>(b, b + gr_breite * gr_hoehe);
+}
+
+TEST_F(GrafikText, ZellenInEinemZugWieBloeckeUndText) {
+    for (uint32_t saat = 1; saat <= 400; ++saat) {
+        const ZellenFall f = ZufallsFall(saat);
+        SetUp();
+        const std::vector<uint8_t> zwei = ZellenSchreiben(f, false);
+        SetUp();
+        const std::vector<uint8_t> eins = ZellenSchreiben(f, true);
+        ASSERT_EQ(zwei, eins) << "seed " << saat;
+    }
+}
+
+// The readout's case wholly inside, on noise: each cell shows its glyph in
+// the current colour on the background colour, and nothing around changes.
+TEST_F(GrafikText, ZellenGanzInnen) {
+    Rauschen(7);
+    const std::vector<uint8_t> vorher(gr_bildpuffer(), gr_bildpuffer() + gr_breite * gr_hoehe);
+    gr_settextjustify(gr_links, gr_unten);
+    gr_setcolor(14);
+    const std::string text = "x_n=-0.25\xDB \x01";
+    gr_outtextxy_zellen(100, 107, text.c_str(), 3);
+    for (int y = 0; y < gr_hoehe; ++y)
+        for (int x = 0; x < gr_breite; ++x) {
+            int soll = vorher[y * gr_breite + x];
+            const int i = (x - 100) / 8;
+            if (y >= 100 && y < 108 && x >= 100 && i < int(text.size())) {
+                const unsigned char code = static_cast<unsigned char>(text[i]);
+                soll = schrift_8x8[code][y - 100] & (0x80 >> ((x - 100) % 8)) ? 14 : 3;
+            }
+            ASSERT_EQ(gr_getpixel_absolut(x, y), soll) << x << "," << y;
+        }
+}
