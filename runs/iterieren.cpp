@@ -1,6 +1,7 @@
 // The shown function at many points at once: f^k side by side and on all
 // cores, in rounds between which the machine gets a turn.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <system_error>
 
@@ -26,6 +27,10 @@ namespace {
 // path), then still gets its turn every few tens of milliseconds.
 constexpr int64_t runde_je_faden = int64_t{1} << 21;
 constexpr int64_t runde_allein = int64_t{1} << 18;
+// A round lasts about this long at the most, whatever the build (a sanitizer
+// build is many times slower) and the machine: the window's close and the
+// page's turns wait for the end of a round.
+constexpr double runde_hoechstens_ms = 40;
 // Less work than this per thread and a thread does not pay for its start.
 constexpr int64_t faden_mindestens = int64_t{1} << 16;
 // Points a thread takes at least: the maps work on groups of eight and more
@@ -104,17 +109,31 @@ void Runde(int32_t schritte, datentyp* werte, int32_t anzahl, int faeden) {
 // f^k at every point, in rounds. The first round starts at once; before
 // each further one the keyboard is polled, which lets a window or a page
 // handle its events (a key found stays waiting for the program).
+// Steps of the next round: halved after a round that took too long, doubled
+// up to the planned size after a quick one.
+int64_t RundeAnpassen(int64_t je_runde, int64_t geplant, double ms) {
+    if (ms > runde_hoechstens_ms && je_runde > 1) return je_runde / 2;
+    if (ms < runde_hoechstens_ms / 4 && je_runde < geplant) return std::min(geplant, je_runde * 2);
+    return je_runde;
+}
+
 void Iterieren(datentyp* werte, int32_t anzahl) {
+    using Uhr = std::chrono::steady_clock;
     const int32_t k = einstellungen.k;
     if (k <= 0 || anzahl <= 0) return;
     const int faeden = Faeden(anzahl, k);
-    const int64_t je_runde =
+    const int64_t geplant =
         std::max<int64_t>(1, (faeden > 1 ? runde_je_faden * faeden : runde_allein) / anzahl);
+    // Small at first: how long a round takes is known only after one.
+    int64_t je_runde = std::max<int64_t>(1, geplant >> 8);
     for (int64_t getan = 0; getan < k;) {
         const int32_t schritte = static_cast<int32_t>(std::min<int64_t>(k - getan, je_runde));
         if (getan > 0) kon_kbhit();
         Verbuchen(int64_t{schritte} * anzahl);
+        const Uhr::time_point anfang = Uhr::now();
         Runde(schritte, werte, anzahl, Faeden(anzahl, schritte));
+        const std::chrono::duration<double, std::milli> dauer = Uhr::now() - anfang;
+        je_runde = RundeAnpassen(je_runde, geplant, dauer.count());
         getan += schritte;
     }
 }
