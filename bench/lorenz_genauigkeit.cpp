@@ -17,22 +17,10 @@
 
 #include "maps/abbildungen.h"
 #include "maps/lorenz.h"
+#include "tests/bits/mpfr_genau.h"
 #include "tests/bits/punkte.h"
 
 namespace {
-
-double Genau(mpfr_t v, mpfr_t w, double a, double b, double x) {
-    mpfr_set_d(v, std::fabs(x), MPFR_RNDN);
-    mpfr_set_d(w, a, MPFR_RNDN);
-    mpfr_pow(v, v, w, MPFR_RNDN);
-    mpfr_mul_d(v, v, b, MPFR_RNDN);
-    if (x < 0)
-        mpfr_ui_sub(v, 1, v, MPFR_RNDN);
-    else
-        mpfr_sub_ui(v, v, 1, MPFR_RNDN);
-    const double r = mpfr_get_d(v, MPFR_RNDN);
-    return r == 0 ? 0.0 : r;
-}
 
 int64_t Ordnung(double d) {
     int64_t i;
@@ -56,7 +44,7 @@ int main(int argc, char** argv) {
     int64_t weitest = 0;
     for (const LorenzPunkt& p : punkte) {
         if (p.x == 0) continue;  // the map's value there is 0 by definition
-        const double soll = Genau(v, w, p.a, p.b, p.x);
+        const double soll = MpfrGenau(v, w, p.a, p.b, p.x);
         const double ist = LorenzAbbildung(p.a, p.b, p.x);
         ++gezaehlt;
         if (std::memcmp(&soll, &ist, sizeof soll) == 0) {

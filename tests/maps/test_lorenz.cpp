@@ -18,6 +18,8 @@
 
 #ifdef ZYKLOR_MPFR
 #include <mpfr.h>
+
+#include "tests/bits/mpfr_genau.h"
 #endif
 
 #include "maps/lorenz_tafeln.h"
@@ -45,18 +47,10 @@ double Genau(double a, double b, double x) {
     mpfr_t v, w;
     mpfr_init2(v, 600);
     mpfr_init2(w, 600);
-    mpfr_set_d(v, std::fabs(x), MPFR_RNDN);
-    mpfr_set_d(w, a, MPFR_RNDN);
-    mpfr_pow(v, v, w, MPFR_RNDN);
-    mpfr_mul_d(v, v, b, MPFR_RNDN);
-    if (x < 0)
-        mpfr_ui_sub(v, 1, v, MPFR_RNDN);
-    else
-        mpfr_sub_ui(v, v, 1, MPFR_RNDN);
-    const double r = mpfr_get_d(v, MPFR_RNDN);
+    const double r = MpfrGenau(v, w, a, b, x);
     mpfr_clear(v);
     mpfr_clear(w);
-    return r == 0 ? 0.0 : r;
+    return r;
 }
 #endif
 

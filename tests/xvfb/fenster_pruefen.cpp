@@ -119,19 +119,6 @@ void tippen(Window fenster, const std::string& xdotool_befehl) {
     if (std::system(befehl.c_str()) != 0) fehler("xdotool failed: " + befehl);
 }
 
-// What the window manager's close button does.
-void schliessen(Window fenster) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = fenster;
-    e.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(anzeige, fenster, False, NoEventMask, &e);
-    XFlush(anzeige);
-}
-
 std::string titel(Window fenster) {
     char* name = nullptr;
     std::string text;
@@ -284,7 +271,7 @@ void kurzer_start(const std::vector<std::string>& optionen, const std::string& s
         fehler(was + ": the window is " + std::to_string(f.b) + " x " + std::to_string(f.h) +
                ", not " + std::to_string(skalierung) + " times 640 x 480");
     erwarten(fenster, referenz(""), was + ": the menu");
-    schliessen(fenster);
+    schliessen(anzeige, fenster);
     if (prozess_warten(programm, geduld) != 0) fehler(was + ": closing did not end it with 0");
     const std::string meldung = datei_lesen("kurz.err");
     const bool passt = stderr_soll.empty()
@@ -333,7 +320,7 @@ void mit_tasten_starten() {
     erwarten(fenster, referenz(tasten), "--keys: the run of f^3 at its end");
     tippen(fenster, "type x");
     erwarten(fenster, referenz(tasten + "x"), "--keys: the user's x after them");
-    schliessen(fenster);
+    schliessen(anzeige, fenster);
     if (prozess_warten(programm, geduld) != 0) fehler("--keys: closing did not end it with 0");
 }
 
@@ -406,7 +393,7 @@ int main(int argc, char** argv) {
         fehler("xdotool did not make the window 1380 x 1000 at 0,0");
     erwarten(fenster, menue, "the menu in a window of 1380 x 1000");
 
-    schliessen(fenster);
+    schliessen(anzeige, fenster);
     const int status = prozess_warten(programm, geduld);
     if (status != 0)
         fehler("closing the window ended zyklor with status " + std::to_string(status));

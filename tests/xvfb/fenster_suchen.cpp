@@ -35,3 +35,15 @@ Window fenster_suchen(Display* anzeige, std::chrono::milliseconds geduld) {
     }
     return 0;
 }
+
+void schliessen(Display* anzeige, Window fenster) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fenster;
+    e.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(anzeige, fenster, False, NoEventMask, &e);
+    XFlush(anzeige);
+}

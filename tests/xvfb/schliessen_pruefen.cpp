@@ -35,19 +35,6 @@ bool tippen(Window fenster, const std::string& was) {
     return std::system(befehl.c_str()) == 0;
 }
 
-// What the window manager's close button sends.
-void schliessen(Window fenster) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = fenster;
-    e.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(anzeige, fenster, False, NoEventMask, &e);
-    XFlush(anzeige);
-}
-
 // Waits for the end; the milliseconds it took, -1 past the patience. The
 // raw wait status in *status.
 long enden_messen(pid_t pid, milliseconds geduld, int* status) {
@@ -80,7 +67,7 @@ void pruefen(const char* zyklor, Weg weg, const char* name) {
     int status = 0;
     if (waitpid(p.pid, &status, WNOHANG) != 0)
         return fehler(std::string(name) + ": zyklor ended before it was asked to");
-    if (weg == Weg::knopf) schliessen(fenster);
+    if (weg == Weg::knopf) schliessen(anzeige, fenster);
     if (weg == Weg::term) kill(p.pid, SIGTERM);
     if (weg == Weg::intr) kill(p.pid, SIGINT);
     // Half a second is what it takes; the margin is for a loaded machine
