@@ -19,6 +19,7 @@ constexpr int modus_vga_hoch = 2;
 void PufferLoeschen() {
     if (!gr_puffer_leer) std::memset(gr_puffer, 0, sizeof gr_puffer);
     gr_puffer_leer = true;
+    gr_gezeichnet(0, 0, gr_breite - 1, gr_hoehe - 1);
     gr_ops_leeren();
     bild_geaendert();
 }
@@ -95,6 +96,7 @@ void gr_putpixel(int x, int y, int farbe) {
         gr_op_beginnen(op);
     }
     gr_punkt(gr_clipfenster(), px, py, farbe & 15);
+    gr_gezeichnet(px, py, px, py);
     bild_geaendert();
 }
 

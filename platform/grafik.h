@@ -57,3 +57,11 @@ bool gr_grafikmodus();                 // graphics on (between initgraph and clo
 const uint8_t* gr_bildpuffer();        // gr_hoehe * gr_breite palette indices
 int gr_getpixel_absolut(int x, int y); // screen coordinates, -1 outside
 void gr_zuruecksetzen();               // state at program start: text mode, black screen
+
+// Watches for a cache of what parts of the screen show: the stand of watch
+// nr changes whenever a drawing operation may have changed a pixel of its
+// rectangle (screen pixels, edges included; an empty one watches nothing).
+// An unchanged stand means every pixel there is as it was.
+constexpr int gr_wachen_anzahl = 8;
+void gr_wache_setzen(int nr, int links, int oben, int rechts, int unten);
+uint64_t gr_wache_stand(int nr);

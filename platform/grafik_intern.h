@@ -31,6 +31,24 @@ struct GrFenster {
     int links, oben, rechts, unten;
 };
 
+// The watched rectangles (grafik_wachen.cpp) and the box around them all.
+struct GrWachen {
+    GrFenster alle{1, 1, 0, 0};
+    GrFenster fenster[gr_wachen_anzahl] = {{1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0},
+                                           {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}};
+    uint64_t stand[gr_wachen_anzahl] = {};
+};
+extern GrWachen gr_wachen;
+void gr_wachen_treffen(int64_t links, int64_t oben, int64_t rechts, int64_t unten);
+
+// Every operation that may change pixels tells the watches the screen
+// rectangle it may have changed (more is harmless, less is not).
+inline void gr_gezeichnet(int64_t links, int64_t oben, int64_t rechts, int64_t unten) {
+    const GrFenster& a = gr_wachen.alle;
+    if (rechts < a.links || links > a.rechts || unten < a.oben || oben > a.unten) return;
+    gr_wachen_treffen(links, oben, rechts, unten);
+}
+
 // Where drawing may go: the viewport when it clips, else the whole screen.
 GrFenster gr_clipfenster();
 

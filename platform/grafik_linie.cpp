@@ -80,6 +80,9 @@ void Laufen(const GrFenster& f, Lauf l, bool x_haupt, bool dick, int farbe) {
 
 void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool dick,
                       int farbe) {
+    const int64_t rand = dick ? 1 : 0;
+    gr_gezeichnet((x1 < x2 ? x1 : x2) - rand, (y1 < y2 ? y1 : y2) - rand,
+                  (x1 < x2 ? x2 : x1) + rand, (y1 < y2 ? y2 : y1) + rand);
     int64_t dx = x2 - x1, dy = y2 - y1;
     int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     bool x_haupt = adx >= ady;

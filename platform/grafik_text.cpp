@@ -239,6 +239,8 @@ void gr_outtextxy(int x, int y, const char* text) {
     int h = Zellenhoehe();
     Textlage a = Platzieren(int64_t(x) + gr_zustand.vp_links, int64_t(y) + gr_zustand.vp_oben,
                              Laenge(text), h);
+    // Whatever the font and direction: all of the clip window.
+    gr_gezeichnet(a.f.links, a.f.oben, a.f.rechts, a.f.unten);
     int64_t u = 0;
     for (const char* p = text; *p; ++p) {
         unsigned char code = static_cast<unsigned char>(*p);
@@ -260,6 +262,7 @@ void gr_outtextxy_zellen(int x, int y, const char* text, int hintergrund) {
             a.y0 + 7 <= a.f.unten) {
             ZellenGanz(reinterpret_cast<const uint8_t*>(text), n, a.x0, a.y0, hintergrund & 15,
                        farbe);
+            gr_gezeichnet(a.x0, a.y0, a.x0 + 8 * n - 1, a.y0 + 7);
             bild_geaendert();
             return;
         }

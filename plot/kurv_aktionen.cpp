@@ -122,9 +122,14 @@ struct TextStelle {
     unsigned char zeichen[loesch_hoechstens];
     uint8_t farbe[loesch_hoechstens];
     bool gueltig[loesch_hoechstens];  // wholly on the plot area when written
+    // The graphics library's watch over the cells known: while its stand
+    // stays, nothing was drawn on them since they were last looked at.
+    uint64_t stand = 0;
+    int x0 = 0, y0 = 0;  // on the screen, when last looked at
+    int gewacht = 0;     // cells the watch covers from x0, y0
     uint8_t pixel[8][8 * loesch_hoechstens];
 };
-constexpr int stellen_anzahl = 8;
+constexpr int stellen_anzahl = gr_wachen_anzahl;
 constexpr int luecke_hoechstens = 4;
 TextStelle text_stellen[stellen_anzahl];
 uint32_t text_uhr = 0;
@@ -139,6 +144,7 @@ TextStelle& StelleFuer(int px, int py) {
     alt->px = px;
     alt->py = py;
     alt->laenge = 0;
+    gr_wache_setzen(static_cast<int>(alt - text_stellen), 1, 1, 0, 0);
     return *alt;
 }
 
@@ -215,20 +221,38 @@ int16_t TextAktion(const KurvAufruf& a) {
         // The cells known and wholly on the screen.
         int x0 = 0, y0 = 0;
         const int sichtbar = Sichtbar(px, py, n, &x0, &y0);
+        const int nr = static_cast<int>(&stelle - text_stellen);
+        // Nothing drawn there since: every cell known still shows what it
+        // showed. Else the cells beyond the new text are no longer known.
+        const bool unberuehrt = stelle.laenge > 0 && gr_wache_stand(nr) == stelle.stand &&
+                                stelle.x0 == x0 && stelle.y0 == y0;
+        if (!unberuehrt && stelle.laenge > n) stelle.laenge = n;
         int bekannt = stelle.laenge < sichtbar ? stelle.laenge : sichtbar;
         // Cells with the same character in the same colour, still showing
         // exactly what writing it left: they need no writing.
         bool bleibt[loesch_hoechstens];
         for (int j = 0; j < n; ++j)
             bleibt[j] = j < bekannt && stelle.gueltig[j] && stelle.zeichen[j] == text[j] &&
-                        stelle.farbe[j] == f && ZellenWieGemerkt(stelle, j, j + 1, x0 + 8 * j, y0);
-        // A gap of a few cells between two runs is written with them: one
-        // call costs more than the cells.
-        for (int j = 0, letzte = -1; j < n; ++j) {
-            if (bleibt[j]) continue;
-            if (letzte >= 0 && j - letzte <= luecke_hoechstens)
-                for (int i = letzte + 1; i < j; ++i) bleibt[i] = false;
-            letzte = j;
+                        stelle.farbe[j] == f;
+        if (unberuehrt) {
+            // All kept cells show what writing them leaves, so writing one
+            // again changes nothing: one run from the first cell to change
+            // to the last.
+            int erste = 0, letzte = n - 1;
+            while (erste < n && bleibt[erste]) ++erste;
+            while (letzte > erste && bleibt[letzte]) --letzte;
+            for (int j = erste; j <= letzte; ++j) bleibt[j] = false;
+        } else {
+            for (int j = 0; j < n; ++j)
+                bleibt[j] = bleibt[j] && ZellenWieGemerkt(stelle, j, j + 1, x0 + 8 * j, y0);
+            // A gap of a few cells between two runs is written with them:
+            // one call costs more than the cells.
+            for (int j = 0, letzte = -1; j < n; ++j) {
+                if (bleibt[j]) continue;
+                if (letzte >= 0 && j - letzte <= luecke_hoechstens)
+                    for (int i = letzte + 1; i < j; ++i) bleibt[i] = false;
+                letzte = j;
+            }
         }
         int lauf = -1;  // start of the run of cells to write
         for (int j = 0; j <= n; ++j) {
@@ -248,6 +272,14 @@ int16_t TextAktion(const KurvAufruf& a) {
             lauf = -1;
         }
         if (n > stelle.laenge) stelle.laenge = n;
+        // Watched: all cells known, also those beyond this text.
+        const int gemerkt = Sichtbar(px, py, stelle.laenge, &x0, &y0);
+        if (gemerkt != stelle.gewacht || !unberuehrt) {
+            gr_wache_setzen(nr, x0, y0, x0 + 8 * gemerkt - 1, y0 + 7);
+            stelle.gewacht = gemerkt;
+        }
+        stelle.stand = gr_wache_stand(nr);
+        stelle.x0 = x0, stelle.y0 = y0;
         // The colour the full writing leaves set.
         gr_setcolor(0);
         gr_setcolor(farbe);

@@ -1,5 +1,6 @@
 // Texts of the runs: number texts, the title.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/einstellungen.h"
@@ -21,20 +22,53 @@ void TextAnhaengen(char* ziel, size_t groesse, const char* text) {
     ziel[laenge + neu] = '\0';
 }
 
-// %g gives inf, -inf and nan for what is no finite number; snprintf never
-// writes past hilfskette, whatever the value or digit count (a longer text
-// is cut).
+#if defined(__GLIBC__)
+namespace {
+
+// "%.<stellen>g", or "%g" for a negative count as printf takes it; kept for
+// the last count, since the readout asks with the same one at every step.
+const char* GFormat(int stellen) {
+    static char format[16] = "%g";
+    static int fuer = -1;
+    if (stellen < 0) stellen = -1;
+    if (stellen == fuer) return format;
+    char* p = format;
+    *p++ = '%';
+    if (stellen >= 0) {
+        char ziffern[12];
+        int n = 0;
+        for (int v = stellen; n == 0 || v > 0; v /= 10) ziffern[n++] = static_cast<char>('0' + v % 10);
+        *p++ = '.';
+        while (n > 0) *p++ = ziffern[--n];
+    }
+    *p++ = 'g';
+    *p = '\0';
+    fuer = stellen;
+    return format;
+}
+
+}  // namespace
+#endif
+
+// The number's text goes straight behind the text, cut where the buffer
+// ends. %g gives inf, -inf and nan for what is no finite number.
 void ZahlAnhaengen(char* ziel, size_t groesse, datentyp wert, int stellen) {
-    char* hilf = einstellungen.hilfskette;
-    if (snprintf(hilf, sizeof einstellungen.hilfskette, "%.*g", stellen, wert) < 0) hilf[0] = '\0';
-    TextAnhaengen(ziel, groesse, hilf);
+    const size_t laenge = strnlen(ziel, groesse);
+    if (laenge + 1 >= groesse) return;
+    char* hinten = ziel + laenge;
+#if defined(__GLIBC__)
+    // printf's %g for one double, without a whole format to read each time.
+    if (strfromd(hinten, groesse - laenge, GFormat(stellen), wert) < 0) *hinten = '\0';
+#else
+    if (snprintf(hinten, groesse - laenge, "%.*g", stellen, wert) < 0) *hinten = '\0';
+#endif
 }
 
 void GanzzahlAnhaengen(char* ziel, size_t groesse, int32_t wert) {
-    char* hilf = einstellungen.hilfskette;
-    if (snprintf(hilf, sizeof einstellungen.hilfskette, "%ld", static_cast<long>(wert)) < 0)
-        hilf[0] = '\0';
-    TextAnhaengen(ziel, groesse, hilf);
+    const size_t laenge = strnlen(ziel, groesse);
+    if (laenge + 1 >= groesse) return;
+    char* hinten = ziel + laenge;
+    if (snprintf(hinten, groesse - laenge, "%ld", static_cast<long>(wert)) < 0) *hinten = '\0';
 }
 
 void TitelSetzen() {
