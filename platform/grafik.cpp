@@ -17,9 +17,9 @@ constexpr int treiber_vga = 9;
 constexpr int modus_vga_hoch = 2;
 
 void PufferLoeschen() {
+    gr_gezeichnet(0, 0, gr_breite - 1, gr_hoehe - 1);
     if (!gr_puffer_leer) std::memset(gr_puffer, 0, sizeof gr_puffer);
     gr_puffer_leer = true;
-    gr_gezeichnet(0, 0, gr_breite - 1, gr_hoehe - 1);
     gr_ops_leeren();
     bild_geaendert();
 }
@@ -95,8 +95,8 @@ void gr_putpixel(int x, int y, int farbe) {
         op.farbe = uint8_t(farbe & 15), op.x1 = px, op.y1 = py;
         gr_op_beginnen(op);
     }
-    gr_punkt(gr_clipfenster(), px, py, farbe & 15);
     gr_gezeichnet(px, py, px, py);
+    gr_punkt(gr_clipfenster(), px, py, farbe & 15);
     bild_geaendert();
 }
 

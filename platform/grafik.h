@@ -58,10 +58,18 @@ const uint8_t* gr_bildpuffer();        // gr_hoehe * gr_breite palette indices
 int gr_getpixel_absolut(int x, int y); // screen coordinates, -1 outside
 void gr_zuruecksetzen();               // state at program start: text mode, black screen
 
-// Watches for a cache of what parts of the screen show: the stand of watch
-// nr changes whenever a drawing operation may have changed a pixel of its
-// rectangle (screen pixels, edges included; an empty one watches nothing).
-// An unchanged stand means every pixel there is as it was.
+// Watches for a cache of what parts of the screen show. Arming watch nr
+// over a rectangle (screen pixels, edges included, at most gr_wache_zeilen
+// rows, cut to the screen; anything else watches nothing) says: the cache
+// knows what is there now. From then on the stand changes whenever a
+// drawing operation may change a pixel there (an unchanged stand means
+// every pixel is as it was), and what the rectangle showed when armed can
+// still be read: row r from its left edge, nullptr outside it. A resting
+// watch sees nothing until it is armed again (for drawing the cache itself
+// does, which it need not be told of).
 constexpr int gr_wachen_anzahl = 8;
+constexpr int gr_wache_zeilen = 8;
 void gr_wache_setzen(int nr, int links, int oben, int rechts, int unten);
+void gr_wache_ruhen(int nr);
 uint64_t gr_wache_stand(int nr);
+const uint8_t* gr_wache_bild(int nr, int r);

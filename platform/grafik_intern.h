@@ -37,12 +37,14 @@ struct GrWachen {
     GrFenster fenster[gr_wachen_anzahl] = {{1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0},
                                            {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}};
     uint64_t stand[gr_wachen_anzahl] = {};
+    bool scharf[gr_wachen_anzahl] = {};
 };
 extern GrWachen gr_wachen;
 void gr_wachen_treffen(int64_t links, int64_t oben, int64_t rechts, int64_t unten);
 
 // Every operation that may change pixels tells the watches the screen
-// rectangle it may have changed (more is harmless, less is not).
+// rectangle it may change (more is harmless, less is not), before it
+// changes any.
 inline void gr_gezeichnet(int64_t links, int64_t oben, int64_t rechts, int64_t unten) {
     const GrFenster& a = gr_wachen.alle;
     if (rechts < a.links || links > a.rechts || unten < a.oben || oben > a.unten) return;

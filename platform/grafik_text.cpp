@@ -145,6 +145,16 @@ void ZellenGanz(const uint8_t* text, int64_t n, int64_t x, int64_t y, int hinter
         uint64_t b;
         std::memcpy(&b, zeilenmasken.maske[block[r]], sizeof b);
         uint8_t* ziel = &gr_puffer[y + r][x];
+        if (b == ~uint64_t{0}) {
+            // A full block row: what was there before does not show.
+            for (int64_t i = 0; i < n; ++i, ziel += 8) {
+                uint64_t g;
+                std::memcpy(&g, zeilenmasken.maske[schrift_8x8[text[i]][r]], sizeof g);
+                const uint64_t punkte = (hinten & ~g) | (vorne & g);
+                std::memcpy(ziel, &punkte, sizeof punkte);
+            }
+            continue;
+        }
         for (int64_t i = 0; i < n; ++i, ziel += 8) {
             uint64_t g, punkte;
             std::memcpy(&g, zeilenmasken.maske[schrift_8x8[text[i]][r]], sizeof g);
@@ -260,9 +270,9 @@ void gr_outtextxy_zellen(int x, int y, const char* text, int hintergrund) {
         Textlage a = Platzieren(int64_t(x) + z.vp_links, int64_t(y) + z.vp_oben, 8 * n, 8);
         if (a.x0 >= a.f.links && a.x0 + 8 * n - 1 <= a.f.rechts && a.y0 >= a.f.oben &&
             a.y0 + 7 <= a.f.unten) {
+            gr_gezeichnet(a.x0, a.y0, a.x0 + 8 * n - 1, a.y0 + 7);
             ZellenGanz(reinterpret_cast<const uint8_t*>(text), n, a.x0, a.y0, hintergrund & 15,
                        farbe);
-            gr_gezeichnet(a.x0, a.y0, a.x0 + 8 * n - 1, a.y0 + 7);
             bild_geaendert();
             return;
         }

@@ -122,8 +122,9 @@ struct TextStelle {
     unsigned char zeichen[loesch_hoechstens];
     uint8_t farbe[loesch_hoechstens];
     bool gueltig[loesch_hoechstens];  // wholly on the plot area when written
-    // The graphics library's watch over the cells known: while its stand
-    // stays, nothing was drawn on them since they were last looked at.
+    // The graphics library's watch over the cells known, armed when they
+    // were last written: while its stand stays, nothing was drawn on them;
+    // else it still has what they showed then.
     uint64_t stand = 0;
     int x0 = 0, y0 = 0;  // on the screen, when last looked at
     int gewacht = 0;     // cells the watch covers from x0, y0
@@ -162,33 +163,18 @@ int Sichtbar(int px, int py, int n, int* x, int* y) {
     return k < 0 ? 0 : k < n ? k : n;
 }
 
-// Whether cells von..bis-1, all wholly on the screen, show what they showed
-// when last written; eight pixels (one cell row) at a time.
-bool ZellenWieGemerkt(const TextStelle& s, int von, int bis, int x, int y) {
+// Whether cell j, wholly on the screen at (x, y), shows what it showed when
+// the watch nr was armed over the cells from 0 (which held it).
+bool ZelleWieGemerkt(int nr, int j, int x, int y) {
     const uint8_t* bild = gr_bildpuffer() + y * gr_breite + x;
     uint64_t unterschied = 0;
     for (int r = 0; r < 8; ++r) {
-        const uint8_t* zeile = bild + r * gr_breite;
-        for (int j = von; j < bis; ++j) {
-            uint64_t jetzt, damals;
-            memcpy(&jetzt, zeile + 8 * (j - von), 8);
-            memcpy(&damals, &s.pixel[r][8 * j], 8);
-            unterschied |= jetzt ^ damals;
-        }
+        uint64_t jetzt, damals;
+        memcpy(&jetzt, bild + r * gr_breite, 8);
+        memcpy(&damals, gr_wache_bild(nr, r) + 8 * j, 8);
+        unterschied |= jetzt ^ damals;
     }
     return unterschied == 0;
-}
-
-void ZellenMerken(TextStelle& s, int von, int bis, int x, int y) {
-    const uint8_t* bild = gr_bildpuffer() + y * gr_breite + x;
-    for (int r = 0; r < 8; ++r) {
-        const uint8_t* zeile = bild + r * gr_breite;
-        for (int j = von; j < bis; ++j) {
-            uint64_t jetzt;
-            memcpy(&jetzt, zeile + 8 * (j - von), 8);
-            memcpy(&s.pixel[r][8 * j], &jetzt, 8);
-        }
-    }
 }
 
 // Cells from..bis-1 of the text: blocks in the background colour, then the
@@ -228,23 +214,36 @@ int16_t TextAktion(const KurvAufruf& a) {
                                 stelle.x0 == x0 && stelle.y0 == y0;
         if (!unberuehrt && stelle.laenge > n) stelle.laenge = n;
         int bekannt = stelle.laenge < sichtbar ? stelle.laenge : sichtbar;
+        if (!unberuehrt && stelle.gewacht < bekannt) bekannt = stelle.gewacht;
         // Cells with the same character in the same colour, still showing
         // exactly what writing it left: they need no writing.
-        bool bleibt[loesch_hoechstens];
-        for (int j = 0; j < n; ++j)
-            bleibt[j] = j < bekannt && stelle.gueltig[j] && stelle.zeichen[j] == text[j] &&
-                        stelle.farbe[j] == f;
+        auto gleich = [&](int j) {
+            return j < bekannt && stelle.gueltig[j] && stelle.zeichen[j] == text[j] &&
+                   stelle.farbe[j] == f;
+        };
+        // Writes cells von..bis-1. The watch rests meanwhile: this writing
+        // is known, and saving the cells before it would be wasted.
+        bool geschrieben = false;
+        auto schreiben = [&](int von, int bis) {
+            if (!geschrieben) gr_wache_ruhen(nr);
+            geschrieben = true;
+            Abschnitt(px, py, a.xytext, von, bis, farbe);
+            memcpy(stelle.zeichen + von, text + von, bis - von);
+            memset(stelle.farbe + von, f, bis - von);
+            for (int i = von; i < bis; ++i) stelle.gueltig[i] = i < sichtbar;
+        };
         if (unberuehrt) {
             // All kept cells show what writing them leaves, so writing one
             // again changes nothing: one run from the first cell to change
             // to the last.
             int erste = 0, letzte = n - 1;
-            while (erste < n && bleibt[erste]) ++erste;
-            while (letzte > erste && bleibt[letzte]) --letzte;
-            for (int j = erste; j <= letzte; ++j) bleibt[j] = false;
+            while (erste < n && gleich(erste)) ++erste;
+            while (letzte > erste && gleich(letzte)) --letzte;
+            if (erste < n) schreiben(erste, letzte + 1);
         } else {
+            bool bleibt[loesch_hoechstens];
             for (int j = 0; j < n; ++j)
-                bleibt[j] = bleibt[j] && ZellenWieGemerkt(stelle, j, j + 1, x0 + 8 * j, y0);
+                bleibt[j] = gleich(j) && ZelleWieGemerkt(nr, j, x0 + 8 * j, y0);
             // A gap of a few cells between two runs is written with them:
             // one call costs more than the cells.
             for (int j = 0, letzte = -1; j < n; ++j) {
@@ -253,28 +252,20 @@ int16_t TextAktion(const KurvAufruf& a) {
                     for (int i = letzte + 1; i < j; ++i) bleibt[i] = false;
                 letzte = j;
             }
-        }
-        int lauf = -1;  // start of the run of cells to write
-        for (int j = 0; j <= n; ++j) {
-            if (j < n && !bleibt[j]) {
-                if (lauf < 0) lauf = j;
-                continue;
+            int lauf = -1;  // start of the run of cells to write
+            for (int j = 0; j <= n; ++j) {
+                if (j < n && !bleibt[j]) {
+                    if (lauf < 0) lauf = j;
+                    continue;
+                }
+                if (lauf >= 0) schreiben(lauf, j);
+                lauf = -1;
             }
-            if (lauf < 0) continue;
-            Abschnitt(px, py, a.xytext, lauf, j, farbe);
-            for (int i = lauf; i < j; ++i) {
-                stelle.zeichen[i] = text[i];
-                stelle.farbe[i] = f;
-                stelle.gueltig[i] = i < sichtbar;
-            }
-            const int ende = j < sichtbar ? j : sichtbar;
-            if (lauf < ende) ZellenMerken(stelle, lauf, ende, x0 + 8 * lauf, y0);
-            lauf = -1;
         }
         if (n > stelle.laenge) stelle.laenge = n;
         // Watched: all cells known, also those beyond this text.
         const int gemerkt = Sichtbar(px, py, stelle.laenge, &x0, &y0);
-        if (gemerkt != stelle.gewacht || !unberuehrt) {
+        if (geschrieben || !unberuehrt || gemerkt != stelle.gewacht) {
             gr_wache_setzen(nr, x0, y0, x0 + 8 * gemerkt - 1, y0 + 7);
             stelle.gewacht = gemerkt;
         }
