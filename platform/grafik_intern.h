@@ -38,6 +38,7 @@ struct GrWachen {
                                            {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}};
     uint64_t stand[gr_wachen_anzahl] = {};
     bool scharf[gr_wachen_anzahl] = {};
+    int bis = 0;  // watches 0..bis-1 hold all rectangles
 };
 extern GrWachen gr_wachen;
 void gr_wachen_treffen(int64_t links, int64_t oben, int64_t rechts, int64_t unten);

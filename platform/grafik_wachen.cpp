@@ -17,8 +17,11 @@ bool Leer(const GrFenster& f) { return f.links > f.rechts || f.oben > f.unten; }
 void UmfangNeu() {
     GrWachen& w = gr_wachen;
     w.alle = {1, 1, 0, 0};
-    for (const GrFenster& f : w.fenster) {
+    w.bis = 0;
+    for (int i = 0; i < gr_wachen_anzahl; ++i) {
+        const GrFenster& f = w.fenster[i];
         if (Leer(f)) continue;
+        w.bis = i + 1;
         if (Leer(w.alle)) {
             w.alle = f;
             continue;
@@ -42,7 +45,7 @@ void Sichern(int nr) {
 
 void gr_wachen_treffen(int64_t links, int64_t oben, int64_t rechts, int64_t unten) {
     GrWachen& w = gr_wachen;
-    for (int i = 0; i < gr_wachen_anzahl; ++i) {
+    for (int i = 0; i < w.bis; ++i) {
         const GrFenster& f = w.fenster[i];
         if (!w.scharf[i] || rechts < f.links || links > f.rechts || unten < f.oben ||
             oben > f.unten)

@@ -217,9 +217,10 @@ int16_t TextAktion(const KurvAufruf& a) {
         if (!unberuehrt && stelle.gewacht < bekannt) bekannt = stelle.gewacht;
         // Cells with the same character in the same colour, still showing
         // exactly what writing it left: they need no writing.
+        // (Bitwise: one branch per cell, not four; every index is in range.)
         auto gleich = [&](int j) {
-            return j < bekannt && stelle.gueltig[j] && stelle.zeichen[j] == text[j] &&
-                   stelle.farbe[j] == f;
+            return (j < bekannt) & stelle.gueltig[j] & (stelle.zeichen[j] == text[j]) &
+                   (stelle.farbe[j] == f);
         };
         // Writes cells von..bis-1. The watch rests meanwhile: this writing
         // is known, and saving the cells before it would be wasted.

@@ -10,8 +10,8 @@
 // NUL-terminated; a text too long for the buffer is cut.
 void TextSetzen(char* ziel, size_t groesse, const char* text);
 void TextAnhaengen(char* ziel, size_t groesse, const char* text);
-// A real as "%.*g" with stellen significant digits, or an integer as "%ld",
-// appended (cut as TextAnhaengen cuts).
+// A real as "%.*g" with stellen significant digits, or an integer in decimal
+// as "%ld" writes it, appended (cut as TextAnhaengen cuts).
 void ZahlAnhaengen(char* ziel, size_t groesse, datentyp wert, int stellen);
 void GanzzahlAnhaengen(char* ziel, size_t groesse, int32_t wert);
 

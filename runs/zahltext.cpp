@@ -13,13 +13,23 @@ void TextSetzen(char* ziel, size_t groesse, const char* text) {
     TextAnhaengen(ziel, groesse, text);
 }
 
+namespace {
+
+// Byte by byte: the texts are short, and the readout appends to them at
+// every step.
+size_t Laenge(const char* text, size_t groesse) {
+    size_t laenge = 0;
+    while (laenge < groesse && text[laenge] != '\0') ++laenge;
+    return laenge;
+}
+
+}  // namespace
+
 void TextAnhaengen(char* ziel, size_t groesse, const char* text) {
-    size_t laenge = strnlen(ziel, groesse);
+    size_t laenge = Laenge(ziel, groesse);
     if (laenge + 1 >= groesse) return;
-    size_t platz = groesse - 1 - laenge;
-    size_t neu = strnlen(text, platz);
-    memcpy(ziel + laenge, text, neu);
-    ziel[laenge + neu] = '\0';
+    while (laenge + 1 < groesse && *text != '\0') ziel[laenge++] = *text++;
+    ziel[laenge] = '\0';
 }
 
 #if defined(__GLIBC__)
@@ -53,7 +63,7 @@ const char* GFormat(int stellen) {
 // The number's text goes straight behind the text, cut where the buffer
 // ends. %g gives inf, -inf and nan for what is no finite number.
 void ZahlAnhaengen(char* ziel, size_t groesse, datentyp wert, int stellen) {
-    const size_t laenge = strnlen(ziel, groesse);
+    const size_t laenge = Laenge(ziel, groesse);
     if (laenge + 1 >= groesse) return;
     char* hinten = ziel + laenge;
 #if defined(__GLIBC__)
@@ -64,11 +74,23 @@ void ZahlAnhaengen(char* ziel, size_t groesse, datentyp wert, int stellen) {
 #endif
 }
 
+// The digits of an integer have one text whatever writes it: written here,
+// as %ld writes it, since the readout's step number changes at every step.
 void GanzzahlAnhaengen(char* ziel, size_t groesse, int32_t wert) {
-    const size_t laenge = strnlen(ziel, groesse);
-    if (laenge + 1 >= groesse) return;
-    char* hinten = ziel + laenge;
-    if (snprintf(hinten, groesse - laenge, "%ld", static_cast<long>(wert)) < 0) *hinten = '\0';
+    char ziffern[12];
+    int n = 0;
+    // In unsigned arithmetic, so that INT32_MIN has its digits too.
+    uint32_t betrag = wert < 0 ? 0u - static_cast<uint32_t>(wert) : static_cast<uint32_t>(wert);
+    do {
+        ziffern[n++] = static_cast<char>('0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag > 0);
+    char text[13];
+    int i = 0;
+    if (wert < 0) text[i++] = '-';
+    while (n > 0) text[i++] = ziffern[--n];
+    text[i] = '\0';
+    TextAnhaengen(ziel, groesse, text);
 }
 
 void TitelSetzen() {
