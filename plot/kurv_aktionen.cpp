@@ -112,9 +112,9 @@ int16_t Linie(const KurvAufruf& a) {
     return innen ? ergebnis_ok : ergebnis_ausserhalb;
 }
 
-// The cells of the last texts written at a few points, each as the screen
-// showed it right after: the readout is rewritten at every step of a run,
-// and mostly only its last digits change.
+// The cells of the last texts written at a few points, their characters and
+// colours: the readout is rewritten at every step of a run, and mostly only
+// its last digits change.
 struct TextStelle {
     int px = 0, py = 0;
     int laenge = 0;  // cells known
@@ -128,7 +128,6 @@ struct TextStelle {
     uint64_t stand = 0;
     int x0 = 0, y0 = 0;  // on the screen, when last looked at
     int gewacht = 0;     // cells the watch covers from x0, y0
-    uint8_t pixel[8][8 * loesch_hoechstens];
 };
 constexpr int stellen_anzahl = gr_wachen_anzahl;
 constexpr int luecke_hoechstens = 4;
