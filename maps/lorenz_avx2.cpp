@@ -20,50 +20,66 @@
 
 namespace {
 
-#include "maps/lorenz_tafeln.h"
 #include "maps/lorenz_bits.h"
+#include "maps/lorenz_tafeln.h"
 
 // G vectors of four: the kernel's operations on all of them one after the
-// other, so that the processor has G independent chains at hand.
+// other, so that the processor has G independent chains at hand. The first
+// and the rest rather than an array: UBSan's pointer-overflow check on an
+// array index takes the group's address, and clang then keeps every group in
+// memory and copies it at each operation, which cost a sanitizer build (the
+// fuzzer's) most of its time. The lanes' masks for the slow path are groups
+// of doubles too.
 template <int G>
 struct VG {
-    __m256d v[G];
+    __m256d erster;
+    VG<G - 1> rest;
 };
+template <>
+struct VG<1> {
+    __m256d erster;
+};
+
 template <int G>
 ZYKLOR_KERN_INLINE VG<G> operator+(VG<G> a, VG<G> b) {
-    for (int g = 0; g < G; ++g) a.v[g] = _mm256_add_pd(a.v[g], b.v[g]);
+    a.erster = _mm256_add_pd(a.erster, b.erster);
+    if constexpr (G > 1) a.rest = a.rest + b.rest;
     return a;
 }
 template <int G>
 ZYKLOR_KERN_INLINE VG<G> operator-(VG<G> a, VG<G> b) {
-    for (int g = 0; g < G; ++g) a.v[g] = _mm256_sub_pd(a.v[g], b.v[g]);
+    a.erster = _mm256_sub_pd(a.erster, b.erster);
+    if constexpr (G > 1) a.rest = a.rest - b.rest;
     return a;
 }
 template <int G>
 ZYKLOR_KERN_INLINE VG<G> operator*(VG<G> a, VG<G> b) {
-    for (int g = 0; g < G; ++g) a.v[g] = _mm256_mul_pd(a.v[g], b.v[g]);
+    a.erster = _mm256_mul_pd(a.erster, b.erster);
+    if constexpr (G > 1) a.rest = a.rest * b.rest;
     return a;
 }
 inline double Konst(double, double c) {
     return c;
 }
 template <int G>
-ZYKLOR_KERN_INLINE VG<G> Konst(VG<G>, double c) {
-    VG<G> r;
-    for (int g = 0; g < G; ++g) r.v[g] = _mm256_set1_pd(c);
-    return r;
+ZYKLOR_KERN_INLINE VG<G> Konst(VG<G> a, double c) {
+    a.erster = _mm256_set1_pd(c);
+    if constexpr (G > 1) a.rest = Konst(a.rest, c);
+    return a;
 }
 inline double MalMinusEins(double m, double r) {
     return __builtin_fma(m, r, -1.0);
 }
 template <int G>
 ZYKLOR_KERN_INLINE VG<G> MalMinusEins(VG<G> m, VG<G> r) {
-    for (int g = 0; g < G; ++g) m.v[g] = _mm256_fmsub_pd(m.v[g], r.v[g], _mm256_set1_pd(1.0));
+    m.erster = _mm256_fmsub_pd(m.erster, r.erster, _mm256_set1_pd(1.0));
+    if constexpr (G > 1) m.rest = MalMinusEins(m.rest, r.rest);
     return m;
 }
 template <int G>
 ZYKLOR_KERN_INLINE VG<G> Fehler(VG<G> a, VG<G> b, VG<G> p) {
-    for (int g = 0; g < G; ++g) a.v[g] = _mm256_fmsub_pd(a.v[g], b.v[g], p.v[g]);
+    a.erster = _mm256_fmsub_pd(a.erster, b.erster, p.erster);
+    if constexpr (G > 1) a.rest = Fehler(a.rest, b.rest, p.rest);
     return a;
 }
 inline double Fehler(double a, double b, double p) {
@@ -90,85 +106,110 @@ ZYKLOR_KERN_INLINE __m256d Sammeln(const double* basis, __m256i index) {
     return _mm256_i64gather_pd(basis, index, 8);
 }
 
+// The bits of x taken apart and the logarithm's tables looked up; schlecht
+// marks the lanes for the slow path (zeros, denormals, inf, NaN).
+template <int G>
+ZYKLOR_KERN_INLINE void Zerlegen(const __m256d* x, VG<G>& schlecht, VG<G>& e, VG<G>& m, VG<G>& r,
+                                 VG<G>& tab_h, VG<G>& tab_l) {
+    const __m256i u = _mm256_and_si256(_mm256_castpd_si256(*x), betrag_maske);
+    const __m256i ex = _mm256_srli_epi64(u, 52);
+    schlecht.erster =
+        _mm256_castsi256_pd(_mm256_or_si256(_mm256_cmpeq_epi64(ex, _mm256_setzero_si256()),
+                                            _mm256_cmpeq_epi64(ex, _mm256_set1_epi64x(0x7ff))));
+    const __m256i mantisse = _mm256_and_si256(u, _mm256_set1_epi64x(0x000fffffffffffff));
+    const __m256i i =
+        _mm256_srli_epi64(_mm256_add_epi64(mantisse, _mm256_set1_epi64x(int64_t{1} << 43)), 44);
+    m.erster =
+        _mm256_castsi256_pd(_mm256_or_si256(mantisse, _mm256_set1_epi64x(0x3ff0000000000000)));
+    // The exponent as a double: 2^52 + ex, less 2^52 + 1023.
+    e.erster = _mm256_sub_pd(
+        _mm256_castsi256_pd(_mm256_or_si256(ex, _mm256_set1_epi64x(0x4330000000000000))),
+        _mm256_set1_pd(0x1p52 + 1023.0));
+    const __m256i i2 = _mm256_add_epi64(i, i);
+    r.erster = Sammeln(lorenz_r, i);
+    tab_h.erster = Sammeln(&lorenz_log2[0][0], i2);
+    tab_l.erster = Sammeln(&lorenz_log2[0][1], i2);
+    if constexpr (G > 1)
+        Zerlegen<G - 1>(x + 1, schlecht.rest, e.rest, m.rest, r.rest, tab_h.rest, tab_l.rest);
+}
+
+// From 256 t roughly (frueh): N, the scale 2^(N div 256 + eb), the side of x
+// and the exponent part's table entries; lanes out of range go to the slow path.
+template <int G>
+ZYKLOR_KERN_INLINE void Skalieren(const LorenzParameter& par, const __m256d* x, VG<G> frueh,
+                                  VG<G>& schlecht, VG<G>& nd, VG<G>& skala, VG<G>& vz, VG<G>& eh,
+                                  VG<G>& el) {
+    const __m256d zu_gross =
+        _mm256_cmp_pd(_mm256_and_pd(frueh.erster, _mm256_castsi256_pd(betrag_maske)),
+                      _mm256_set1_pd(1100.0 * 256.0), _CMP_NLT_UQ);
+    const __m256d k = _mm256_add_pd(frueh.erster, _mm256_set1_pd(magie));
+    const __m256i n =
+        _mm256_sub_epi64(_mm256_castpd_si256(k), _mm256_castpd_si256(_mm256_set1_pd(magie)));
+    nd.erster = _mm256_sub_pd(k, _mm256_set1_pd(magie));
+    // Biased exponent of 2^(N div 256 + eb); N + 2^28 > 0 where it counts.
+    const __m256i biased = _mm256_add_epi64(
+        _mm256_srli_epi64(_mm256_add_epi64(n, _mm256_set1_epi64x(int64_t{1} << 28)), 8),
+        _mm256_set1_epi64x(int64_t{par.eb} + 1023 - (int64_t{1} << 20)));
+    const __m256i schlecht_i = _mm256_or_si256(
+        _mm256_or_si256(_mm256_castpd_si256(schlecht.erster), _mm256_castpd_si256(zu_gross)),
+        _mm256_or_si256(_mm256_cmpgt_epi64(_mm256_set1_epi64x(1023 - 960), biased),
+                        _mm256_cmpgt_epi64(biased, _mm256_set1_epi64x(1023 + 960))));
+    schlecht.erster = _mm256_castsi256_pd(schlecht_i);
+    const __m256i biased_sicher =
+        _mm256_and_si256(_mm256_andnot_si256(schlecht_i, biased), _mm256_set1_epi64x(0x7ff));
+    skala.erster = _mm256_castsi256_pd(_mm256_slli_epi64(biased_sicher, 52));
+    const __m256i j2 = _mm256_slli_epi64(_mm256_and_si256(n, _mm256_set1_epi64x(255)), 1);
+    vz.erster = _mm256_or_pd(_mm256_set1_pd(1.0), _mm256_and_pd(*x, _mm256_set1_pd(-0.0)));
+    eh.erster = Sammeln(&lorenz_exp2[0][0], j2);
+    el.erster = Sammeln(&lorenz_exp2[0][1], j2);
+    if constexpr (G > 1)
+        Skalieren<G - 1>(par, x + 1, frueh.rest, schlecht.rest, nd.rest, skala.rest, vz.rest,
+                         eh.rest, el.rest);
+}
+
+// The rounding test: a lane whose every value within the error bound rounds
+// alike takes the fast result, the others the slow path's.
+template <int G>
+ZYKLOR_KERN_INLINE void Runden(const LorenzParameter& par, __m256d* x, VG<G> yh, VG<G> yl,
+                               VG<G> gross, VG<G> schlecht) {
+    const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
+    const __m256d d = _mm256_add_pd(
+        _mm256_mul_pd(_mm256_set1_pd(par.eps), _mm256_and_pd(gross.erster, betrag_maske_pd)),
+        _mm256_mul_pd(_mm256_set1_pd(0x1p-104), _mm256_and_pd(yh.erster, betrag_maske_pd)));
+    const __m256d r1 = _mm256_add_pd(yh.erster, _mm256_sub_pd(yl.erster, d));
+    const __m256d r2 = _mm256_add_pd(yh.erster, _mm256_add_pd(yl.erster, d));
+    const __m256d gut = _mm256_andnot_pd(
+        schlecht.erster, _mm256_and_pd(_mm256_cmp_pd(r1, r2, _CMP_EQ_OQ),
+                                       _mm256_cmp_pd(r1, _mm256_setzero_pd(), _CMP_NEQ_UQ)));
+    const int maske = _mm256_movemask_pd(gut);
+    if (maske != 0xf) {
+        alignas(32) double aus[4], ein[4];
+        _mm256_store_pd(aus, r1);
+        _mm256_store_pd(ein, *x);
+        for (int l = 0; l < 4; ++l)
+            if (!(maske >> l & 1)) aus[l] = LorenzLangsam(par.a, par.b, ein[l]);
+        *x = _mm256_load_pd(aus);
+    } else {
+        *x = r1;
+    }
+    if constexpr (G > 1) Runden<G - 1>(par, x + 1, yh.rest, yl.rest, gross.rest, schlecht.rest);
+}
+
 // One step of the Lorenz map at G times four points.
 template <int G, bool grosses_a>
 ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
-    const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
-    __m256i schlecht[G];
-    VG<G> e, m, r, tab_h, tab_l, a256;
-    for (int g = 0; g < G; ++g) {
-        const __m256i u = _mm256_and_si256(_mm256_castpd_si256(x[g]), betrag_maske);
-        const __m256i ex = _mm256_srli_epi64(u, 52);
-        schlecht[g] = _mm256_or_si256(_mm256_cmpeq_epi64(ex, _mm256_setzero_si256()),
-                                      _mm256_cmpeq_epi64(ex, _mm256_set1_epi64x(0x7ff)));
-        const __m256i mantisse = _mm256_and_si256(u, _mm256_set1_epi64x(0x000fffffffffffff));
-        const __m256i i = _mm256_srli_epi64(
-            _mm256_add_epi64(mantisse, _mm256_set1_epi64x(int64_t{1} << 43)), 44);
-        m.v[g] = _mm256_castsi256_pd(
-            _mm256_or_si256(mantisse, _mm256_set1_epi64x(0x3ff0000000000000)));
-        // The exponent as a double: 2^52 + ex, less 2^52 + 1023.
-        e.v[g] = _mm256_sub_pd(
-            _mm256_castsi256_pd(_mm256_or_si256(ex, _mm256_set1_epi64x(0x4330000000000000))),
-            _mm256_set1_pd(0x1p52 + 1023.0));
-        const __m256i i2 = _mm256_add_epi64(i, i);
-        r.v[g] = Sammeln(lorenz_r, i);
-        tab_h.v[g] = Sammeln(&lorenz_log2[0][0], i2);
-        tab_l.v[g] = Sammeln(&lorenz_log2[0][1], i2);
-        a256.v[g] = _mm256_set1_pd(par.a256);
-    }
+    VG<G> schlecht;
+    VG<G> e, m, r, tab_h, tab_l;
+    Zerlegen<G>(x, schlecht, e, m, r, tab_h, tab_l);
     VG<G> frueh;
-    const Paar<VG<G>> t = LorenzLogSchnell<grosses_a>(e, m, r, tab_h, tab_l, a256, &frueh);
-    VG<G> nd, skala, vz, mb, eh, el;
-    for (int g = 0; g < G; ++g) {
-        schlecht[g] = _mm256_or_si256(
-            schlecht[g],
-            _mm256_castpd_si256(_mm256_cmp_pd(_mm256_and_pd(frueh.v[g], betrag_maske_pd),
-                                              _mm256_set1_pd(1100.0 * 256.0), _CMP_NLT_UQ)));
-        const __m256d k = _mm256_add_pd(frueh.v[g], _mm256_set1_pd(magie));
-        const __m256i n = _mm256_sub_epi64(_mm256_castpd_si256(k),
-                                           _mm256_castpd_si256(_mm256_set1_pd(magie)));
-        nd.v[g] = _mm256_sub_pd(k, _mm256_set1_pd(magie));
-        // Biased exponent of 2^(N div 256 + eb); N + 2^28 > 0 where it counts.
-        const __m256i biased = _mm256_add_epi64(
-            _mm256_srli_epi64(_mm256_add_epi64(n, _mm256_set1_epi64x(int64_t{1} << 28)), 8),
-            _mm256_set1_epi64x(int64_t{par.eb} + 1023 - (int64_t{1} << 20)));
-        schlecht[g] = _mm256_or_si256(
-            schlecht[g],
-            _mm256_or_si256(_mm256_cmpgt_epi64(_mm256_set1_epi64x(1023 - 960), biased),
-                            _mm256_cmpgt_epi64(biased, _mm256_set1_epi64x(1023 + 960))));
-        const __m256i biased_sicher = _mm256_and_si256(
-            _mm256_andnot_si256(schlecht[g], biased), _mm256_set1_epi64x(0x7ff));
-        skala.v[g] = _mm256_castsi256_pd(_mm256_slli_epi64(biased_sicher, 52));
-        const __m256i j2 = _mm256_slli_epi64(_mm256_and_si256(n, _mm256_set1_epi64x(255)), 1);
-        vz.v[g] = _mm256_or_pd(_mm256_set1_pd(1.0), _mm256_and_pd(x[g], _mm256_set1_pd(-0.0)));
-        mb.v[g] = _mm256_set1_pd(par.mb);
-        eh.v[g] = Sammeln(&lorenz_exp2[0][0], j2);
-        el.v[g] = Sammeln(&lorenz_exp2[0][1], j2);
-    }
+    const Paar<VG<G>> t =
+        LorenzLogSchnell<grosses_a>(e, m, r, tab_h, tab_l, Konst(e, par.a256), &frueh);
+    VG<G> nd, skala, vz, eh, el;
+    Skalieren<G>(par, x, frueh, schlecht, nd, skala, vz, eh, el);
     VG<G> gross;
-    const Paar<VG<G>> y = LorenzExpSchnell(t.h, t.l, nd, eh, el, mb, skala, vz, &gross);
-    for (int g = 0; g < G; ++g) {
-        const __m256d d = _mm256_add_pd(
-            _mm256_mul_pd(_mm256_set1_pd(par.eps), _mm256_and_pd(gross.v[g], betrag_maske_pd)),
-            _mm256_mul_pd(_mm256_set1_pd(0x1p-104), _mm256_and_pd(y.h.v[g], betrag_maske_pd)));
-        const __m256d r1 = _mm256_add_pd(y.h.v[g], _mm256_sub_pd(y.l.v[g], d));
-        const __m256d r2 = _mm256_add_pd(y.h.v[g], _mm256_add_pd(y.l.v[g], d));
-        const __m256d gut = _mm256_andnot_pd(
-            _mm256_castsi256_pd(schlecht[g]),
-            _mm256_and_pd(_mm256_cmp_pd(r1, r2, _CMP_EQ_OQ),
-                          _mm256_cmp_pd(r1, _mm256_setzero_pd(), _CMP_NEQ_UQ)));
-        const int maske = _mm256_movemask_pd(gut);
-        if (maske != 0xf) {
-            alignas(32) double aus[4], ein[4];
-            _mm256_store_pd(aus, r1);
-            _mm256_store_pd(ein, x[g]);
-            for (int l = 0; l < 4; ++l)
-                if (!(maske >> l & 1)) aus[l] = LorenzLangsam(par.a, par.b, ein[l]);
-            x[g] = _mm256_load_pd(aus);
-        } else {
-            x[g] = r1;
-        }
-    }
+    const Paar<VG<G>> y =
+        LorenzExpSchnell(t.h, t.l, nd, eh, el, Konst(e, par.mb), skala, vz, &gross);
+    Runden<G>(par, x, y.h, y.l, gross, schlecht);
 }
 
 // The logistic map a x (1 - x) as the long double evaluation gives it:

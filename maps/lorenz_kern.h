@@ -111,15 +111,18 @@ ZYKLOR_KERN_INLINE Paar<V> LorenzExpSchnell(V th, V tl, V nd, V tab_h, V tab_l, 
     // 256 f = th - N exactly (|th| < 2^52); g = f ln 2 = (256 f)(ln 2 / 256);
     // d = tl ln 2 / 256, |d| < 2^-25, waits for the logarithm's series and is
     // taken in last: e^(g + d) = e^g (1 + d + d^2/2), d^3/6 < 2^-76.
+    // The exact products g and gh^2 as two parts each, not as a Paar: GCC
+    // keeps a Paar of vector groups in memory once a part of it is named, and
+    // these parts lie on the long chain.
     const V fh = th - nd;
-    const Paar<V> g = Produkt2(fh, Konst(th, lorenz_ln2[0] * 0x1p-8));
-    const V gl = g.l + fh * Konst(th, lorenz_ln2[1] * 0x1p-8);
-    const V d = tl * Konst(th, lorenz_ln2[0] * 0x1p-8);
-    const V gh = g.h;
+    const V ln2_h = Konst(th, lorenz_ln2[0] * 0x1p-8);
+    const V gh = fh * ln2_h;
+    const V gl = Fehler(fh, ln2_h, gh) + fh * Konst(th, lorenz_ln2[1] * 0x1p-8);
+    const V d = tl * ln2_h;
     // e^(gh + gl) - 1 - gh = gh^2/2 + pl, gh^2 exact, and
     // pl = gl (1 + gh + gh^2/2) + gh^3 (1/6 + gh/24 + ... + gh^4/5040).
-    const Paar<V> gg = Produkt2(gh, gh);
-    const V g2 = gg.h;
+    const V g2 = gh * gh;
+    const V g2_rest = Fehler(gh, gh, g2);
     const V reihe =
         (Konst(th, lorenz_exp_reihe[3][0]) + gh * Konst(th, lorenz_exp_reihe[4][0])) +
         g2 * ((Konst(th, lorenz_exp_reihe[5][0]) + gh * Konst(th, lorenz_exp_reihe[6][0])) +
@@ -139,7 +142,7 @@ ZYKLOR_KERN_INLINE Paar<V> LorenzExpSchnell(V th, V tl, V nd, V tab_h, V tab_l, 
     const Paar<V> y2 = Summe2(y1.h, p2.h);
     const V ghh = gh + halb;
     const V frueh = (((y0.l + p1.l) + (y1.l + p2.l)) + (c.l + c.l * ghh)) +
-                    (y2.l + c.h * ((gl + gl * ghh) + gg.l * Konst(th, 0.5)));
+                    (y2.l + c.h * ((gl + gl * ghh) + g2_rest * Konst(th, 0.5)));
     // c e^g to 2^-53, ready before d.
     const V ce = c.h * ((Konst(th, 1.0) + ghh) +
                         g3 * (Konst(th, lorenz_exp_reihe[3][0]) + gh * Konst(th, lorenz_exp_reihe[4][0])));
