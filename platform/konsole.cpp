@@ -67,6 +67,34 @@ void ausgeben(unsigned char zeichen) {
     }
 }
 
+// The control codes that ausgeben acts on.
+constexpr char steuerzeichen[] = "\n\r\b\t\a";
+
+// A text as ausgeben writes it byte by byte (text[laenge] is a NUL), but the
+// glyphs between two control codes go in a row's piece at a time: the menu is
+// written anew at every key, and byte by byte it cost the fuzzer much of its
+// time.
+void Schreiben(const char* text, int laenge) {
+    int i = 0;
+    while (i < laenge) {
+        // strcspn stops at a NUL as well, which is a glyph here.
+        int n = static_cast<int>(std::strcspn(text + i, steuerzeichen));
+        if (n > laenge - i) n = laenge - i;
+        if (n == 0) {
+            ausgeben(static_cast<unsigned char>(text[i++]));
+            continue;
+        }
+        while (n > 0) {
+            const int stueck = n < kon_spalten - spalte ? n : kon_spalten - spalte;
+            std::memcpy(&zellen[zeile][spalte], text + i, static_cast<size_t>(stueck));
+            i += stueck;
+            n -= stueck;
+            spalte += stueck;
+            if (spalte == kon_spalten) zeilenende();
+        }
+    }
+}
+
 }  // namespace
 
 void kon_clrscr() {
@@ -75,6 +103,13 @@ void kon_clrscr() {
 }
 
 int kon_printf(const char* format, ...) {
+    // Without a conversion the text is the format itself.
+    if (!std::strchr(format, '%')) {
+        const int laenge = static_cast<int>(std::strlen(format));
+        Schreiben(format, laenge);
+        bild_geaendert();
+        return laenge;
+    }
     char puffer[512];
     va_list argumente;
     va_start(argumente, format);
@@ -92,7 +127,7 @@ int kon_printf(const char* format, ...) {
     va_end(kopie);
     if (laenge < 0) return laenge;
     // By length, not up to a NUL: "%c" of key 0 writes a NUL, an empty glyph.
-    for (int i = 0; i < laenge; ++i) ausgeben(static_cast<unsigned char>(text[i]));
+    Schreiben(text, laenge);
     bild_geaendert();
     return laenge;
 }

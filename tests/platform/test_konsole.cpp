@@ -85,6 +85,47 @@ TEST_F(Konsole, LangerTextUndNulAlsLeereGlyphe) {
     EXPECT_EQ(kon_cursor_spalte(), 3);
 }
 
+// A text without a conversion is written without vsnprintf: the same cells,
+// cursor and length as the same text through "%s", from the middle of a line
+// near the bottom, so that it wraps and scrolls on the way.
+struct Direkt {
+    const char* text;
+    int (*schreiben)();
+};
+#define DIREKT(t) {t, [] { return kon_printf(t); }}
+const Direkt direkt[] = {
+    DIREKT("ab\rX\bY"),
+    DIREKT("\x01\xCD\xFF\a12345678901234567890\t|\t|\t|"),
+    DIREKT("Lang: 0123456789 0123456789 0123456789 0123456789 0123456789 0123456789 "
+           "0123456789 0123456789 0123456789 0123456789\b\bende"),
+    DIREKT("eins\nzwei\n\ndrei\n\n\n\nvier"),
+};
+
+TEST_F(Konsole, OhneUmwandlungWieMitProzentS) {
+    const auto vorbereiten = [] {
+        kon_clrscr();
+        for (int i = 0; i < kon_zeilen - 2; ++i) kon_printf("%d\n", i);
+        kon_printf("%50s", "");
+    };
+    for (const Direkt& d : direkt) {
+        SCOPED_TRACE(d.text);
+        vorbereiten();
+        const int laenge = kon_printf("%s", d.text);
+        const std::string zellen(reinterpret_cast<const char*>(kon_zellen()),
+                                 kon_zeilen * kon_spalten);
+        const int zeile = kon_cursor_zeile(), spalte = kon_cursor_spalte();
+        vorbereiten();
+        EXPECT_EQ(d.schreiben(), laenge);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(kon_zellen()), zellen.size()), zellen);
+        EXPECT_EQ(kon_cursor_zeile(), zeile);
+        EXPECT_EQ(kon_cursor_spalte(), spalte);
+    }
+    // The long text did wrap and scroll: its end stands at the bottom.
+    vorbereiten();
+    direkt[2].schreiben();
+    EXPECT_EQ(Zeile(kon_zeilen - 1), "567ende");
+}
+
 TEST_F(Konsole, ClrscrLeertUndSetztDenCursorZurueck) {
     kon_printf("\n\n  xyz");
     kon_clrscr();
