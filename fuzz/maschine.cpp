@@ -73,3 +73,7 @@ int ZyklorImProzess(std::string_view tasten, const MaschinenGrenzen& grenzen) {
     RechengrenzeSetzen(0, nullptr);
     return status;
 }
+
+bool GrafikVerlangt() {
+    return kurv_zustand().grafik_verlangt;
+}

@@ -17,3 +17,6 @@ struct MaschinenGrenzen {
 // of --keys) until the machine stops; the exit status. Settings, plot
 // service, console, graphics and machine all start as at program start.
 int ZyklorImProzess(std::string_view tasten, const MaschinenGrenzen& grenzen);
+// Whether the last run asked for graphics. Until it does, a PC without a
+// graphics adapter runs the very same way as one with it.
+bool GrafikVerlangt();

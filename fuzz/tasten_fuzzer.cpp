@@ -1,6 +1,6 @@
 // libFuzzer target: every input is a key stream, typed into the whole
 // program on a fresh headless machine - on a PC with a graphics adapter, and
-// once more on one without when the keys can reach a run at all.
+// once more on one without when a run asked for graphics.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const std::string_view tasten(reinterpret_cast<const char*>(daten), groesse);
     MaschinenGrenzen grenzen{schritte, auswertungen, false};
     Pruefen(ZyklorImProzess(tasten, grenzen));
-    // Only the menu's "l" opens graphics: without it both PCs run alike.
-    if (tasten.find('l') == std::string_view::npos) return 0;
+    // Both PCs run alike until a run asks for graphics.
+    if (!GrafikVerlangt()) return 0;
     grenzen.ohne_grafik = true;
     Pruefen(ZyklorImProzess(tasten, grenzen));
     return 0;

@@ -13,6 +13,9 @@ struct KurvZustand {
     double dpx, dpy;  // world units per pixel
     // Screen position of the plot area's top left corner (the viewport).
     int16_t vp_links, vp_oben;
+    // Whether an opening asked for graphics: the one point where a PC with
+    // a graphics adapter and one without part ways (for the fuzzer).
+    bool grafik_verlangt;
 };
 
 KurvZustand& kurv_zustand();

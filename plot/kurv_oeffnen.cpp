@@ -94,6 +94,7 @@ void Umbasieren(KurvZustand& z) {
 int16_t kurv_oeffnen(const KurvAufruf& a) {
     KurvZustand& z = kurv_zustand();
     int gdriver = 0, gmode = 0;
+    z.grafik_verlangt = true;
     gr_initgraph(&gdriver, &gmode, "c:.\\");
     int errorcode = gr_graphresult();
     if (errorcode != gr_ok) return Grafikfehler(errorcode);
