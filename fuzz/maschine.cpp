@@ -3,7 +3,6 @@
 #include "fuzz/maschine.h"
 
 #include <csetjmp>
-#include <cstdio>
 #include <string>
 
 #include "platform/headless/headless.h"
@@ -30,14 +29,19 @@ std::jmp_buf zurueck;
     plat_anhalten(0);
 }
 
-// Every byte as \xNN, the one notation that takes any key code.
+// Every key as its byte, but the backslash, which begins an escape, and NUL,
+// which no argument can hold: those as \xNN.
 std::string Notation(std::string_view tasten) {
     std::string text;
-    text.reserve(tasten.size() * 4);
-    char zeichen[8];
-    for (unsigned char taste : tasten) {
-        std::snprintf(zeichen, sizeof zeichen, "\\x%02x", taste);
-        text += zeichen;
+    text.reserve(tasten.size() * 2);
+    for (char taste : tasten) {
+        if (taste == '\\') {
+            text += "\\x5c";
+        } else if (taste == '\0') {
+            text += "\\x00";
+        } else {
+            text += taste;
+        }
     }
     return text;
 }
@@ -45,15 +49,12 @@ std::string Notation(std::string_view tasten) {
 }  // namespace
 
 int ZyklorImProzess(std::string_view tasten, const MaschinenGrenzen& grenzen) {
-    std::string notation = Notation(tasten);
-    std::string name = "zyklor", headless = "--headless", keys = "--keys", ohne = "--no-graphics";
-    char* argv[] = {name.data(),
-                    headless.data(),
-                    keys.data(),
-                    notation.data(),
-                    grenzen.ohne_grafik ? ohne.data() : nullptr,
-                    nullptr};
-    const int argc = grenzen.ohne_grafik ? 5 : 4;
+    // With "=": keys that begin with "-" are no option.
+    std::string keys = "--keys=" + Notation(tasten);
+    std::string name = "zyklor", headless = "--headless", ohne = "--no-graphics";
+    char* argv[] = {name.data(), headless.data(), keys.data(),
+                    grenzen.ohne_grafik ? ohne.data() : nullptr, nullptr};
+    const int argc = grenzen.ohne_grafik ? 4 : 3;
     // Of all modules only the plot service keeps state that main does not
     // set anew (its open flag and scales): the console, the graphics and the
     // machine start anew in plat_start, the settings in main.

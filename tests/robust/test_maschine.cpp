@@ -1,6 +1,7 @@
-// The fuzzer types its keys into a PC without a graphics adapter only when a
-// run asked for graphics: until then that PC runs the very same way as one
-// with it, whatever the keys, an "l" typed at a prompt included.
+// The fuzzer's machine: its keys reach the program as they were typed, and
+// it types them into a PC without a graphics adapter only when a run asked
+// for graphics: until then that PC runs the very same way as one with it,
+// whatever the keys, an "l" typed at a prompt included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +59,30 @@ TEST(ZweiPcs, OhneGrafikGleichBisEinLaufSieVerlangt) {
         EXPECT_EQ(ohne.zellen, mit.zellen);
         EXPECT_EQ(ohne.zeile, mit.zeile);
         EXPECT_EQ(ohne.spalte, mit.spalte);
+    }
+}
+
+// The backslash and NUL go to the command line as escapes, every other
+// byte as it is, keys that look like an option too: the line shows what was
+// typed, a function key (NUL and its scan code) not at all.
+struct Getippt {
+    std::string tasten;
+    const char* zeile;  // the cursor's line up to the cursor afterwards
+};
+const Getippt getippt[] = {
+    {std::string("a\\x5c\0;\xE1\\", 9), "Neuer Wert:             a = \\x5c\xE1\\"},
+    {"--keys", "Neuer Wert:             k = eys"},
+    {"-", "Eingabe:     \xC4\xC4\xC4>       "},
+};
+
+TEST(Maschine, TastenKommenWieGetippt) {
+    for (const Getippt& g : getippt) {
+        SCOPED_TRACE("keys: " + g.tasten);
+        ASSERT_EQ(ZyklorImProzess(g.tasten, grenzen), 0);
+        const std::string zeile(
+            reinterpret_cast<const char*>(kon_zellen()) + kon_cursor_zeile() * kon_spalten,
+            kon_cursor_spalte());
+        EXPECT_EQ(zeile, g.zeile);
     }
 }
 
