@@ -104,8 +104,9 @@ void kon_clrscr() {
 
 int kon_printf(const char* format, ...) {
     // Without a conversion the text is the format itself.
-    if (!std::strchr(format, '%')) {
-        const int laenge = static_cast<int>(std::strlen(format));
+    const size_t bis_prozent = std::strcspn(format, "%");
+    if (format[bis_prozent] == '\0') {
+        const int laenge = static_cast<int>(bis_prozent);
         Schreiben(format, laenge);
         bild_geaendert();
         return laenge;
