@@ -1,7 +1,6 @@
 // Texts of the runs: number texts, the title.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/einstellungen.h"
 #include "platform/cp437.h"
@@ -35,25 +34,20 @@ void TextAnhaengen(char* ziel, size_t groesse, const char* text) {
 #if defined(__GLIBC__)
 namespace {
 
-// "%.<stellen>g", or "%g" for a negative count as printf takes it; kept for
-// the last count, since the readout asks with the same one at every step.
+// "%.<stellen>g" for strfromd, which takes no "*"; a negative count gives
+// "%g", as printf takes it. Made again only when the count changes: the
+// readout asks with the same one at every step.
 const char* GFormat(int stellen) {
     static char format[16] = "%g";
     static int fuer = -1;
     if (stellen < 0) stellen = -1;
-    if (stellen == fuer) return format;
-    char* p = format;
-    *p++ = '%';
-    if (stellen >= 0) {
-        char ziffern[12];
-        int n = 0;
-        for (int v = stellen; n == 0 || v > 0; v /= 10) ziffern[n++] = static_cast<char>('0' + v % 10);
-        *p++ = '.';
-        while (n > 0) *p++ = ziffern[--n];
+    if (stellen != fuer) {
+        if (stellen < 0)
+            std::snprintf(format, sizeof format, "%%g");
+        else
+            std::snprintf(format, sizeof format, "%%.%dg", stellen);
+        fuer = stellen;
     }
-    *p++ = 'g';
-    *p = '\0';
-    fuer = stellen;
     return format;
 }
 
@@ -77,20 +71,17 @@ void ZahlAnhaengen(char* ziel, size_t groesse, datentyp wert, int stellen) {
 // The digits of an integer have one text whatever writes it: written here,
 // as %ld writes it, since the readout's step number changes at every step.
 void GanzzahlAnhaengen(char* ziel, size_t groesse, int32_t wert) {
-    char ziffern[12];
-    int n = 0;
+    char text[12];  // "-2147483648" and the NUL
+    char* p = text + sizeof text;
+    *--p = '\0';
     // In unsigned arithmetic, so that INT32_MIN has its digits too.
     uint32_t betrag = wert < 0 ? 0u - static_cast<uint32_t>(wert) : static_cast<uint32_t>(wert);
     do {
-        ziffern[n++] = static_cast<char>('0' + betrag % 10);
+        *--p = static_cast<char>('0' + betrag % 10);
         betrag /= 10;
     } while (betrag > 0);
-    char text[13];
-    int i = 0;
-    if (wert < 0) text[i++] = '-';
-    while (n > 0) text[i++] = ziffern[--n];
-    text[i] = '\0';
-    TextAnhaengen(ziel, groesse, text);
+    if (wert < 0) *--p = '-';
+    TextAnhaengen(ziel, groesse, p);
 }
 
 void TitelSetzen() {
