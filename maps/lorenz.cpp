@@ -131,6 +131,26 @@ double LorenzLangsam(double a, double b, double x) {
     int32_t e, i;
     double m;
     Zerlegen(x, &e, &m, &i);
+    {
+        // b|x|^a = mb 2^(t + eb), t = a (e + log2 m); log2 m, concave on
+        // [1, 2], lies above its chord m - 1 and below its tangents at 1 and
+        // 2. Where these bounds of t alone put b|x|^a below 2^-100 or beyond
+        // 2^1030 (with room for the rounding of t), the branches below give
+        // +-1 and +-infinity, but only after the whole logarithm; orbits that
+        // run off ask for that at every step.
+        double mb;
+        int32_t eb;
+        Normieren(b, &mb, &eb);
+        const double l_tief = e + (m - 1.0);
+        const double l_hoch = e + std::fmin(1.4427 * (m - 1.0), 1.0 + 0.72 * (m - 2.0));
+        const double t_tief = a > 0 ? a * l_tief : a * l_hoch;
+        const double t_hoch = a > 0 ? a * l_hoch : a * l_tief;
+        if (t_hoch + eb < -102) return x < 0 ? 1.0 : -1.0;
+        if (t_tief + eb > 1033) {
+            const double gross = b > 0 ? HUGE_VAL : -HUGE_VAL;
+            return x < 0 ? -gross : gross;
+        }
+    }
     const double r = lorenz_r[i];
     const double p = m * r;
     const DD z = SchnellSumme2(p - 1.0, Fehler(m, r, p));

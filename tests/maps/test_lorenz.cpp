@@ -116,6 +116,87 @@ TEST(Lorenz, TafelnWieMitMpfr) {
 #endif
 }
 
+// Far from the usual ranges, where orbits run off: b|x|^a far below 1 or
+// beyond the range of double, and the edges where that is decided without
+// the logarithm (2^-102 and 2^1033 of t's bounds, 2^-100 and 2^1030 of the
+// full path). Against MPFR: one by one, the slow path alone, side by side.
+std::vector<LorenzPunkt> FernePunkte() {
+    std::vector<LorenzPunkt> p;
+    uint64_t zustand = 7;
+    const auto vorzeichen = [&zustand](double v) { return SplitMix(zustand) & 1 ? -v : v; };
+    for (int i = 0; i < 3000; ++i) {
+        const double a = vorzeichen(0.05 * std::pow(2e4, Gleich01(zustand)));
+        const double b =
+            vorzeichen(std::ldexp(1.0 + Gleich01(zustand), -1000 + int(2000 * Gleich01(zustand))));
+        const double x =
+            vorzeichen(std::ldexp(1.0 + Gleich01(zustand), -1074 + int(2097 * Gleich01(zustand))));
+        p.push_back({a, b, x});
+    }
+    // t + eb near the edges: |x| = 1.5 2^e, b = 1.25 2^eb, t = a (e + log2 1.5).
+    for (double a : {1.0, -1.0, 2.5, -0.75})
+        for (int eb : {-300, 0, 300})
+            for (int ziel : {-200, -100, 1030, 1100})
+                for (int d = -12; d <= 12; ++d) {
+                    const int e = int(std::lround((ziel + d - eb) / a - 0.585));
+                    if (e < -1074 || e > 1023) continue;
+                    const double x = std::ldexp(1.5, e);
+                    p.push_back({a, std::ldexp(1.25, eb), d & 1 ? -x : x});
+                    p.push_back({a, -std::ldexp(1.25, eb), d & 2 ? -x : x});
+                }
+    // Large |a|: the mantissa of x moves t by up to |a|, so a bound of t that
+    // forgot it would answer wrongly here.
+    for (double a : {200.0, -200.0, 600.0, -600.0})
+        for (int e = -3; e <= 3; ++e)
+            for (double mantisse : {1.05, 1.9})
+                for (int ziel : {-107, -97, 1028, 1038})
+                    for (int ende : {e, e + 1}) {  // ziel at either bound of t
+                        const int eb = ziel - int(a * ende);
+                        if (eb < -1000 || eb > 1000) continue;
+                        const double x = std::ldexp(mantisse, e);
+                        p.push_back({a, std::ldexp(1.25, eb), e & 1 ? -x : x});
+                    }
+    // Values just short of +-1 and of the overflow, where the bounds of t
+    // lie widest apart (m = 1.44) and |a| makes the gap large.
+    for (double a : {1000.0, -1000.0})
+        for (int e = -2; e <= 2; ++e)
+            for (int ziel : {-40, 1020}) {
+                const int eb = ziel - int(std::lround(a * (e + std::log2(1.44))));
+                if (eb < -1000 || eb > 1000) continue;
+                p.push_back({a, std::ldexp(1.25, eb), std::ldexp(e & 1 ? -1.44 : 1.44, e)});
+            }
+    // x near 1, where log2|x| is near 0: t from its bounds of log2 m.
+    for (double a : {1e4, -1e4, 1e6, -1e6})
+        for (double t : {-140.0, -101.0, -99.0, -60.0, -40.0, 1000.0, 1029.0, 1031.0, 1040.0}) {
+            const double x = std::exp2(t / a);
+            p.push_back({a, 1.25, x});
+            p.push_back({a, 1.25, -x});
+        }
+    return p;
+}
+
+TEST(Lorenz, FernDerGewohntenBereiche) {
+#ifndef ZYKLOR_MPFR
+    GTEST_SKIP() << "MPFR not found (Debian's libmpfr-dev; tools/einrichten)";
+#else
+    const std::vector<LorenzPunkt> punkte = FernePunkte();
+    int falsch = 0;
+    for (const LorenzPunkt& p : punkte) {
+        const double soll = Genau(p.a, p.b, p.x);
+        const double ist = LorenzAbbildung(p.a, p.b, p.x);
+        const double langsam = LorenzLangsam(p.a, p.b, p.x);
+        double feld[4] = {p.x, p.x, p.x, p.x};
+        IterierteFktFeld(1, p.a, p.b, 1, feld, 4);
+        if (GleicheBits(ist, soll) && GleicheBits(langsam, soll) && GleicheBits(feld[3], soll))
+            continue;
+        if (++falsch <= 10)
+            ADD_FAILURE() << std::hexfloat << "a " << p.a << " b " << p.b << " x " << p.x << ": "
+                          << ist << ", slow path " << langsam << ", side by side " << feld[3]
+                          << ", exactly " << soll;
+    }
+    EXPECT_EQ(falsch, 0) << "of " << punkte.size();
+#endif
+}
+
 // Exact where the value is: powers of two, exponents 0 and 1, zero results
 // (+0 on both sides), x = +-1.
 TEST(Lorenz, GenauWoDerWertEsIst) {
