@@ -76,6 +76,33 @@ void Laufen(const GrFenster& f, Lauf l, bool x_haupt, bool dick, int farbe) {
     }
 }
 
+// A line whose pixels, thick ones included, all lie inside the window:
+// the same steps as Laufen from t = 0, in screen-sized integers and
+// without a test per pixel. Most lines of a plot, and every stroke of its
+// title, are short and wholly inside.
+void Innen(int x1, int y1, int x2, int y2, bool dick, uint8_t farbe) {
+    const int dx = x2 - x1, dy = y2 - y1;
+    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool x_haupt = adx >= ady;
+    const int n = x_haupt ? adx : ady, d = x_haupt ? ady : adx;
+    const int zwei_n = 2 * (n ? n : 1), zwei_d = 2 * d;
+    // Pixel steps in the buffer: along the main axis, and across it.
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -gr_breite : gr_breite;
+    const int haupt = x_haupt ? sx : sy, neben = x_haupt ? sy : sx;
+    const int quer = x_haupt ? gr_breite : 1;  // a thick line's neighbours
+    uint8_t* p = &gr_puffer[y1][x1];
+    int rest = n ? n : 1;
+    for (int t = 0;; ++t) {
+        *p = farbe;
+        if (dick) p[-quer] = p[quer] = farbe;
+        if (t == n) break;
+        p += haupt;
+        rest += zwei_d;
+        if (rest >= zwei_n) rest -= zwei_n, p += neben;
+    }
+    gr_puffer_leer = false;
+}
+
 }  // namespace
 
 void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool dick,
@@ -83,6 +110,14 @@ void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, in
     const int64_t rand = dick ? 1 : 0;
     gr_gezeichnet((x1 < x2 ? x1 : x2) - rand, (y1 < y2 ? y1 : y2) - rand,
                   (x1 < x2 ? x2 : x1) + rand, (y1 < y2 ? y2 : y1) + rand);
+    const auto drin = [&](int64_t x, int64_t y) {
+        return x - rand >= f.links && x + rand <= f.rechts && y - rand >= f.oben &&
+               y + rand <= f.unten;
+    };
+    if (!gr_ops_an && drin(x1, y1) && drin(x2, y2)) {
+        Innen(int(x1), int(y1), int(x2), int(y2), dick, uint8_t(farbe));
+        return;
+    }
     int64_t dx = x2 - x1, dy = y2 - y1;
     int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     bool x_haupt = adx >= ady;

@@ -1,14 +1,18 @@
 // The graphics library: mode and errors, pixels, lines, rectangles, viewport.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/bildschirm.h"
 #include "platform/grafik.h"
+#include "platform/grafik_ops.h"
 
 namespace {
 
@@ -211,6 +215,57 @@ TEST_F(Grafik, DickeLinieDreiPunkteQuer) {
         EXPECT_TRUE(p.count({x, 9}) && p.count({x, 10}) && p.count({x, 11}));
     for (int y = 10; y <= 20; ++y)
         EXPECT_TRUE(p.count({49, y}) && p.count({50, y}) && p.count({51, y}));
+}
+
+std::vector<uint8_t> Bild() {
+    std::vector<uint8_t> b;
+    for (int y = 0; y < gr_hoehe; ++y)
+        for (int x = 0; x < gr_breite; ++x) b.push_back(uint8_t(gr_getpixel_absolut(x, y)));
+    return b;
+}
+
+// Lines wholly inside the window take a shorter way than clipped ones; the
+// operation list (for --svg) keeps every line on the clipping way. Both
+// must light the same pixels, in every octant, thin and thick, on and next
+// to the window's edges.
+TEST_F(Grafik, LinieInnenWieGeschnitten) {
+    std::mt19937 zufall(7);
+    auto zahl = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(zufall); };
+    for (int runde = 0; runde < 60; ++runde) {
+        const int links = zahl(0, 300), oben = zahl(0, 200);
+        const int rechts = zahl(links, 639), unten = zahl(oben, 479);
+        const bool clip = runde % 5 != 0, kurz = runde % 2 == 0;
+        std::vector<std::vector<int>> linien;
+        // Half of the ends on an edge of the window or a pixel beside it.
+        auto ende = [&](int breite, int um, int w) {
+            if (zahl(0, 1)) return (zahl(0, 1) ? -1 : breite - 1) + zahl(-1, 1);
+            return um + zahl(-w, w);
+        };
+        for (int i = 0; i < 40; ++i) {
+            const int w = kurz ? 6 : 700;
+            const int x1 = ende(rechts - links + 1, zahl(0, rechts - links), 3);
+            const int y1 = ende(unten - oben + 1, zahl(0, unten - oben), 3);
+            const int x2 = ende(rechts - links + 1, x1, w), y2 = ende(unten - oben + 1, y1, w);
+            linien.push_back({x1, y1, x2, y2, zahl(1, 15), zahl(0, 1)});
+        }
+        std::vector<uint8_t> bilder[2];
+        for (bool ops : {false, true}) {
+            gr_ops_aufzeichnen(ops);
+            gr_setviewport(0, 0, 639, 479, 1);
+            gr_cleardevice();
+            gr_setviewport(links, oben, rechts, unten, clip);
+            for (const auto& l : linien) {
+                gr_setcolor(l[4]);
+                gr_setlinestyle(0, 0, l[5] ? 3 : 1);
+                gr_line(l[0], l[1], l[2], l[3]);
+            }
+            bilder[ops] = Bild();
+        }
+        gr_ops_aufzeichnen(false);
+        SCOPED_TRACE("runde " + std::to_string(runde));
+        EXPECT_TRUE(bilder[0] == bilder[1]);
+        EXPECT_NE(std::count(bilder[0].begin(), bilder[0].end(), 0), gr_hoehe * gr_breite);
+    }
 }
 
 TEST_F(Grafik, RiesigeKoordinatenSicher) {
