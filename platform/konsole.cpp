@@ -3,6 +3,7 @@
 #include "platform/konsole.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -67,19 +68,46 @@ void ausgeben(unsigned char zeichen) {
     }
 }
 
-// The control codes that ausgeben acts on.
-constexpr char steuerzeichen[] = "\n\r\b\t\a";
+// The control codes that ausgeben acts on: 7, 8, 9, 10 and 13.
+struct Steuerzeichen {
+    bool ist[256];
+    constexpr Steuerzeichen() : ist() {
+        for (unsigned char c : {'\a', '\b', '\t', '\n', '\r'}) ist[c] = true;
+    }
+};
+constexpr Steuerzeichen steuerzeichen;
 
-// A text as ausgeben writes it byte by byte (text[laenge] is a NUL), but the
+// Whether one of the eight bytes of w is below 14, as every control code is.
+bool KleinesByte(uint64_t w) {
+    return ((w - 0x0E0E0E0E0E0E0E0Eu) & ~w & 0x8080808080808080u) != 0;
+}
+
+// The glyphs before the next control code among text[0 .. n-1], eight bytes
+// at a time where none is small: the C library's strcspn, under the
+// fuzzer's AddressSanitizer, measured the whole rest of the text first, and
+// a byte at a time costs a check of every byte.
+int Glyphen(const char* text, int n) {
+    int i = 0;
+    for (;;) {
+        for (uint64_t w; i + 8 <= n; i += 8) {
+            std::memcpy(&w, text + i, sizeof w);
+            if (KleinesByte(w)) break;
+        }
+        const int bis = i + 8 < n ? i + 8 : n;
+        for (; i < bis; ++i)
+            if (steuerzeichen.ist[static_cast<unsigned char>(text[i])]) return i;
+        if (i >= n) return n;
+    }
+}
+
+// A text as ausgeben writes it byte by byte, but the
 // glyphs between two control codes go in a row's piece at a time: the menu is
 // written anew at every key, and byte by byte it cost the fuzzer much of its
 // time.
 void Schreiben(const char* text, int laenge) {
     int i = 0;
     while (i < laenge) {
-        // strcspn stops at a NUL as well, which is a glyph here.
-        int n = static_cast<int>(std::strcspn(text + i, steuerzeichen));
-        if (n > laenge - i) n = laenge - i;
+        int n = Glyphen(text + i, laenge - i);
         if (n == 0) {
             ausgeben(static_cast<unsigned char>(text[i++]));
             continue;

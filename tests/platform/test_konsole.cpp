@@ -1,6 +1,7 @@
 // The text console: control codes, wrapping, scrolling and the keys.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "platform/konsole.h"
@@ -124,6 +125,46 @@ TEST_F(Konsole, OhneUmwandlungWieMitProzentS) {
     vorbereiten();
     direkt[2].schreiben();
     EXPECT_EQ(Zeile(kon_zeilen - 1), "567ende");
+}
+
+// A text goes in as pieces between control codes; byte by byte, kon_putch
+// writes it as the DOS console does. Both must give the same cells and
+// cursor, for control codes and other small bytes at every place of a piece,
+// a NUL among them.
+TEST_F(Konsole, StueckweiseWieZeichenFuerZeichen) {
+    std::mt19937 zufall(3);
+    auto zahl = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(zufall); };
+    const std::string klein = "\a\b\t\n\r\x01\x06\x0B\x0C\x0D\x0E";
+    const auto zellen = [] {
+        return std::string(reinterpret_cast<const char*>(kon_zellen()), kon_zeilen * kon_spalten);
+    };
+    for (int runde = 0; runde < 300; ++runde) {
+        std::string a, b;
+        for (std::string* t : {&a, &b}) {
+            const int laenge = zahl(0, 200);
+            for (int i = 0; i < laenge; ++i) {
+                const int art = zahl(0, 9);
+                t->push_back(art < 6   ? char(zahl(' ', '~'))
+                             : art < 8 ? klein[size_t(zahl(0, int(klein.size()) - 1))]
+                                       : char(zahl(1, 255)));
+            }
+        }
+        const int zeilen = zahl(0, kon_zeilen - 1), spalte = zahl(0, kon_spalten - 1);
+        const auto vorbereiten = [&] {
+            kon_clrscr();
+            for (int i = 0; i < zeilen; ++i) kon_printf("-\n");
+            kon_printf("%*s", spalte, "");
+        };
+        vorbereiten();
+        for (char c : a + '\0' + b) kon_putch(static_cast<unsigned char>(c));
+        const std::string erwartet = zellen();
+        const int zeile = kon_cursor_zeile(), spalte_danach = kon_cursor_spalte();
+        vorbereiten();
+        EXPECT_EQ(kon_printf("%s%c%s", a.c_str(), 0, b.c_str()), int(a.size() + 1 + b.size()));
+        ASSERT_EQ(zellen(), erwartet) << "runde " << runde;
+        ASSERT_EQ(kon_cursor_zeile(), zeile);
+        ASSERT_EQ(kon_cursor_spalte(), spalte_danach);
+    }
 }
 
 TEST_F(Konsole, ClrscrLeertUndSetztDenCursorZurueck) {
