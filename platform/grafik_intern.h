@@ -82,6 +82,33 @@ inline void gr_punkt(const GrFenster& f, int64_t x, int64_t y, int farbe) {
 // True in graphics mode; else the drawing call is dropped with gr_nicht_offen.
 bool gr_zeichnen_erlaubt();
 
+// The pixels of the line from (x1, y1) to (x2, y2) where no clipping cuts
+// it, in order, each given to punkt(x, y): q(t) by its remainder from t = 0.
+// As a line's pixels depend only on the difference of its ends, a list of
+// them holds wherever the line lies wholly inside the window.
+template <class Punkt>
+inline void gr_linie_schritte(int x1, int y1, int x2, int y2, Punkt&& punkt) {
+    const int dx = x2 - x1, dy = y2 - y1;
+    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool x_haupt = adx >= ady;
+    const int n = x_haupt ? adx : ady, d = x_haupt ? ady : adx;
+    const int zwei_n = 2 * (n ? n : 1), zwei_d = 2 * d;
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    int x = x1, y = y1, rest = n ? n : 1;
+    for (int t = 0;; ++t) {
+        punkt(x, y);
+        if (t == n) break;
+        if (x_haupt) x += sx;
+        else y += sy;
+        rest += zwei_d;
+        if (rest >= zwei_n) {
+            rest -= zwei_n;
+            if (x_haupt) y += sy;
+            else x += sx;
+        }
+    }
+}
+
 // A line between two screen points, one pixel wide or, dick, three pixels
 // across its main direction; only the part inside f is visited.
 void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool dick,

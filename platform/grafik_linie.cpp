@@ -82,23 +82,15 @@ void Laufen(const GrFenster& f, Lauf l, bool x_haupt, bool dick, int farbe) {
 // title, are short and wholly inside.
 void Innen(int x1, int y1, int x2, int y2, bool dick, uint8_t farbe) {
     const int dx = x2 - x1, dy = y2 - y1;
-    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-    const bool x_haupt = adx >= ady;
-    const int n = x_haupt ? adx : ady, d = x_haupt ? ady : adx;
-    const int zwei_n = 2 * (n ? n : 1), zwei_d = 2 * d;
-    // Pixel steps in the buffer: along the main axis, and across it.
-    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -gr_breite : gr_breite;
-    const int haupt = x_haupt ? sx : sy, neben = x_haupt ? sy : sx;
-    const int quer = x_haupt ? gr_breite : 1;  // a thick line's neighbours
-    uint8_t* p = &gr_puffer[y1][x1];
-    int rest = n ? n : 1;
-    for (int t = 0;; ++t) {
-        *p = farbe;
-        if (dick) p[-quer] = p[quer] = farbe;
-        if (t == n) break;
-        p += haupt;
-        rest += zwei_d;
-        if (rest >= zwei_n) rest -= zwei_n, p += neben;
+    // A thick line's neighbours, across its main direction.
+    const int quer = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy) ? gr_breite : 1;
+    if (dick) {
+        gr_linie_schritte(x1, y1, x2, y2, [&](int x, int y) {
+            uint8_t* p = &gr_puffer[y][x];
+            p[-quer] = p[0] = p[quer] = farbe;
+        });
+    } else {
+        gr_linie_schritte(x1, y1, x2, y2, [&](int x, int y) { gr_puffer[y][x] = farbe; });
     }
     gr_puffer_leer = false;
 }

@@ -11,8 +11,10 @@
 // Font 0 has h = 8 * size. The stroked cell reaches from the top of its
 // brackets down to the baseline, so bottom puts the baseline on y and only the
 // descenders hang below; its strokes are drawn as one-pixel lines.
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/bildschirm.h"
@@ -185,8 +187,70 @@ void BitmapZeichen(const Textlage& a, unsigned char code, int64_t u0, int64_t v0
                     for (int j = 0; j < k; ++j) a.Punkt(u0 + c * k + i, v0 + r * k + j);
 }
 
+// The pixels of a stroked glyph at one size and direction, as offsets from
+// the screen point of its pen (u0, 0), with their bounding box: strokes are
+// lines, whose pixels are the same wherever they lie wholly inside the clip
+// window. The plot writes its title at every opening, stroke by stroke
+// that cost the fuzzer a tenth of its time.
+struct StrichBild {
+    bool fertig = false;
+    int links = 0, oben = 0, rechts = -1, unten = -1;
+    std::vector<std::pair<int16_t, int16_t>> punkte;
+};
+StrichBild strich_bilder[2][10][256];  // vertical, size - 1, code
+
+const StrichBild& StrichBildFuer(const StrichZeichen& z, unsigned char code, bool vertikal,
+                                 int64_t grundzeile) {
+    StrichBild& b = strich_bilder[vertikal][gr_zustand.groesse - 1][code];
+    if (b.fertig) return b;
+    const auto versatz = [&](const int8_t* p) {
+        const int u = int(Skaliert(p[0] - z.links));
+        const int v = int(grundzeile + Skaliert(p[1] - strich_grundlinie));
+        return vertikal ? std::pair<int, int>{v, -u} : std::pair<int, int>{u, v};
+    };
+    bool abgesetzt = true;
+    std::pair<int, int> vor{};
+    for (int i = 0; i < z.paare; ++i) {
+        const int8_t* p = schrift_strich_punkte[z.anfang + i];
+        if (p[0] == strich_absetzen) {
+            abgesetzt = true;
+            continue;
+        }
+        const std::pair<int, int> jetzt = versatz(p);
+        if (!abgesetzt) {
+            gr_linie_schritte(vor.first, vor.second, jetzt.first, jetzt.second, [&](int x, int y) {
+                if (b.punkte.empty()) b.links = b.rechts = x, b.oben = b.unten = y;
+                b.links = std::min(b.links, x), b.rechts = std::max(b.rechts, x);
+                b.oben = std::min(b.oben, y), b.unten = std::max(b.unten, y);
+                b.punkte.push_back({int16_t(x), int16_t(y)});
+            });
+        }
+        vor = jetzt, abgesetzt = false;
+    }
+    b.fertig = true;
+    return b;
+}
+
+// The glyph's pixels from its list where they all lie inside the clip
+// window and no operation list is kept; false when not.
+bool StrichBildZeichnen(const Textlage& a, const StrichZeichen& z, unsigned char code, int64_t u0,
+                        int64_t grundzeile) {
+    if (gr_ops_an) return false;
+    const StrichBild& b = StrichBildFuer(z, code, a.vertikal, grundzeile);
+    const int64_t x0 = a.X(u0, 0), y0 = a.Y(u0, 0);
+    if (x0 + b.links < a.f.links || x0 + b.rechts > a.f.rechts || y0 + b.oben < a.f.oben ||
+        y0 + b.unten > a.f.unten)
+        return false;
+    const uint8_t farbe = uint8_t(a.farbe);
+    for (const auto& [x, y] : b.punkte) gr_puffer[y0 + y][x0 + x] = farbe;
+    if (!b.punkte.empty()) gr_puffer_leer = false;
+    return true;
+}
+
 // A stroked glyph whose pen stands at u0; the baseline is the cell's last row.
-void StrichZeichnen(const Textlage& a, const StrichZeichen& z, int64_t u0, int64_t grundzeile) {
+void StrichZeichnen(const Textlage& a, const StrichZeichen& z, unsigned char code, int64_t u0,
+                    int64_t grundzeile) {
+    if (StrichBildZeichnen(a, z, code, u0, grundzeile)) return;
     bool abgesetzt = true;
     int64_t u_vor = 0, v_vor = 0;
     for (int i = 0; i < z.paare; ++i) {
@@ -206,7 +270,7 @@ void ZeichenZeichnen(const Textlage& a, unsigned char code, int64_t u0, int h) {
     if (!Strich()) {
         BitmapZeichen(a, code, u0, 0, gr_zustand.groesse);
     } else if (schrift_strich[code].vorhanden) {
-        StrichZeichnen(a, schrift_strich[code], u0, h - 1);
+        StrichZeichnen(a, schrift_strich[code], code, u0, h - 1);
     } else {
         // Rows 0..6 of the bitmap glyph stand on the baseline, row 7 below it.
         int k = Ersatzgroesse();
