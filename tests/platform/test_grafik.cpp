@@ -12,7 +12,7 @@
 #include "platform/backend.h"
 #include "platform/bildschirm.h"
 #include "platform/grafik.h"
-#include "platform/grafik_ops.h"
+#include "tests/platform/grafik_bild.h"
 
 namespace {
 
@@ -217,13 +217,6 @@ TEST_F(Grafik, DickeLinieDreiPunkteQuer) {
         EXPECT_TRUE(p.count({49, y}) && p.count({50, y}) && p.count({51, y}));
 }
 
-std::vector<uint8_t> Bild() {
-    std::vector<uint8_t> b;
-    for (int y = 0; y < gr_hoehe; ++y)
-        for (int x = 0; x < gr_breite; ++x) b.push_back(uint8_t(gr_getpixel_absolut(x, y)));
-    return b;
-}
-
 // Lines wholly inside the window take a shorter way than clipped ones; the
 // operation list (for --svg) keeps every line on the clipping way. Both
 // must light the same pixels, in every octant, thin and thick, on and next
@@ -248,20 +241,14 @@ TEST_F(Grafik, LinieInnenWieGeschnitten) {
             const int x2 = ende(rechts - links + 1, x1, w), y2 = ende(unten - oben + 1, y1, w);
             linien.push_back({x1, y1, x2, y2, zahl(1, 15), zahl(0, 1)});
         }
-        std::vector<uint8_t> bilder[2];
-        for (bool ops : {false, true}) {
-            gr_ops_aufzeichnen(ops);
-            gr_setviewport(0, 0, 639, 479, 1);
-            gr_cleardevice();
+        const auto bilder = OhneUndMitOps([&] {
             gr_setviewport(links, oben, rechts, unten, clip);
             for (const auto& l : linien) {
                 gr_setcolor(l[4]);
                 gr_setlinestyle(0, 0, l[5] ? 3 : 1);
                 gr_line(l[0], l[1], l[2], l[3]);
             }
-            bilder[ops] = Bild();
-        }
-        gr_ops_aufzeichnen(false);
+        });
         SCOPED_TRACE("runde " + std::to_string(runde));
         EXPECT_TRUE(bilder[0] == bilder[1]);
         EXPECT_NE(std::count(bilder[0].begin(), bilder[0].end(), 0), gr_hoehe * gr_breite);

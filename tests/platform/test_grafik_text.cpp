@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/grafik.h"
-#include "platform/grafik_ops.h"
+#include "tests/platform/grafik_bild.h"
 #include "platform/schriften/schriften.h"
 
 namespace {
@@ -192,13 +192,6 @@ TEST_F(GrafikText, StrichschriftTitelPasstUeberDenRahmen) {
     EXPECT_EQ(titelkasten.unten, tief.unten - 100);
 }
 
-std::vector<uint8_t> Bild() {
-    std::vector<uint8_t> b;
-    for (int y = 0; y < gr_hoehe; ++y)
-        for (int x = 0; x < gr_breite; ++x) b.push_back(uint8_t(gr_getpixel_absolut(x, y)));
-    return b;
-}
-
 // A stroked glyph wholly inside the clip window is drawn from a list of its
 // pixels, kept per size and direction; with the operation list on (--svg) it
 // is drawn stroke by stroke. Both must give the same pixels for every glyph,
@@ -209,11 +202,7 @@ TEST_F(GrafikText, StrichglyphenAusDerListeWieStrichweise) {
     for (int richtung : {gr_horizontal, gr_vertikal}) {
         for (int groesse = 1; groesse <= 10; ++groesse) {
             SCOPED_TRACE("size " + std::to_string(groesse) + (richtung ? " vertical" : ""));
-            std::vector<uint8_t> bilder[2];
-            for (bool ops : {false, true}) {
-                gr_ops_aufzeichnen(ops);
-                gr_setviewport(0, 0, 639, 479, 1);
-                gr_cleardevice();
+            const auto bilder = OhneUndMitOps([&] {
                 gr_settextstyle(1, richtung, groesse);
                 // Glyph by glyph along a grid, so that each one stands inside;
                 // then the window cuts some of them at its edges.
@@ -226,9 +215,7 @@ TEST_F(GrafikText, StrichglyphenAusDerListeWieStrichweise) {
                 gr_setcolor(14);
                 gr_outtextxy(-7, -9, "AgQ|jW@");
                 gr_outtextxy(250, 200, "yMp}");
-                bilder[ops] = Bild();
-            }
-            gr_ops_aufzeichnen(false);
+            });
             EXPECT_TRUE(bilder[0] == bilder[1]);
         }
     }
