@@ -111,6 +111,24 @@ double MitSeite(double x, double y) {
     return y == 0 ? 0.0 : y;
 }
 
+// The sign of b t = b a log2|x|: +1, -1, or 0 for |x| = 1.
+int SeiteVonBT(double a, double b, double x) {
+    if (std::fabs(x) == 1.0) return 0;
+    return ((b > 0) == (a > 0)) == (std::fabs(x) > 1.0) ? 1 : -1;
+}
+
+// b - 1 + c rounded once, b - 1 = y.h + y.l exactly, for a c of this sign
+// too small to move y.l: as b - 1 rounds, but where b - 1 lies halfway
+// between two doubles, c decides the side (rounding y.h + y.l would take the
+// even one).
+double BMinusEinsUndWenig(DD y, int seite) {
+    if (y.l != 0 && seite != 0) {
+        const double nachbar = std::nextafter(y.h, y.l > 0 ? HUGE_VAL : -HUGE_VAL);
+        if (y.l == (nachbar - y.h) * 0.5) return (y.l > 0) == (seite > 0) ? nachbar : y.h;
+    }
+    return y.h + y.l;
+}
+
 }  // namespace
 
 double LorenzLangsam(double a, double b, double x) {
@@ -126,7 +144,8 @@ double LorenzLangsam(double a, double b, double x) {
     if (!std::isfinite(b)) return x < 0 ? 1.0 - b : b - 1.0;
     if (b == 0) return x < 0 ? 1.0 : -1.0;
     const double eins_minus_b = x < 0 ? 1.0 - b : b - 1.0;
-    if (a == 0) return eins_minus_b;
+    // |x| = 1: log2|x| = 0, which the logarithm below would find only at its end.
+    if (a == 0 || std::fabs(x) == 1.0) return eins_minus_b;
     // log2|x| = e - log2 r_i + log2(1 + z).
     int32_t e, i;
     double m;
@@ -150,6 +169,17 @@ double LorenzLangsam(double a, double b, double x) {
             const double gross = b > 0 ? HUGE_VAL : -HUGE_VAL;
             return x < 0 ? -gross : gross;
         }
+    }
+    if (std::fabs(a) < 0x1p-611) {
+        // Then |t| < 2^12 |a| < 2^-599 and the branch for tiny t below adds
+        // c = b (t ln 2), |c| <= |b| 2^-599 + 2^-1075, to y = b - 1 as
+        // y.h + (y.l + c). Where that bound stays below a quarter ulp of the
+        // part c meets (y.l, or y.h when y.l is 0) the sum rounds as without
+        // c, and the logarithm, which only t needs, is not computed.
+        const DD y = Summe2(b, -1.0);
+        const double v = std::fabs(y.l != 0 ? y.l : y.h);
+        if (y.h != 0 && v >= 0x1p-1000 && std::fabs(b) <= v * 0x1p544)
+            return MitSeite(x, BMinusEinsUndWenig(y, SeiteVonBT(a, b, x)));
     }
     const double r = lorenz_r[i];
     const double p = m * r;
@@ -183,7 +213,9 @@ double LorenzLangsam(double a, double b, double x) {
         // 2^t = 1 + t ln 2 to far more than 106 bits.
         const double t = std::ldexp(u.h, ea);
         const DD y = Summe2(b, -1.0);
-        return MitSeite(x, y.h + (y.l + b * (t * lorenz_ln2[0])));
+        const double c = b * (t * lorenz_ln2[0]);
+        if (y.l + c == y.l) return MitSeite(x, BMinusEinsUndWenig(y, SeiteVonBT(a, b, x)));
+        return MitSeite(x, y.h + (y.l + c));
     }
     const DD t{std::ldexp(u.h, ea), std::ldexp(u.l, ea)};
     // t = N/256 + f.

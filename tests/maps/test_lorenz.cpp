@@ -42,11 +42,12 @@ int64_t Ordnung(double d) {
 }
 
 #ifdef ZYKLOR_MPFR
-// +-(1 - b|x|^a) exactly (600 bits), rounded once to double.
+// +-(1 - b|x|^a) exactly (2400 bits: |x|^a = 1 + t ln 2 with t down to
+// 2^-1085 for the tiniest a), rounded once to double.
 double Genau(double a, double b, double x) {
     mpfr_t v, w;
-    mpfr_init2(v, 600);
-    mpfr_init2(w, 600);
+    mpfr_init2(v, 2400);
+    mpfr_init2(w, 2400);
     const double r = MpfrGenau(v, w, a, b, x);
     mpfr_clear(v);
     mpfr_clear(w);
@@ -164,6 +165,16 @@ std::vector<LorenzPunkt> FernePunkte() {
                 if (eb < -1000 || eb > 1000) continue;
                 p.push_back({a, std::ldexp(1.25, eb), std::ldexp(e & 1 ? -1.44 : 1.44, e)});
             }
+    // t = a log2|x| below 2^-600, where b|x|^a - 1 is b - 1 moved by far
+    // less than an ulp (for the smallest |a| without the logarithm); b - 1
+    // halfway between two doubles (2^53 + 1, -1 + 2^-54), where the side of
+    // the move decides.
+    for (double a : {0x1p-605, -0x1p-605, 1e-200, -1e-200, 0x1p-1000, 0x1p-1074})
+        for (double b : {0x1p53 + 2, 0x1p53 + 6, 0x1p53 + 4, 0x1p-54, -0x1p-54, 0x1p60 + 0x1p8,
+                         1.0 + 0x1p-52, 3.0})
+            for (double x : {2.0, 0.5, -2.0, -0.5, 1.0, -1.0, 3e10, 1e-300})
+                if (std::fabs(a) < 0x1p-611 || (std::fabs(x) >= 0.5 && std::fabs(x) <= 2.0))
+                    p.push_back({a, b, x});
     // x near 1, where log2|x| is near 0: t from its bounds of log2 m.
     for (double a : {1e4, -1e4, 1e6, -1e6})
         for (double t : {-140.0, -101.0, -99.0, -60.0, -40.0, 1000.0, 1029.0, 1031.0, 1040.0}) {
