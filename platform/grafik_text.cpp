@@ -190,7 +190,7 @@ void BitmapZeichen(const Textlage& a, unsigned char code, int64_t u0, int64_t v0
 // The pixels of a stroked glyph at one size and direction, as offsets from
 // the screen point of its pen (u0, 0), with their bounding box: strokes are
 // lines, whose pixels are the same wherever they lie wholly inside the clip
-// window. The plot writes its title at every opening, stroke by stroke
+// window. The plot writes its title at every opening; stroke by stroke,
 // that cost the fuzzer a tenth of its time.
 struct StrichBild {
     bool fertig = false;
