@@ -150,6 +150,10 @@ double LorenzLangsam(double a, double b, double x) {
     int32_t e, i;
     double m;
     Zerlegen(x, &e, &m, &i);
+    // b = mb 2^eb.
+    double mb;
+    int32_t eb;
+    Normieren(b, &mb, &eb);
     {
         // b|x|^a = mb 2^(t + eb), t = a (e + log2 m); log2 m, concave on
         // [1, 2], lies above its chord m - 1 and below its tangents at 1 and
@@ -157,9 +161,6 @@ double LorenzLangsam(double a, double b, double x) {
         // 2^1030 (with room for the rounding of t), the branches below give
         // +-1 and +-infinity, but only after the whole logarithm; orbits that
         // run off ask for that at every step.
-        double mb;
-        int32_t eb;
-        Normieren(b, &mb, &eb);
         const double l_tief = e + (m - 1.0);
         const double l_hoch = e + std::fmin(1.4427 * (m - 1.0), 1.0 + 0.72 * (m - 2.0));
         const double t_tief = a > 0 ? a * l_tief : a * l_hoch;
@@ -227,9 +228,6 @@ double LorenzLangsam(double a, double b, double x) {
     DD eg = Tafel(lorenz_exp_reihe[11]);
     for (int j = 10; j >= 0; --j) eg = Plus(Mal(eg, g), Tafel(lorenz_exp_reihe[j]));
     const DD s = Mal(Tafel(lorenz_exp2[n_ganz & 255]), eg);
-    double mb;
-    int32_t eb;
-    Normieren(b, &mb, &eb);
     const DD mag = Mal(s, mb);
     const int32_t gesamt = (n_ganz >> 8) + eb;  // b|x|^a = mag 2^gesamt
     if (gesamt > 1030) {
