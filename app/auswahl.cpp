@@ -1,10 +1,10 @@
 // The map and the display mode selections.
 #include <cstdio>
 
-#include "app/darstellungen.h"
-#include "app/menue_intern.h"
-#include "platform/cp437.h"
-#include "platform/konsole.h"
+#include "einstellungen/darstellungen.h"
+#include "konsole/cp437.h"
+#include "konsole/konsole.h"
+#include "menue_intern.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 
 namespace {
 

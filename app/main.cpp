@@ -1,11 +1,14 @@
 // Zyklor: iteration of one-dimensional real maps.
-#include "app/einstellungen.h"
+#include "app/einstellungen_tasten.h"
 #include "app/menue.h"
-#include "platform/start.h"
+#include "einstellungen/einstellungen.h"
+#include "maschine/backend.h"
+#include "start/start.h"
 
 int main(int argc, char** argv) {
     int status = plat_start(argc, argv);
     if (status >= 0) return status;
+    plat_einstellungen_geber_setzen(EinstellungenAlsTasten);
     EinstellungenVorgeben();
     Hauptmenue();
     plat_ende();

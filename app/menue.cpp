@@ -1,10 +1,10 @@
 // The main menu loop, its keys and the warning beep.
 #include "app/menue.h"
 
-#include "app/menue_intern.h"
-#include "platform/cp437.h"
-#include "platform/konsole.h"
-#include "platform/lautsprecher.h"
+#include "konsole/cp437.h"
+#include "konsole/konsole.h"
+#include "lautsprecher/lautsprecher.h"
+#include "menue_intern.h"
 #include "runs/laeufe.h"
 
 namespace {

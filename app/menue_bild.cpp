@@ -1,7 +1,7 @@
 // The menu screen, line by line.
-#include "app/menue_intern.h"
-#include "platform/cp437.h"
-#include "platform/konsole.h"
+#include "konsole/cp437.h"
+#include "konsole/konsole.h"
+#include "menue_intern.h"
 
 namespace {
 

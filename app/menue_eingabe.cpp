@@ -1,6 +1,6 @@
 // Entry of new values at the menu's prompts.
-#include "app/menue_intern.h"
-#include "platform/konsole.h"
+#include "konsole/konsole.h"
+#include "menue_intern.h"
 
 void RealLesen(const char* aufforderung, datentyp* ziel) {
     kon_printf("%s", aufforderung);

@@ -1,6 +1,6 @@
 #pragma once
 // The parts of the main menu, shared among its files.
-#include "app/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 
 // Writes the menu screen from the current settings.
 void MenueZeigen();

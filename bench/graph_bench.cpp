@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/einstellungen.h"
+#include "einstellungen/einstellungen.h"
+#include "grafik/grafik.h"
+#include "kurv_intern.h"
 #include "maps/lorenz.h"
-#include "platform/grafik.h"
-#include "plot/kurv_intern.h"
 #include "runs/laeufe.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include <limits>
 #include <vector>
 
+#include "bits/mpfr_genau.h"
+#include "bits/punkte.h"
 #include "maps/abbildungen.h"
 #include "maps/lorenz.h"
-#include "tests/bits/mpfr_genau.h"
-#include "tests/bits/punkte.h"
 
 namespace {
 

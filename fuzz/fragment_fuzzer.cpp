@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/tasten_fragment.h"
+#include "tasten/tasten_fragment.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/tastenfolge.h"
+#include "tasten/tasten_bytes.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "fuzz/maschine.h"
-#include "platform/headless/headless_intern.h"
-#include "platform/konsole.h"
+#include "ausgaben/ton_ausgaben.h"
+#include "konsole/konsole.h"
+#include "programmlauf.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr uint64_t auswertungen = uint64_t{1} << 17;
 // What must hold whatever was typed; a break is a finding.
 void Pruefen(int status) {
     if (status != 0) std::abort();
-    for (const WavEreignis& e : headless_ton_ereignisse())
+    for (const WavEreignis& e : ton_ausgaben_ereignisse())
         if (e.hz != 0 && (e.hz < 19 || e.hz > 65535)) std::abort();
     if (kon_cursor_spalte() < 0 || kon_cursor_spalte() >= kon_spalten) std::abort();
     if (kon_cursor_zeile() < 0 || kon_cursor_zeile() >= kon_zeilen) std::abort();

@@ -1,7 +1,7 @@
 // The three maps, the dispatcher and the k-fold iterate.
 #include "maps/abbildungen.h"
 
-#include "maps/abbildungen_intern.h"
+#include "abbildungen_intern.h"
 #include "maps/lorenz.h"
 
 datentyp AufDatentyp(long double wert) {

@@ -1,6 +1,6 @@
 // The k-fold iterate at many points at once.
+#include "abbildungen_intern.h"
 #include "maps/abbildungen.h"
-#include "maps/abbildungen_intern.h"
 #include "maps/lorenz.h"
 
 namespace {

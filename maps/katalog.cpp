@@ -1,6 +1,6 @@
 // The catalogue texts of the three maps, as the menu shows them.
+#include "konsole/cp437.h"
 #include "maps/abbildungen.h"
-#include "platform/cp437.h"
 
 namespace {
 

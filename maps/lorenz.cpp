@@ -10,8 +10,8 @@
 
 namespace {
 
-#include "maps/lorenz_tafeln.h"
-#include "maps/lorenz_bits.h"
+#include "lorenz_bits.h"
+#include "lorenz_tafeln.h"
 
 inline double Konst(double, double c) {
     return c;
@@ -42,8 +42,8 @@ inline double MalMinusEins(double m, double r) {
 #endif
 }
 
-#include "maps/lorenz_kern.h"
-#include "maps/lorenz_skalar.h"
+#include "lorenz_kern.h"
+#include "lorenz_skalar.h"
 
 
 // ---- The slow path: double-double throughout. ----

@@ -20,8 +20,8 @@
 
 namespace {
 
-#include "maps/lorenz_bits.h"
-#include "maps/lorenz_tafeln.h"
+#include "lorenz_bits.h"
+#include "lorenz_tafeln.h"
 
 // G vectors of four: the kernel's operations on all of them one after the
 // other, so that the processor has G independent chains at hand. The first
@@ -90,8 +90,8 @@ inline double Fehler(double a, double b, double p) {
 
 namespace {
 
-#include "maps/lorenz_kern.h"
-#include "maps/lorenz_skalar.h"
+#include "lorenz_kern.h"
+#include "lorenz_skalar.h"
 
 // No vector constant at namespace scope: its initialiser would run AVX code
 // at start-up, also on processors without it.

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/cp437.h"
-#include "platform/grafik.h"
+#include "grafik/grafik.h"
+#include "konsole/cp437.h"
+#include "kurv_intern.h"
 #include "plot/kurv.h"
-#include "plot/kurv_intern.h"
 
 namespace {
 

@@ -19,8 +19,6 @@ struct KurvZustand {
 };
 
 KurvZustand& kurv_zustand();
-// Back to the state at program start (for the tests; touches no graphics).
-void kurv_zuruecksetzen();
 
 // The 21 arguments of one kurv_plot_3 call, texts never null.
 struct KurvAufruf {

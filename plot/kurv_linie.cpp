@@ -2,8 +2,8 @@
 // conversion, so that no huge or infinite value becomes an integer.
 #include <cmath>
 
-#include "platform/grafik.h"
-#include "plot/kurv_intern.h"
+#include "grafik/grafik.h"
+#include "kurv_intern.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // open plot.
 #include <cstring>
 
-#include "platform/grafik.h"
-#include "platform/konsole.h"
+#include "grafik/grafik.h"
+#include "konsole/konsole.h"
+#include "kurv_intern.h"
 #include "plot/kurv.h"
-#include "plot/kurv_intern.h"
 
 int16_t kurv_meldung(const char* text, int16_t farbe) {
     if (text == nullptr) text = "";

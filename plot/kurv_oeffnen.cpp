@@ -2,10 +2,10 @@
 // scale and the clipping viewport.
 #include <cstdio>
 
-#include "platform/grafik.h"
-#include "platform/konsole.h"
+#include "grafik/grafik.h"
+#include "konsole/konsole.h"
+#include "kurv_intern.h"
 #include "plot/kurv.h"
-#include "plot/kurv_intern.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The entry of the plot service: open on the first call, one action, close.
 #include "plot/kurv.h"
 
-#include "platform/grafik.h"
-#include "plot/kurv_intern.h"
+#include "grafik/grafik.h"
+#include "kurv_intern.h"
 
 namespace {
 KurvZustand zustand{};
@@ -11,6 +11,8 @@ KurvZustand zustand{};
 KurvZustand& kurv_zustand() { return zustand; }
 
 void kurv_zuruecksetzen() { zustand = KurvZustand{}; }
+
+bool kurv_grafik_verlangt() { return zustand.grafik_verlangt; }
 
 // A close while closed touches nothing, unless an opening with a scale that
 // was not positive left the screen in graphics. The bounds and scales stay as

@@ -1,10 +1,10 @@
 // The background of the cobweb picture: diagonal and graph of f or f^k.
 #include <algorithm>
 
-#include "app/einstellungen.h"
+#include "einstellungen/einstellungen.h"
+#include "lauf_intern.h"
 #include "plot/kurv.h"
 #include "runs/laeufe.h"
-#include "runs/lauf_intern.h"
 
 namespace {
 

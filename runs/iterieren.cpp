@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <system_error>
 
-#include "app/einstellungen.h"
-#include "platform/konsole.h"
+#include "einstellungen/einstellungen.h"
+#include "konsole/konsole.h"
+#include "lauf_intern.h"
 #include "runs/laeufe.h"
-#include "runs/lauf_intern.h"
 
 #ifndef __EMSCRIPTEN__
 #include <thread>

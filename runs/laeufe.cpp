@@ -1,10 +1,10 @@
 // What the two runs share: their plot calls, the keys, the end message.
 #include "runs/laeufe.h"
 
-#include "app/einstellungen.h"
-#include "platform/konsole.h"
+#include "einstellungen/einstellungen.h"
+#include "konsole/konsole.h"
+#include "lauf_intern.h"
 #include "plot/kurv.h"
-#include "runs/lauf_intern.h"
 
 Fenster TreppenFenster() {
     const Einstellungen& e = einstellungen;

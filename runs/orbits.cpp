@@ -1,10 +1,10 @@
 // The orbit run of display modes 3 to 6: x_n over n, one or two orbits.
-#include "app/einstellungen.h"
-#include "platform/lautsprecher.h"
-#include "platform/werte.h"
+#include "ausgaben/werte.h"
+#include "einstellungen/einstellungen.h"
+#include "lauf_intern.h"
+#include "lautsprecher/lautsprecher.h"
 #include "plot/kurv.h"
 #include "runs/laeufe.h"
-#include "runs/lauf_intern.h"
 #include "sound/ton.h"
 
 namespace {
@@ -163,7 +163,7 @@ int16_t EndbildOeffnen() {
 
 void OrbitsZeichnen() {
     Einstellungen& e = einstellungen;
-    werte_lauf(e.darst_nr);
+    werte_lauf(e.darst_nr, ZweiOrbits());
     Vorbereiten();
     bool offen = false;
     Folge folge = Schritte(offen);

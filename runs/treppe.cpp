@@ -1,11 +1,11 @@
 // The cobweb run of display modes 1 and 2.
-#include "app/einstellungen.h"
-#include "platform/konsole.h"
-#include "platform/lautsprecher.h"
-#include "platform/werte.h"
+#include "ausgaben/werte.h"
+#include "einstellungen/einstellungen.h"
+#include "konsole/konsole.h"
+#include "lauf_intern.h"
+#include "lautsprecher/lautsprecher.h"
 #include "plot/kurv.h"
 #include "runs/laeufe.h"
-#include "runs/lauf_intern.h"
 #include "sound/ton.h"
 
 namespace {
@@ -160,7 +160,7 @@ Folge Schritte() {
 
 void TreppeZeichnen() {
     Einstellungen& e = einstellungen;
-    werte_lauf(e.darst_nr);
+    werte_lauf(e.darst_nr, false);
     Beschriftungen();
     e.fehler = WinkelhalbierendeUndFunktionZeic();
     if (e.fehler == ergebnis_grafikfehler) return;

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/einstellungen.h"
-#include "platform/cp437.h"
-#include "runs/lauf_intern.h"
+#include "einstellungen/einstellungen.h"
+#include "konsole/cp437.h"
+#include "lauf_intern.h"
 
 void TextSetzen(char* ziel, size_t groesse, const char* text) {
     if (groesse == 0) return;

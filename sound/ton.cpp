@@ -1,7 +1,7 @@
 // The orbit tone: a value of the iteration as a pitch on the speaker.
 #include "sound/ton.h"
 
-#include "platform/lautsprecher.h"
+#include "lautsprecher/lautsprecher.h"
 
 namespace {
 

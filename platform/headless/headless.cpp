@@ -1,18 +1,20 @@
 // The headless machine: keys from the script, a clock that moves only when
 // the program waits, a speaker whose changes go to the outputs that want them.
-#include "platform/headless/headless.h"
+#include "headless/headless.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/grafik_ops.h"
-#include "platform/headless/bilder.h"
-#include "platform/headless/gif.h"
-#include "platform/headless/headless_intern.h"
-#include "platform/headless/svg.h"
-#include "platform/start.h"
-#include "platform/werte.h"
+#include "ausgaben/bilder.h"
+#include "ausgaben/bildschirm_dateien.h"
+#include "ausgaben/gif.h"
+#include "ausgaben/svg.h"
+#include "ausgaben/ton_ausgaben.h"
+#include "ausgaben/werte.h"
+#include "grafik/grafik_ops.h"
+#include "headless_intern.h"
+#include "maschine/backend.h"
 
 namespace {
 
@@ -56,8 +58,8 @@ bool OrdnerAnlegen(const std::string& ordner) {
 void BildAblegen() {
     const std::string& ordner = zustand.optionen.frames;
     const std::string pfad = ordner + "/" + bild_name(++zustand.bild_nr);
-    if ((zustand.bild_nr > 1 || OrdnerAnlegen(ordner)) && headless_png_schreiben(pfad + ".png") &&
-        headless_text_schreiben(pfad + ".txt"))
+    if ((zustand.bild_nr > 1 || OrdnerAnlegen(ordner)) && bildschirm_png_schreiben(pfad + ".png", headless_palette()) &&
+        bildschirm_text_schreiben(pfad + ".txt"))
         return;
     zustand.bilder_kaputt = true;
     backend_ausgabefehler();
@@ -72,13 +74,13 @@ void Wartepunkt() {
 void TonAn(unsigned hz) {
     if (hz == zustand.ton_hz) return;
     zustand.ton_hz = hz;
-    headless_ton_aendern(zustand.uhr_ms, hz);
+    ton_ausgaben_aendern(zustand.uhr_ms, hz);
 }
 
 void TonAus() {
     if (zustand.ton_hz == 0) return;
     zustand.ton_hz = 0;
-    headless_ton_aendern(zustand.uhr_ms, 0);
+    ton_ausgaben_aendern(zustand.uhr_ms, 0);
 }
 
 void WarteMs(unsigned ms) {
@@ -115,10 +117,10 @@ void Ende() {
     if (zustand.beendet) return;
     zustand.beendet = true;
     const HeadlessOptionen& o = zustand.optionen;
-    if (!o.png.empty()) Pruefen(headless_png_schreiben(o.png));
-    if (!o.text.empty()) Pruefen(headless_text_schreiben(o.text));
+    if (!o.png.empty()) Pruefen(bildschirm_png_schreiben(o.png, headless_palette()));
+    if (!o.text.empty()) Pruefen(bildschirm_text_schreiben(o.text));
     AufnahmenSchliessen();
-    Pruefen(headless_ton_schliessen(o, zustand.uhr_ms) && !zustand.ton_start_fehler);
+    Pruefen(ton_ausgaben_schliessen(zustand.uhr_ms) && !zustand.ton_start_fehler);
 }
 
 Backend maschine = {"headless", Taste, Wartepunkt, TonAn, TonAus, WarteMs, Ende, true};
@@ -131,7 +133,7 @@ const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
     maschine.grafik_vorhanden = !optionen.keine_grafik;
     if (!AufnahmenOeffnen(optionen)) return nullptr;
     // Noted for the end: backend_setzen, which comes next, clears the failures.
-    zustand.ton_start_fehler = !headless_ton_oeffnen(optionen);
+    zustand.ton_start_fehler = !ton_ausgaben_oeffnen(optionen.sound_log, optionen.wav);
     return &maschine;
 }
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/bildschirm.h"
-#include "platform/grafik.h"
-#include "platform/sdl/fenster_intern.h"
+#include "bildschirm/bildschirm.h"
+#include "fenster_intern.h"
+#include "grafik/grafik.h"
 
 namespace {
 

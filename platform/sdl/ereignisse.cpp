@@ -2,9 +2,9 @@
 // hotkeys, redraws, and closing the window, which ends the program at once.
 #include <chrono>
 
-#include "platform/sdl/fenster_intern.h"
-#include "platform/sdl/tasten.h"
-#include "platform/start.h"
+#include "fenster_intern.h"
+#include "maschine/backend.h"
+#include "tasten.h"
 
 namespace {
 

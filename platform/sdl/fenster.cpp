@@ -1,11 +1,11 @@
 // The SDL2 window backend: the screen in a window, the keyboard, the speaker
 // as a synthesized sound, and a clock that runs in real time.
-#include "platform/sdl/fenster.h"
+#include "sdl/fenster.h"
 
 #include <chrono>
 #include <cstdio>
 
-#include "platform/sdl/fenster_intern.h"
+#include "fenster_intern.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/sdl/fenster.h"
+#include "sdl/fenster.h"
 
 // The parts of the window backend: the picture (anzeige), the sound (klang),
 // the events with the key buffer (ereignisse). One window per process.

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/bildschirm.h"
-#include "platform/png.h"
-#include "platform/sdl/fenster_intern.h"
+#include "ausgaben/png.h"
+#include "bildschirm/bildschirm.h"
+#include "fenster_intern.h"
 
 namespace {
 

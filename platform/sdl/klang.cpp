@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/sdl/fenster_intern.h"
-#include "platform/synth.h"
+#include "fenster_intern.h"
+#include "lautsprecher/synth.h"
 
 namespace {
 

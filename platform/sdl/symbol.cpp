@@ -1,8 +1,8 @@
 // The icon in the title bar and the task switcher.
-#include "platform/sdl/symbol.h"
+#include "symbol.h"
 
-#include "platform/bildschirm.h"
-#include "platform/sdl/fenster_intern.h"
+#include "bildschirm/bildschirm.h"
+#include "fenster_intern.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Made by tools/icon_zeichnen: the window's icon, 32 x 32, one palette
 // index per character, "." transparent.
-#include "platform/sdl/symbol.h"
+#include "symbol.h"
 
 const int symbol_groesse = 32;
 // clang-format off

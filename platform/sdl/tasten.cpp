@@ -1,7 +1,7 @@
 // SDL key events as the codes a DOS program reads with getch.
-#include "platform/sdl/tasten.h"
+#include "tasten.h"
 
-#include "platform/cp437.h"
+#include "konsole/cp437.h"
 
 namespace {
 

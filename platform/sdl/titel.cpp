@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/sdl/fenster_intern.h"
+#include "fenster_intern.h"
 
 namespace {
 

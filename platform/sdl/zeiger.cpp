@@ -2,7 +2,7 @@
 // seconds without movement, and at once in full screen.
 #include <chrono>
 
-#include "platform/sdl/fenster_intern.h"
+#include "fenster_intern.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // palette's colours on the page's canvas, presented only when it changed.
 #include <emscripten.h>
 
-#include "platform/bildschirm.h"
-#include "platform/grafik.h"
-#include "platform/web/web_intern.h"
+#include "bildschirm/bildschirm.h"
+#include "grafik/grafik.h"
+#include "web_intern.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // back to the browser, the speaker passed on to WebAudio.
 #include <emscripten.h>
 
-#include "platform/cp437.h"
-#include "platform/web/web.h"
-#include "platform/web/web_intern.h"
+#include "konsole/cp437.h"
+#include "web/web.h"
+#include "web_intern.h"
 
 namespace {
 

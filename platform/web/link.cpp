@@ -1,12 +1,23 @@
 // Links to the page: the keys of the "#keys=" fragment typed at the start,
-// and the menu's settings handed to the page for its "Link" button.
+// and the menu's settings handed to the page for its "Link" button (by the
+// program's function for them, which main hands down).
 #include <string>
 
-#include "app/einstellungen_tasten.h"
-#include "platform/grafik.h"
-#include "platform/tasten_fragment.h"
-#include "platform/tastenskript.h"
-#include "platform/web/web_intern.h"
+#include "grafik/grafik.h"
+#include "tasten/tasten_fragment.h"
+#include "tasten/tastenskript.h"
+#include "web/web.h"
+#include "web_intern.h"
+
+namespace {
+
+bool (*einstellungen_geber)(std::string*) = nullptr;
+
+}  // namespace
+
+void web_einstellungen_geber_setzen(bool (*geber)(std::string* tasten)) {
+    einstellungen_geber = geber;
+}
 
 void link_tasten_laden() {
     // Room for the longest fragment that can be good, and one byte more.
@@ -31,7 +42,7 @@ void link_tasten_laden() {
 void link_einstellungen_melden() {
     // In a run the orbit run's y_min is lowered: the menu's settings are
     // those of the last wait in the menu.
-    if (gr_grafikmodus()) return;
+    if (gr_grafikmodus() || !einstellungen_geber) return;
     std::string skript;
-    if (EinstellungenAlsTasten(&skript)) web_einstellungen(skript.c_str());
+    if (einstellungen_geber(&skript)) web_einstellungen(skript.c_str());
 }

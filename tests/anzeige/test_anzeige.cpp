@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/grafik.h"
+#include "grafik/grafik.h"
+#include "kurv_intern.h"
+#include "lauf_intern.h"
+#include "maschine/backend.h"
 #include "plot/kurv.h"
-#include "plot/kurv_intern.h"
-#include "runs/lauf_intern.h"
 
 namespace {
 

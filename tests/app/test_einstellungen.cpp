@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "app/einstellungen.h"
 #include "app/menue.h"
-#include "platform/backend.h"
-#include "platform/konsole.h"
+#include "einstellungen/einstellungen.h"
+#include "konsole/konsole.h"
+#include "maschine/backend.h"
 
 namespace {
 

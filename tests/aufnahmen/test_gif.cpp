@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "bildschirm/bildschirm.h"
 #include "gemeinsam/lauf.h"
 #include "gif_lesen.h"
-#include "platform/bildschirm.h"
 
 namespace {
 

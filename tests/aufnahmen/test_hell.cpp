@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "bildschirm/bildschirm.h"
 #include "gemeinsam/lauf.h"
-#include "platform/bildschirm.h"
 
 namespace {
 

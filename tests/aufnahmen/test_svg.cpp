@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ausgaben/svg.h"
+#include "bildschirm/bildschirm.h"
 #include "gemeinsam/lauf.h"
-#include "platform/bildschirm.h"
-#include "platform/grafik.h"
-#include "platform/grafik_ops.h"
-#include "platform/headless/svg.h"
+#include "grafik/grafik.h"
+#include "grafik/grafik_ops.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gemeinsam/lauf.h"
-#include "platform/synth.h"
+#include "lautsprecher/synth.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 #include "gemeinsam/lauf.h"
 #include "maps/abbildungen.h"
-#include "platform/start.h"
+#include "maschine/backend.h"
 
 int zyklor_programm(int argc, char** argv);
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
+#include "bits/punkte.h"
 #include "maps/abbildungen.h"
 #include "maps/lorenz.h"
-#include "tests/bits/punkte.h"
 
 namespace {
 

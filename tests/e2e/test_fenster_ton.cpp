@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ausgaben/wav.h"
 #include "gemeinsam/lauf.h"
-#include "platform/synth.h"
-#include "platform/wav.h"
-#include "tests/xvfb/tonanalyse.h"
+#include "lautsprecher/synth.h"
+#include "xvfb/tonanalyse.h"
 
 namespace {
 

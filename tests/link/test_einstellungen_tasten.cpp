@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/einstellungen.h"
 #include "app/einstellungen_tasten.h"
-#include "fuzz/maschine.h"
+#include "einstellungen/einstellungen.h"
 #include "gemeinsam/lauf.h"
-#include "platform/tastenfolge.h"
+#include "programmlauf.h"
+#include "tasten/tasten_bytes.h"
 
 namespace {
 

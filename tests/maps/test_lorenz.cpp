@@ -11,18 +11,18 @@
 #include <limits>
 #include <vector>
 
+#include "abbildungen_intern.h"
+#include "bits/punkte.h"
 #include "maps/abbildungen.h"
-#include "maps/abbildungen_intern.h"
 #include "maps/lorenz.h"
-#include "tests/bits/punkte.h"
 
 #ifdef ZYKLOR_MPFR
 #include <mpfr.h>
 
-#include "tests/bits/mpfr_genau.h"
+#include "bits/mpfr_genau.h"
 #endif
 
-#include "maps/lorenz_tafeln.h"
+#include "lorenz_tafeln.h"
 
 namespace {
 

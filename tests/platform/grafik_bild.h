@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/grafik.h"
-#include "platform/grafik_ops.h"
+#include "grafik/grafik.h"
+#include "grafik/grafik_ops.h"
 
 inline std::vector<uint8_t> GrafikBild() {
     std::vector<uint8_t> b;

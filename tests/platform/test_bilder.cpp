@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/headless/bilder.h"
+#include "ausgaben/bilder.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/bildschirm.h"
-#include "platform/grafik.h"
-#include "platform/konsole.h"
-#include "platform/schriften/schriften.h"
+#include "bildschirm/bildschirm.h"
+#include "grafik/grafik.h"
+#include "konsole/konsole.h"
+#include "schriften/schriften.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/datei.h"
+#include "ausgaben/datei.h"
 
 namespace fs = std::filesystem;
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/bildschirm.h"
-#include "platform/grafik.h"
-#include "tests/platform/grafik_bild.h"
+#include "bildschirm/bildschirm.h"
+#include "grafik/grafik.h"
+#include "grafik_bild.h"
+#include "maschine/backend.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/grafik.h"
-#include "tests/platform/grafik_bild.h"
-#include "platform/schriften/schriften.h"
+#include "grafik/grafik.h"
+#include "grafik_bild.h"
+#include "schriften/schriften.h"
 
 namespace {
 

@@ -7,15 +7,17 @@
 #include <sstream>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/cp437.h"
-#include "platform/headless/headless.h"
-#include "platform/headless/headless_intern.h"
-#include "platform/tastenfolge.h"
-#include "platform/tastenskript.h"
-#include "platform/konsole.h"
-#include "platform/lautsprecher.h"
-#include "platform/start.h"
+#include "ausgaben/bildschirm_dateien.h"
+#include "headless/headless.h"
+#include "headless_intern.h"
+#include "konsole/cp437.h"
+#include "konsole/konsole.h"
+#include "lautsprecher/lautsprecher.h"
+#include "maschine/backend.h"
+#include "maschine/backend.h"
+#include "tasten/tasten_bytes.h"
+#include "tasten/tastenfolge.h"
+#include "tasten/tastenskript.h"
 #include "test_konsole_maschine.h"
 
 namespace {
@@ -158,7 +160,7 @@ TEST_F(Headless, BildschirmtextInUtf8OhneSchlussleerzeichen) {
                "x  ");
     std::string erwartet = "a \u00B5 \u2550\n\n\u263A\u2302\u00A0x\n";
     for (int i = 3; i < kon_zeilen; ++i) erwartet += "\n";
-    EXPECT_EQ(headless_bildschirm_text(), erwartet);
+    EXPECT_EQ(bildschirm_text(), erwartet);
 }
 
 TEST_F(Headless, OhneGrafikKarte) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ausgaben/png.h"
+#include "bildschirm/bildschirm.h"
 #include "gemeinsam/png_datei.h"
-#include "platform/bildschirm.h"
-#include "platform/png.h"
 
 namespace {
 

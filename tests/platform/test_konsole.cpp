@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "platform/konsole.h"
+#include "konsole/konsole.h"
 #include "test_konsole_maschine.h"
 
 namespace {

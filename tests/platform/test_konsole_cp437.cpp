@@ -1,7 +1,7 @@
 // Code page 437 to Unicode and back.
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "konsole/cp437.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/konsole.h"
+#include "konsole/konsole.h"
 #include "test_konsole_maschine.h"
 
 namespace {

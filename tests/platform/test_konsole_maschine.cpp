@@ -1,8 +1,8 @@
 #include "test_konsole_maschine.h"
 
-#include "platform/backend.h"
-#include "platform/konsole.h"
-#include "platform/start.h"
+#include "konsole/konsole.h"
+#include "maschine/backend.h"
+#include "maschine/backend.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/schriften/schriften.h"
+#include "schriften/schriften.h"
 
 namespace {
 

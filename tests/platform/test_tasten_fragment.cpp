@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/tasten_fragment.h"
+#include "tasten/tasten_fragment.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/konsole.h"
-#include "platform/lautsprecher.h"
-#include "platform/tastenskript.h"
+#include "konsole/konsole.h"
+#include "lautsprecher/lautsprecher.h"
+#include "tasten/tastenskript.h"
 #include "test_konsole_maschine.h"
 
 namespace {

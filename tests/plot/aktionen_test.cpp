@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "platform/grafik.h"
+#include "grafik/grafik.h"
+#include "kurv_intern.h"
 #include "plot/kurv.h"
-#include "plot/kurv_intern.h"
 #include "plot_hilfe.h"
 
 namespace {

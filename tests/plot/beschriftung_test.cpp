@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/grafik.h"
+#include "grafik/grafik.h"
+#include "kurv_intern.h"
 #include "plot/kurv.h"
-#include "plot/kurv_intern.h"
 #include "plot_hilfe.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A run's first two calls, the diagonal and the readout, against the screen
 // the layout tables and the conversions fix.
-#include "platform/grafik.h"
+#include "grafik/grafik.h"
 #include "plot/kurv.h"
 #include "plot_hilfe.h"
 

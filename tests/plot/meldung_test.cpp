@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/grafik.h"
-#include "platform/konsole.h"
+#include "grafik/grafik.h"
+#include "konsole/konsole.h"
 #include "plot/kurv.h"
 #include "plot_hilfe.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/grafik.h"
-#include "platform/konsole.h"
+#include "grafik/grafik.h"
+#include "konsole/konsole.h"
+#include "kurv_intern.h"
 #include "plot/kurv.h"
-#include "plot/kurv_intern.h"
 #include "plot_hilfe.h"
 
 namespace {

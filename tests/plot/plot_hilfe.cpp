@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "platform/grafik.h"
-#include "platform/konsole.h"
+#include "grafik/grafik.h"
+#include "konsole/konsole.h"
+#include "kurv_intern.h"
 #include "plot/kurv.h"
-#include "plot/kurv_intern.h"
 
 namespace {
 

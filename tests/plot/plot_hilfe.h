@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "maschine/backend.h"
 
 // The 21 arguments of kurv_plot_3; by default the framed line of a run in
 // the window -1..1 x -1..1, with the colours of the program's settings.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/headless/headless_intern.h"
+#include "ausgaben/ton_ausgaben.h"
 
 bool TextSauber(const char* text, size_t groesse) {
     const size_t laenge = strnlen(text, groesse);
@@ -14,7 +14,7 @@ bool TextSauber(const char* text, size_t groesse) {
 
 bool TonlogSauber(std::string* text) {
     uint64_t vorher = 0;
-    for (const WavEreignis& e : headless_ton_ereignisse()) {
+    for (const WavEreignis& e : ton_ausgaben_ereignisse()) {
         if (e.ms < vorher || (e.hz != 0 && (e.hz < 19 || e.hz > 65535))) {
             *text = std::to_string(e.ms) + " ms: " + std::to_string(e.hz) + " Hz";
             return false;

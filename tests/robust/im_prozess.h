@@ -3,7 +3,7 @@
 // what the tests read afterwards.
 #include <string>
 
-#include "fuzz/maschine.h"
+#include "programmlauf.h"
 
 // A text buffer of the program as it must be whatever the values: ended by
 // a NUL within its size, nothing but printable characters (CP437 above 127

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 #include "im_prozess.h"
 
 namespace {

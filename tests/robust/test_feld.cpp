@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/einstellungen.h"
+#include "einstellungen/einstellungen.h"
+#include "grafik/grafik.h"
 #include "im_prozess.h"
-#include "platform/backend.h"
-#include "platform/grafik.h"
+#include "kurv_intern.h"
+#include "lauf_intern.h"
+#include "maschine/backend.h"
 #include "plot/kurv.h"
-#include "plot/kurv_intern.h"
 #include "runs/laeufe.h"
-#include "runs/lauf_intern.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/einstellungen.h"
+#include "einstellungen/einstellungen.h"
+#include "grafik/grafik.h"
 #include "im_prozess.h"
-#include "platform/grafik.h"
-#include "platform/konsole.h"
+#include "konsole/konsole.h"
 
 namespace {
 

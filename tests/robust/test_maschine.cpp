@@ -7,7 +7,7 @@
 #include <string>
 
 #include "im_prozess.h"
-#include "platform/konsole.h"
+#include "konsole/konsole.h"
 
 namespace {
 

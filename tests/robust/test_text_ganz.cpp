@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/grafik.h"
+#include "grafik/grafik.h"
 
 namespace {
 

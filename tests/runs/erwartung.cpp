@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "platform/backend.h"
-#include "platform/cp437.h"
-#include "platform/grafik.h"
+#include "grafik/grafik.h"
+#include "konsole/cp437.h"
+#include "maschine/backend.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/konsole.h"
-#include "platform/sdl/fenster.h"
-#include "platform/start.h"
-#include "tests/xvfb/tonanalyse.h"
+#include "konsole/konsole.h"
+#include "maschine/backend.h"
+#include "maschine/backend.h"
+#include "sdl/fenster.h"
+#include "xvfb/tonanalyse.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Where the picture goes in the window, and how big the window starts.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/fenster_intern.h"
+#include "fenster_intern.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/tasten.h"
+#include "tasten.h"
 
 namespace {
 

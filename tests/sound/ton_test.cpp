@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/backend.h"
+#include "maschine/backend.h"
 
 namespace {
 

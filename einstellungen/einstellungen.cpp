@@ -1,0 +1,71 @@
+// The settings record and its defaults.
+#include "einstellungen/einstellungen.h"
+
+#include <cstdio>
+
+#include "einstellungen/darstellungen.h"
+
+Einstellungen einstellungen;
+
+namespace {
+
+void TextSetzen(char (&ziel)[textlaenge], const char* text) {
+    std::snprintf(ziel, sizeof ziel, "%s", text);
+}
+
+void MenueWerteVorgeben(Einstellungen& e) {
+    e.map_nr = 1;
+    const MapEintrag* map = MapKatalog(e.map_nr);
+    TextSetzen(e.map_name, map->name);
+    TextSetzen(e.map_form, map->formel);
+    e.darst_nr = 1;
+    const DarstEintrag* darst = DarstKatalog(e.darst_nr);
+    TextSetzen(e.darst_text1, darst->text1);
+    TextSetzen(e.darst_text2, darst->text2);
+    e.a = 0.5138205128;
+    e.b = 1.95;
+    e.xmin = -1.0;
+    e.xmax = 1.0;
+    e.ymin = -1.0;
+    e.ymax = 1.0;
+    e.xstart = 0.1;
+    e.xstart2 = 0.10001;
+    e.k = 1;
+    e.iter = 200;
+    e.tonausgabe_standard = 0;
+}
+
+void FesteWerteVorgeben(Einstellungen& e) {
+    e.ton = 0;
+    e.winkelhalbfarbe = 9;
+    e.treppenfarbe = 14;
+    e.orbitfarbe1 = 14;
+    e.orbitfarbe2 = 12;
+    e.funktionsfarbe = 12;
+    e.linienbreite = 1;
+    e.funktionslinienbreite = 1;
+    e.rahmenfarbe = 2;
+    e.textfarbe = 2;
+    e.xytextfarbe = 15;
+    e.stellenzahl = 15;
+    e.titelfont = 1;
+    e.titelgroesse = 2;
+    e.stellenzahl_xn = 5;
+    e.wartezeit = 50;
+    e.N = 600;
+    e.prozabstand = 0.5;
+}
+
+}  // namespace
+
+Einstellungen EinstellungenAnfangswerte() {
+    // The working state starts at 0 and with empty texts.
+    Einstellungen e{};
+    MenueWerteVorgeben(e);
+    FesteWerteVorgeben(e);
+    return e;
+}
+
+void EinstellungenVorgeben() {
+    einstellungen = EinstellungenAnfangswerte();
+}

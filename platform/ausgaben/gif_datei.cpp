@@ -1,0 +1,99 @@
+// The GIF encoding is giflib's; this file only feeds it frames.
+#include "gif_datei.h"
+
+#include <gif_lib.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "ausgaben/datei.h"
+#include "grafik/grafik.h"
+
+struct GifDatei {
+    std::string pfad;
+    Entwurf* entwurf = nullptr;
+    GifFileType* gif = nullptr;
+    bool ok = true;
+};
+
+namespace {
+
+int Schreiben(GifFileType* gif, const GifByteType* daten, int laenge) {
+    auto* datei = static_cast<GifDatei*>(gif->UserData);
+    const size_t n =
+        std::fwrite(daten, 1, static_cast<size_t>(laenge), entwurf_datei(datei->entwurf));
+    return static_cast<int>(n);
+}
+
+void Pruefen(GifDatei* datei, int ergebnis) {
+    if (ergebnis != GIF_OK) datei->ok = false;
+}
+
+// The screen and its colours, then a loop that never ends.
+bool Kopf(GifDatei* datei, const Farbe* palette) {
+    GifColorType farben[16];
+    for (int i = 0; i < 16; ++i) farben[i] = {palette[i].r, palette[i].g, palette[i].b};
+    ColorMapObject* karte = GifMakeMapObject(16, farben);
+    if (!karte) return false;
+    EGifSetGifVersion(datei->gif, true);
+    Pruefen(datei, EGifPutScreenDesc(datei->gif, gr_breite, gr_hoehe, 4, 0, karte));
+    GifFreeMapObject(karte);
+    static const GifByteType netscape[] = "NETSCAPE2.0";
+    static const GifByteType immer[] = {1, 0, 0};
+    Pruefen(datei, EGifPutExtensionLeader(datei->gif, APPLICATION_EXT_FUNC_CODE));
+    Pruefen(datei, EGifPutExtensionBlock(datei->gif, 11, netscape));
+    Pruefen(datei, EGifPutExtensionBlock(datei->gif, 3, immer));
+    Pruefen(datei, EGifPutExtensionTrailer(datei->gif));
+    return datei->ok;
+}
+
+}  // namespace
+
+GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette) {
+    auto* datei = new GifDatei;
+    datei->pfad = pfad;
+    datei->entwurf = entwurf_anlegen(pfad);
+    if (!datei->entwurf) {
+        delete datei;
+        return nullptr;
+    }
+    int fehler = 0;
+    datei->gif = EGifOpen(datei, Schreiben, &fehler);
+    if (!datei->gif || !Kopf(datei, palette)) {
+        std::fprintf(stderr, "zyklor: cannot write %s: %s\n", pfad.c_str(), GifErrorString(fehler));
+        if (datei->gif) EGifCloseFile(datei->gif, &fehler);
+        entwurf_verwerfen(datei->entwurf);
+        delete datei;
+        return nullptr;
+    }
+    return datei;
+}
+
+void gif_datei_bild(GifDatei* datei, const uint8_t* punkte, int links, int oben, int breite,
+                    int hoehe, unsigned hundertstel, int durchsichtig) {
+    if (!datei->ok) return;
+    GraphicsControlBlock steuerung{DISPOSE_DO_NOT, false, static_cast<int>(hundertstel),
+                                   durchsichtig >= 0 ? durchsichtig : NO_TRANSPARENT_COLOR};
+    GifByteType erweiterung[4];
+    EGifGCBToExtension(&steuerung, erweiterung);
+    Pruefen(datei, EGifPutExtension(datei->gif, GRAPHICS_EXT_FUNC_CODE, 4, erweiterung));
+    Pruefen(datei, EGifPutImageDesc(datei->gif, links, oben, breite, hoehe, false, nullptr));
+    std::vector<GifPixelType> zeile(static_cast<size_t>(breite));
+    for (int y = 0; y < hoehe && datei->ok; ++y) {
+        const uint8_t* quelle = punkte + static_cast<size_t>(y) * breite;
+        for (int x = 0; x < breite; ++x) zeile[x] = quelle[x] & 0x0F;
+        Pruefen(datei, EGifPutLine(datei->gif, zeile.data(), breite));
+    }
+}
+
+bool gif_datei_abschliessen(GifDatei* datei) {
+    int fehler = 0;
+    if (EGifCloseFile(datei->gif, &fehler) != GIF_OK) datei->ok = false;
+    const bool ok = datei->ok ? entwurf_abschliessen(datei->entwurf) : false;
+    if (!datei->ok) {
+        std::fprintf(stderr, "zyklor: cannot write %s\n", datei->pfad.c_str());
+        entwurf_verwerfen(datei->entwurf);
+    }
+    delete datei;
+    return ok;
+}

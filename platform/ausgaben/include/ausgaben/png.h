@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "bildschirm/bildschirm.h"
+
+// Indexed PNG (8 bits per pixel, colour type 3) with 16 colours (bild_palette
+// unless another is given): the pixel values in the file are the palette indices.
+
+// The file's bytes for hoehe rows of breite palette indices.
+std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe,
+                                  const Farbe* palette = bild_palette);
+// Writes the image to pfad whole; false (after one line on stderr) when it
+// cannot be written.
+bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe,
+                   const Farbe* palette = bild_palette);

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The numbers of the runs as a table (--values): CSV with the header
+// "run,mode,n,x_n,f(x_n),x2_n", one line per computed step, every run of the
+// session one after the other. The runs report each step; while no table is
+// open that costs one test.
+
+// Opens the table; false (said on stderr) when it cannot be made.
+bool werte_oeffnen(const std::string& pfad);
+// Completes the file; false (said on stderr) when writing failed.
+bool werte_schliessen();
+// Removes the table unfinished (the machine did not start).
+void werte_verwerfen();
+// A run of display mode darstellung begins (the table's "mode"); with a
+// second orbit its steps fill x2_n.
+void werte_lauf(int darstellung, bool mit_zweitem_orbit);
+// A cobweb step: x_n and the shown function of it (f or f^k).
+void werte_treppe(int32_t n, double x, double fx);
+// An orbit step: x_n, and in a run with a second orbit that one's x2_n.
+void werte_orbit(int32_t n, double x, double x2);

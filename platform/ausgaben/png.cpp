@@ -1,0 +1,84 @@
+// The indexed PNG writer on libpng, into memory: IHDR, PLTE, IDAT, IEND.
+#include "ausgaben/png.h"
+
+#include <png.h>
+
+#include <new>
+
+#include "ausgaben/datei.h"
+#include "bildschirm/bildschirm.h"
+
+namespace {
+
+// zlib's Z_BEST_SPEED: a picture of the screen is written at every frame and
+// at the end of every headless run, and it is small at any level.
+constexpr int schnellste_stufe = 1;
+
+// libpng hands over the encoded bytes here. No exception may pass through
+// libpng, so a full memory is reported with png_error once the catch is left.
+void anhaengen(png_structp png, png_bytep daten, size_t laenge) {
+    auto* datei = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    bool voll = false;
+    try {
+        datei->insert(datei->end(), daten, daten + laenge);
+    } catch (const std::bad_alloc&) {
+        voll = true;
+    }
+    if (voll) png_error(png, "out of memory");
+}
+
+void nicht_leeren(png_structp) {}
+
+// An index beyond the 16 colours would make the file invalid, so only its
+// low four bits are kept.
+std::vector<uint8_t> indizes(const uint8_t* punkte, int breite, int hoehe) {
+    std::vector<uint8_t> roh(punkte, punkte + static_cast<size_t>(breite) * hoehe);
+    for (uint8_t& p : roh) p &= 0x0F;
+    return roh;
+}
+
+// libpng reports a failure by longjmp to the setjmp here, so every object
+// with a destructor lives in the caller. Rows go unfiltered: the README's
+// pictures are compared row by row, filter bytes included, and "none" is
+// the fastest.
+bool kodieren(png_structp png, png_infop info, png_bytepp zeilen, int breite, int hoehe,
+              const Farbe* palette, std::vector<uint8_t>* datei) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, datei, anhaengen, nicht_leeren);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(breite), static_cast<png_uint_32>(hoehe), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color farben[16];
+    for (int i = 0; i < 16; ++i) farben[i] = {palette[i].r, palette[i].g, palette[i].b};
+    png_set_PLTE(png, info, farben, 16);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, schnellste_stufe);
+    png_write_info(png, info);
+    png_write_image(png, zeilen);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe,
+                                  const Farbe* palette) {
+    if (breite <= 0 || hoehe <= 0) return {};
+    std::vector<uint8_t> roh = indizes(punkte, breite, hoehe);
+    std::vector<png_bytep> zeilen(static_cast<size_t>(hoehe));
+    for (int y = 0; y < hoehe; ++y) zeilen[y] = roh.data() + static_cast<size_t>(y) * breite;
+    std::vector<uint8_t> datei;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool gut = info && kodieren(png, info, zeilen.data(), breite, hoehe, palette, &datei);
+    png_destroy_write_struct(&png, &info);
+    if (!gut) return {};
+    return datei;
+}
+
+bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe,
+                   const Farbe* palette) {
+    const std::vector<uint8_t> datei = png_kodieren(punkte, breite, hoehe, palette);
+    if (datei.empty()) return false;
+    return datei_schreiben(pfad, datei.data(), datei.size());
+}

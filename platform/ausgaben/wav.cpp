@@ -1,0 +1,150 @@
+// The headless speaker as a sound file: the events rendered by the same
+// synthesizer that the window plays, sample-exact on the virtual clock, and
+// written out as they come.
+#include "ausgaben/wav.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "ausgaben/datei.h"
+#include "lautsprecher/synth.h"
+
+namespace {
+
+constexpr int puffer_laenge = 4096;
+constexpr uint32_t kopf_laenge = 44;
+// A RIFF file counts its bytes in 32 bits; longer timelines are cut there.
+constexpr uint64_t max_samples = (0xFFFFFFFFull - kopf_laenge) / 2;
+// The lengths of a stream whose end is not known yet.
+constexpr uint32_t unbekannt = 0xFFFFFFFFu;
+
+// Sample index of a virtual millisecond; floor of ms * rate / 1000.
+uint64_t sample_von_ms(uint64_t ms) {
+    if (ms > max_samples) return max_samples;  // also keeps the product in range
+    uint64_t s = ms * synth_rate / 1000;
+    return s < max_samples ? s : max_samples;
+}
+
+void u16_setzen(unsigned char* ziel, unsigned wert) {
+    ziel[0] = static_cast<unsigned char>(wert & 0xFF);
+    ziel[1] = static_cast<unsigned char>((wert >> 8) & 0xFF);
+}
+
+void u32_setzen(unsigned char* ziel, uint32_t wert) {
+    u16_setzen(ziel, wert & 0xFFFF);
+    u16_setzen(ziel + 2, wert >> 16);
+}
+
+// riff and daten: the two lengths the header gives.
+bool kopf_schreiben(FILE* datei, uint32_t riff, uint32_t daten) {
+    unsigned char kopf[kopf_laenge] = {'R', 'I', 'F', 'F', 0,  0, 0, 0, 'W', 'A', 'V', 'E',
+                                       'f', 'm', 't', ' ', 16, 0, 0, 0, 1,   0,   1,   0};
+    u32_setzen(kopf + 4, riff);
+    u32_setzen(kopf + 24, synth_rate);
+    u32_setzen(kopf + 28, synth_rate * 2);
+    u16_setzen(kopf + 32, 2);   // bytes per frame
+    u16_setzen(kopf + 34, 16);  // bits per sample
+    kopf[36] = 'd', kopf[37] = 'a', kopf[38] = 't', kopf[39] = 'a';
+    u32_setzen(kopf + 40, daten);
+    return std::fwrite(kopf, 1, kopf_laenge, datei) == kopf_laenge;
+}
+
+}  // namespace
+
+struct WavStrom {
+    std::string pfad;
+    Entwurf* entwurf = nullptr;
+    FILE* datei = nullptr;
+    Synth synth;
+    uint64_t geschrieben = 0;  // samples so far
+    int fehler = 0;            // errno of the first failed write
+};
+
+namespace {
+
+void fehler_merken(WavStrom* strom) {
+    if (!strom->fehler) strom->fehler = errno ? errno : EIO;
+}
+
+// Renders up to sample index bis (exclusive); after a failed write nothing.
+void rendern_bis(WavStrom* strom, uint64_t bis) {
+    int16_t samples[puffer_laenge];
+    unsigned char bytes[puffer_laenge * 2];
+    while (!strom->fehler && strom->geschrieben < bis) {
+        const uint64_t rest = bis - strom->geschrieben;
+        const int n = rest < puffer_laenge ? static_cast<int>(rest) : puffer_laenge;
+        synth_rendern(&strom->synth, samples, n);
+        for (int i = 0; i < n; ++i) u16_setzen(bytes + 2 * i, static_cast<uint16_t>(samples[i]));
+        if (std::fwrite(bytes, 2, n, strom->datei) != static_cast<size_t>(n)) fehler_merken(strom);
+        strom->geschrieben += n;
+    }
+}
+
+// The true lengths, where the file can go back to its start; a pipe keeps
+// its streaming header.
+void laengen_eintragen(WavStrom* strom) {
+    const uint32_t daten = static_cast<uint32_t>(strom->geschrieben * 2);
+    if (std::fflush(strom->datei) != 0) return fehler_merken(strom);
+    if (std::fseek(strom->datei, 0, SEEK_SET) != 0) {
+        if (errno != ESPIPE) fehler_merken(strom);
+        return;
+    }
+    if (!kopf_schreiben(strom->datei, daten + kopf_laenge - 8, daten)) fehler_merken(strom);
+}
+
+}  // namespace
+
+WavStrom* wav_oeffnen(const std::string& pfad) {
+    Entwurf* entwurf = entwurf_anlegen(pfad);
+    if (!entwurf) return nullptr;
+    auto* strom = new WavStrom;
+    strom->pfad = pfad == "-" ? "standard output" : pfad;
+    strom->entwurf = entwurf;
+    strom->datei = entwurf_datei(entwurf);
+    if (!kopf_schreiben(strom->datei, unbekannt, unbekannt)) fehler_merken(strom);
+    return strom;
+}
+
+void wav_ereignis(WavStrom* strom, uint64_t ms, unsigned hz) {
+    rendern_bis(strom, sample_von_ms(ms));
+    if (hz) {
+        synth_ton(&strom->synth, hz);
+    } else {
+        synth_aus(&strom->synth);
+    }
+}
+
+bool wav_abschliessen(WavStrom* strom, uint64_t gesamt_ms) {
+    const uint64_t ende = sample_von_ms(gesamt_ms);
+    rendern_bis(strom, ende);
+    if (!synth_still(strom->synth)) {
+        synth_aus(&strom->synth);
+        const uint64_t mit_ausklang = ende + synth_ausklang();
+        rendern_bis(strom, mit_ausklang < max_samples ? mit_ausklang : max_samples);
+    }
+    if (!strom->fehler) laengen_eintragen(strom);
+    if (strom->fehler) {
+        std::fprintf(stderr, "zyklor: cannot write %s: %s\n", strom->pfad.c_str(),
+                     std::strerror(strom->fehler));
+        wav_verwerfen(strom);
+        return false;
+    }
+    const bool ok = entwurf_abschliessen(strom->entwurf);
+    delete strom;
+    return ok;
+}
+
+void wav_verwerfen(WavStrom* strom) {
+    if (!strom) return;
+    entwurf_verwerfen(strom->entwurf);
+    delete strom;
+}
+
+bool wav_schreiben(const std::string& pfad, const WavEreignis* ereignisse, size_t anzahl,
+                   uint64_t gesamt_ms) {
+    WavStrom* strom = wav_oeffnen(pfad);
+    if (!strom) return false;
+    for (size_t i = 0; i < anzahl; ++i) wav_ereignis(strom, ereignisse[i].ms, ereignisse[i].hz);
+    return wav_abschliessen(strom, gesamt_ms);
+}

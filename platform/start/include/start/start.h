@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+// The start of the machine around the program: the command line and the
+// choice of backend. The end is the machine's (maschine/backend.h).
+
+// Reads the command line and sets up the backend. Returns -1 when the
+// program is to run, else the exit status (--help, --version, bad option,
+// no display).
+int plat_start(int argc, char** argv);
+
+// The menu's settings as keys that type them (app/einstellungen_tasten.h),
+// handed down by the program: the page puts them into its links. False while
+// there are none to give. Elsewhere nothing asks for them.
+using EinstellungenGeber = bool (*)(std::string* tasten);
+void plat_einstellungen_geber_setzen(EinstellungenGeber geber);

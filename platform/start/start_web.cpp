@@ -1,0 +1,19 @@
+// Start of the machine in the browser: there is no command line, only the
+// page's backend.
+#include "start/start.h"
+
+#include "grafik/grafik.h"
+#include "konsole/konsole.h"
+#include "maschine/backend.h"
+#include "web/web.h"
+
+int plat_start(int, char**) {
+    kon_zuruecksetzen();
+    gr_zuruecksetzen();
+    backend_setzen(web_backend_oeffnen());
+    return -1;  // run the program
+}
+
+void plat_einstellungen_geber_setzen(EinstellungenGeber geber) {
+    web_einstellungen_geber_setzen(geber);
+}

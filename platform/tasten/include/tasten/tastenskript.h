@@ -1,0 +1,14 @@
+#pragma once
+#include "tasten/tastenfolge.h"
+
+// The scripted keys, for every backend: they are typed before anything the
+// user types, each when its holds let it. The console reads all its keys
+// here; with no script (or a used-up one) they come from the backend.
+
+// Sets the script. takt_ms: every key arrives that long after the one before
+// it was taken, as a person types (0: at once).
+void skript_setzen(const Tastenfolge& folge, unsigned takt_ms);
+// The next key. warten: the program waits for it (a wait point; the holds
+// run out on the clock, which moves on while it waits). Without warten -1
+// when no key is there yet.
+int skript_taste(bool warten);

@@ -1,0 +1,75 @@
+// The keys of a link to the page.
+#include "tasten/tasten_fragment.h"
+
+#include "tasten/tastenfolge.h"
+
+namespace {
+
+constexpr std::string_view vorsatz = "keys=";
+
+int HexWert(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// %XX to its byte; everything else as it stands ('+' too: a fragment is no
+// form). Only ASCII passes, in the notation's plain text or escaped.
+bool ProzentDekodieren(std::string_view text, std::string* ziel, std::string* fehler) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        int byte = static_cast<unsigned char>(text[i]);
+        if (byte == '%') {
+            const int hoch = i + 1 < text.size() ? HexWert(text[i + 1]) : -1;
+            const int tief = i + 2 < text.size() ? HexWert(text[i + 2]) : -1;
+            if (hoch < 0 || tief < 0) {
+                *fehler = "'%' needs two hex digits";
+                return false;
+            }
+            byte = hoch * 16 + tief;
+            i += 2;
+        }
+        if (byte >= 0x80) {
+            *fehler = "a character outside ASCII (write such keys as \\xNN)";
+            return false;
+        }
+        ziel->push_back(static_cast<char>(byte));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::string* fehler) {
+    if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
+    if (fragment.empty()) return true;
+    if (fragment.substr(0, vorsatz.size()) != vorsatz) {
+        *fehler = "the link's fragment does not begin with \"keys=\"";
+        return false;
+    }
+    fragment.remove_prefix(vorsatz.size());
+    // No key needs more than twelve characters ("%5C%78%34%31").
+    if (fragment.size() > 12 * fragment_tasten_platz) {
+        *fehler = "too many keys";
+        return false;
+    }
+    std::string notation;
+    Tastenfolge folge;
+    if (!ProzentDekodieren(fragment, &notation, fehler)) return false;
+    if (!tastenfolge_aufloesen(notation, false, &folge, fehler)) return false;
+    // Holds count as keys: a link may not keep the page waiting for ever.
+    if (folge.size() > fragment_tasten_platz) {
+        *fehler = "too many keys";
+        return false;
+    }
+    ziel->insert(ziel->end(), folge.begin(), folge.end());
+    return true;
+}
+
+bool fragment_tasten(std::string_view fragment, std::string* ziel, std::string* fehler) {
+    Tastenfolge folge;
+    if (!fragment_tastenfolge(fragment, &folge, fehler)) return false;
+    for (const TastenSchritt& schritt : folge)
+        if (schritt.art == TastenSchritt::taste) ziel->push_back(static_cast<char>(schritt.wert));
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "maschine/backend.h"
+
+// The browser backend: the screen on a canvas, the keys from the page, the
+// speaker as WebAudio, a clock in real time. The program waits for a key by
+// suspending itself (Asyncify) until the page has one.
+const Backend* web_backend_oeffnen();
+
+// Where the page's "Link" button gets the menu's settings as keys (nullptr:
+// it gets none).
+void web_einstellungen_geber_setzen(bool (*geber)(std::string* tasten));

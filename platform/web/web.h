@@ -1,8 +1,0 @@
-#pragma once
-
-#include "platform/backend.h"
-
-// The browser backend: the screen on a canvas, the keys from the page, the
-// speaker as WebAudio, a clock in real time. The program waits for a key by
-// suspending itself (Asyncify) until the page has one.
-const Backend* web_backend_oeffnen();
