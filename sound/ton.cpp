@@ -1,4 +1,5 @@
-// The orbit tone: a value of the iteration as a pitch on the speaker.
+// The tone of the runs: a value of the iteration (x_n of an orbit, of the
+// cobweb) as a pitch on the speaker.
 #include "sound/ton.h"
 
 #include "lautsprecher/lautsprecher.h"

@@ -13,7 +13,7 @@ struct WavEreignis {
 };
 
 struct WavStrom;
-// Starts the file (whole or not at all, see platform/datei.h). "-", a pipe or
+// Starts the file (whole or not at all, see ausgaben/datei.h). "-", a pipe or
 // a terminal get a streaming header whose lengths say "unknown"; a file gets
 // its true lengths when it is complete. nullptr when it cannot be made (the
 // reason is on stderr).
