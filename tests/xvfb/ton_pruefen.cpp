@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/xvfb/tonanalyse.h"
+#include "tonanalyse.h"
 
 void fehler(const std::string& text);
 
