@@ -260,7 +260,7 @@ void kurzer_start(const std::vector<std::string>& optionen, const std::string& s
     for (const std::string& o : optionen) was += " " + o;
     // No sound device to be had.
     const Prozess programm = prozess_starten(argumente, {"SDL_AUDIODRIVER=keiner"}, "kurz.err");
-    const Window fenster = fenster_suchen(anzeige, geduld);
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld);
     if (!fenster) {
         fehler(was + ": no window");
         prozess_beenden(programm);
@@ -286,7 +286,7 @@ void kurzer_start(const std::vector<std::string>& optionen, const std::string& s
 void abschied_pruefen() {
     const Prozess programm =
         prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "abschied.err");
-    const Window fenster = fenster_suchen(anzeige, geduld);
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld);
     if (!fenster) {
         fehler("farewell: no window");
         prozess_beenden(programm);
@@ -311,7 +311,7 @@ void mit_tasten_starten() {
     const std::string tasten = "d2\\rk3\\rlc\\w";
     const Prozess programm = prozess_starten({zyklor, "--scale", "1", "--mute", "--keys", tasten},
                                              {}, "tasten.err");
-    const Window fenster = fenster_suchen(anzeige, geduld);
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld);
     if (!fenster) {
         fehler("--keys: no window");
         prozess_beenden(programm);
@@ -340,7 +340,7 @@ int main(int argc, char** argv) {
     const Prozess programm = prozess_starten(
         {zyklor}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=ton.raw", "SDL_DISKAUDIODELAY=30"},
         "fenster.err");
-    const Window fenster = fenster_suchen(anzeige, geduld);
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld);
     if (!fenster) {
         std::puts("FAIL: no window 'Zyklor' appeared");
         prozess_beenden(programm);

@@ -55,7 +55,7 @@ enum class Weg { knopf, term, intr };
 // d2, k = 2^31 - 1: the graph would take hours; "e" is typed while it runs.
 void pruefen(const char* zyklor, Weg weg, const char* name) {
     const Prozess p = prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "schliessen.err");
-    const Window fenster = fenster_suchen(anzeige, milliseconds(30000));
+    const Window fenster = fenster_suchen(anzeige, p.pid, milliseconds(30000));
     if (!fenster) {
         prozess_beenden(p);
         return fehler(std::string(name) + ": no window 'Zyklor' appeared");
