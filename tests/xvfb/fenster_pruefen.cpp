@@ -156,6 +156,12 @@ void symbol_pruefen(Window fenster) {
     if (!hat_symbol(fenster)) fehler("the window has no 32 x 32 icon (_NET_WM_ICON)");
 }
 
+// The next run starts on a display without the last one's window.
+void fenster_weg(Window fenster, const std::string& was) {
+    if (!fenster_weg_warten(anzeige, fenster, geduld))
+        fehler(was + ": the window is still there 30 s after zyklor ended");
+}
+
 std::string datei_lesen(const std::string& pfad) {
     std::ifstream ein(pfad);
     return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
@@ -260,7 +266,7 @@ void kurzer_start(const std::vector<std::string>& optionen, const std::string& s
     for (const std::string& o : optionen) was += " " + o;
     // No sound device to be had.
     const Prozess programm = prozess_starten(argumente, {"SDL_AUDIODRIVER=keiner"}, "kurz.err");
-    const Window fenster = fenster_suchen(anzeige, geduld);
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld);
     if (!fenster) {
         fehler(was + ": no window");
         prozess_beenden(programm);
@@ -273,6 +279,7 @@ void kurzer_start(const std::vector<std::string>& optionen, const std::string& s
     erwarten(fenster, referenz(""), was + ": the menu");
     schliessen(anzeige, fenster);
     if (prozess_warten(programm, geduld) != 0) fehler(was + ": closing did not end it with 0");
+    fenster_weg(fenster, was);
     const std::string meldung = datei_lesen("kurz.err");
     const bool passt = stderr_soll.empty()
                            ? meldung.empty()
@@ -286,7 +293,7 @@ void kurzer_start(const std::vector<std::string>& optionen, const std::string& s
 void abschied_pruefen() {
     const Prozess programm =
         prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "abschied.err");
-    const Window fenster = fenster_suchen(anzeige, geduld);
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld);
     if (!fenster) {
         fehler("farewell: no window");
         prozess_beenden(programm);
@@ -301,6 +308,7 @@ void abschied_pruefen() {
     std::printf("the farewell stayed %ld ms\n", static_cast<long>(dauer));
     if (status != 0)
         fehler("after the farewell zyklor ended with status " + std::to_string(status));
+    fenster_weg(fenster, "farewell");
     // Only a lower bound: a loaded machine makes it longer, never shorter.
     if (dauer < 1300) fehler("the farewell vanished after " + std::to_string(dauer) + " ms");
 }
@@ -311,7 +319,7 @@ void mit_tasten_starten() {
     const std::string tasten = "d2\\rk3\\rlc\\w";
     const Prozess programm = prozess_starten({zyklor, "--scale", "1", "--mute", "--keys", tasten},
                                              {}, "tasten.err");
-    const Window fenster = fenster_suchen(anzeige, geduld);
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld);
     if (!fenster) {
         fehler("--keys: no window");
         prozess_beenden(programm);
@@ -322,6 +330,7 @@ void mit_tasten_starten() {
     erwarten(fenster, referenz(tasten + "x"), "--keys: the user's x after them");
     schliessen(anzeige, fenster);
     if (prozess_warten(programm, geduld) != 0) fehler("--keys: closing did not end it with 0");
+    fenster_weg(fenster, "--keys");
 }
 
 int main(int argc, char** argv) {
@@ -340,7 +349,7 @@ int main(int argc, char** argv) {
     const Prozess programm = prozess_starten(
         {zyklor}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=ton.raw", "SDL_DISKAUDIODELAY=30"},
         "fenster.err");
-    const Window fenster = fenster_suchen(anzeige, geduld);
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld);
     if (!fenster) {
         std::puts("FAIL: no window 'Zyklor' appeared");
         prozess_beenden(programm);
@@ -397,6 +406,7 @@ int main(int argc, char** argv) {
     const int status = prozess_warten(programm, geduld);
     if (status != 0)
         fehler("closing the window ended zyklor with status " + std::to_string(status));
+    fenster_weg(fenster, "the first run");
     ton_pruefen("ton.raw", "tonlog.txt");
     char ordner[4096];
     const std::string pfad =

@@ -1,10 +1,14 @@
 #pragma once
 #include <X11/Xlib.h>
+#include <sys/types.h>
 
 #include <chrono>
 
-// The program's mapped top-level window (title "Zyklor") on anzeige,
-// looked for until geduld has passed; 0 when none appeared.
-Window fenster_suchen(Display* anzeige, std::chrono::milliseconds geduld);
+// The top-level window of the program started as pid (its _NET_WM_PID):
+// mapped, titled "Zyklor" and with its icon, looked for until geduld has
+// passed; 0 when none appeared, and then the windows there were are printed.
+Window fenster_suchen(Display* anzeige, pid_t pid, std::chrono::milliseconds geduld);
+// Waits until fenster is destroyed; false when it still exists after geduld.
+bool fenster_weg_warten(Display* anzeige, Window fenster, std::chrono::milliseconds geduld);
 // What the window manager's close button sends to fenster.
 void schliessen(Display* anzeige, Window fenster);

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -52,6 +55,22 @@ int prozess_warten(const Prozess& prozess, std::chrono::milliseconds geduld) {
 void prozess_beenden(const Prozess& prozess) {
     kill(prozess.pid, SIGKILL);
     waitpid(prozess.pid, nullptr, 0);
+}
+
+long prozess_rechenzeit_ms(const Prozess& prozess) {
+    std::ifstream ein("/proc/" + std::to_string(prozess.pid) + "/stat");
+    std::string zeile;
+    if (!std::getline(ein, zeile)) return -1;
+    // After the name in parentheses (which may hold anything): the state,
+    // ten more fields, then the user and system time in clock ticks.
+    std::istringstream felder(zeile.substr(zeile.rfind(')') + 1));
+    char zustand = 0;
+    std::string feld;
+    felder >> zustand;
+    for (int i = 0; i < 10; ++i) felder >> feld;
+    long nutzer = 0, system = 0;
+    if (zustand == 'Z' || zustand == 'X' || !(felder >> nutzer >> system)) return -1;
+    return (nutzer + system) * 1000 / sysconf(_SC_CLK_TCK);
 }
 
 int prozess_ausfuehren(const std::vector<std::string>& argumente) {

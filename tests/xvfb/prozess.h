@@ -17,5 +17,8 @@ Prozess prozess_starten(const std::vector<std::string>& argumente,
 // Exit status; -1 after the timeout (the process is then killed) or on a signal.
 int prozess_warten(const Prozess& prozess, std::chrono::milliseconds geduld);
 void prozess_beenden(const Prozess& prozess);
+// The processor time it has used, all its threads together, in milliseconds;
+// -1 once it has ended.
+long prozess_rechenzeit_ms(const Prozess& prozess);
 // Runs to its end (at most a minute), output to the terminal; its status.
 int prozess_ausfuehren(const std::vector<std::string>& argumente);

@@ -4,6 +4,7 @@
 //
 // schliessen_pruefen ZYKLOR: run in an empty directory with DISPLAY set.
 #include <X11/Xlib.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,35 +51,74 @@ long enden_messen(pid_t pid, milliseconds geduld, int* status) {
     return std::chrono::duration_cast<milliseconds>(Uhr::now() - anfang).count();
 }
 
+// Waits until zyklor computes: from now on at least 100 ms of processor
+// time for each core it may use, at more than half a core on average. Idle in
+// the menu it takes a few per cent of one; and as a round of the graph lasts
+// up to 40 ms on every core, a key typed before has been taken from the
+// window meanwhile.
+bool rechnen_sehen(const Prozess& p) {
+    cpu_set_t kerne;
+    const long soll =
+        100L * (sched_getaffinity(0, sizeof kerne, &kerne) == 0 ? CPU_COUNT(&kerne) : 1);
+    const auto anfang = Uhr::now();
+    const long vorher = prozess_rechenzeit_ms(p);
+    while (Uhr::now() - anfang < std::chrono::seconds(30)) {
+        const long jetzt = prozess_rechenzeit_ms(p);
+        if (vorher < 0 || jetzt < 0) return false;
+        const auto vergangen =
+            std::chrono::duration_cast<milliseconds>(Uhr::now() - anfang).count();
+        if (jetzt - vorher >= soll && 2 * (jetzt - vorher) > vergangen) return true;
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    return false;
+}
+
 enum class Weg { knopf, term, intr };
 
-// d2, k = 2^31 - 1: the graph would take hours; "e" is typed while it runs.
-void pruefen(const char* zyklor, Weg weg, const char* name) {
-    const Prozess p = prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "schliessen.err");
-    const Window fenster = fenster_suchen(anzeige, milliseconds(30000));
-    if (!fenster) {
-        prozess_beenden(p);
-        return fehler(std::string(name) + ": no window 'Zyklor' appeared");
-    }
-    if (!tippen(fenster, "d2\rk2147483647\rl")) fehler("xdotool failed");
-    std::this_thread::sleep_for(milliseconds(1500));
-    if (!tippen(fenster, "e")) fehler("xdotool failed");
-    std::this_thread::sleep_for(milliseconds(500));
+// Asks the running zyklor to end and checks how it did; it has ended
+// when this returns, whatever failed.
+void beenden_pruefen(const Prozess& p, Window fenster, Weg weg, const std::string& name) {
+    // The graph under way, and still after the "e", which then waits for it.
     int status = 0;
-    if (waitpid(p.pid, &status, WNOHANG) != 0)
-        return fehler(std::string(name) + ": zyklor ended before it was asked to");
+    const struct {
+        const char *tasten, *was;
+    } schritte[] = {{"d2\rk2147483647\rl", "the graph's keys"}, {"e", "the e"}};
+    for (const auto& schritt : schritte) {
+        if (!tippen(fenster, schritt.tasten)) fehler("xdotool failed");
+        const bool rechnet = rechnen_sehen(p);
+        if (waitpid(p.pid, &status, WNOHANG) != 0)
+            return fehler(name + ": zyklor ended before it was asked to");
+        if (!rechnet) {
+            prozess_beenden(p);
+            return fehler(name + ": zyklor does not compute after " + schritt.was);
+        }
+    }
     if (weg == Weg::knopf) schliessen(anzeige, fenster);
     if (weg == Weg::term) kill(p.pid, SIGTERM);
     if (weg == Weg::intr) kill(p.pid, SIGINT);
     // Half a second is what it takes; the margin is for a loaded machine
     // and a sanitizer build. Unfixed, this waited for hours.
     const long ms = enden_messen(p.pid, milliseconds(5000), &status);
-    std::printf("%s: ended after %ld ms\n", name, ms);
-    if (ms < 0) return fehler(std::string(name) + ": still running 5 s later");
+    std::printf("%s: ended after %ld ms\n", name.c_str(), ms);
+    if (ms < 0) return fehler(name + ": still running 5 s later");
     const int erwartet = weg == Weg::knopf ? 0 : weg == Weg::term ? SIGTERM : SIGINT;
     if (weg == Weg::knopf ? !(WIFEXITED(status) && WEXITSTATUS(status) == 0)
                           : !(WIFSIGNALED(status) && WTERMSIG(status) == erwartet))
-        fehler(std::string(name) + ": wrong way to end, wait status " + std::to_string(status));
+        fehler(name + ": wrong way to end, wait status " + std::to_string(status));
+}
+
+// d2, k = 2^31 - 1: the graph would take hours; "e" is typed while it runs.
+void pruefen(const char* zyklor, Weg weg, const std::string& name) {
+    const Prozess p = prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "schliessen.err");
+    const Window fenster = fenster_suchen(anzeige, p.pid, milliseconds(30000));
+    if (!fenster) {
+        prozess_beenden(p);
+        return fehler(name + ": no window 'Zyklor' appeared");
+    }
+    beenden_pruefen(p, fenster, weg, name);
+    // The next run starts on a display without this one's window.
+    if (!fenster_weg_warten(anzeige, fenster, milliseconds(30000)))
+        fehler(name + ": the window is still there 30 s after zyklor ended");
 }
 
 }  // namespace
