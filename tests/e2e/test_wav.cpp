@@ -1,39 +1,17 @@
-// A restart of the speaker in the same instant (fast mode with the tone on):
-// the WAV fades out and in again, as the window does.
+// --wav through the real binary: a run's tones as the speaker log has them,
+// and a restart of the speaker in the same instant (fast mode with the tone
+// on), where the WAV fades out and in again, as the window does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "e2e/fenster/tonanalyse.h"
 #include "gemeinsam/lauf.h"
 #include "lautsprecher/synth.h"
 
 namespace {
-
-std::vector<int16_t> Rendern(Synth* synth, int anzahl) {
-    std::vector<int16_t> s(static_cast<size_t>(anzahl));
-    synth_rendern(synth, s.data(), anzahl);
-    return s;
-}
-
-// The window queues the fade-out when the speaker stops and starts the new
-// tone after it; the file renders stop and start at the same sample. Both
-// give the same sound.
-TEST(WavBlende, WieImFenster) {
-    Synth fenster, datei;
-    synth_ton(&fenster, 440);
-    synth_ton(&datei, 440);
-    EXPECT_EQ(Rendern(&fenster, 1000), Rendern(&datei, 1000));
-    synth_aus(&fenster);
-    std::vector<int16_t> f = Rendern(&fenster, synth_ausklang());
-    synth_ton(&fenster, 660);
-    const std::vector<int16_t> f2 = Rendern(&fenster, 2000);
-    f.insert(f.end(), f2.begin(), f2.end());
-    synth_aus(&datei);
-    synth_ton(&datei, 660);
-    EXPECT_EQ(Rendern(&datei, synth_ausklang() + 2000), f);
-}
 
 int Spitze(const std::vector<int16_t>& s, size_t von, size_t bis) {
     int m = 0;
@@ -63,6 +41,35 @@ TEST(WavBlende, SchnelllaufMitTon) {
         EXPECT_GT(Spitze(s, bei - 400, bei - 10), 5000);
         EXPECT_LT(Spitze(s, bei + blende - 3, bei + blende + 3), 1500);
         EXPECT_GT(Spitze(s, bei + 3 * blende, bei + 800), 5000);
+    }
+}
+
+// A cobweb run with the tone on: each step sounds its value for the 50 ms
+// of wartezeit, as the speaker log says, on the same virtual timeline. The
+// steps follow each other without a pause on that clock, so the sound is
+// one stretch that changes its pitch.
+TEST(Wav, HeadlessLaufMitTon) {
+    Ordner ordner;
+    const Lauf lauf = Zyklor({"--headless", "--keys", "tlxx", "--wav", ordner / "lauf.wav",
+                              "--sound-log", ordner / "ton.txt"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::vector<Sollton> soll = tonlog_lesen(ordner / "ton.txt");
+    const std::vector<int16_t> s = samples_lesen(ordner / "lauf.wav", 44);
+    ASSERT_EQ(soll.size(), 3u);
+    // f(0.1) = -0.40267, f(-0.40267) = -0.22194: 440 Hz per unit above -1.
+    EXPECT_EQ(soll[0].hz, 262u);
+    EXPECT_EQ(soll[1].hz, 342u);
+    const std::vector<Tonstueck> ganz = tonstuecke(s, synth_rate);
+    ASSERT_EQ(ganz.size(), 1u);
+    EXPECT_NEAR(ganz[0].beginn_ms, 0.0, 0.05);
+    EXPECT_NEAR(ganz[0].dauer_ms, 150.0 + 1.5, 0.1);
+    for (size_t i = 0; i < soll.size(); ++i) {
+        EXPECT_EQ(soll[i].dauer_ms, 50.0) << i;
+        const auto von = s.begin() + static_cast<long>(soll[i].beginn_ms * synth_rate / 1000);
+        const std::vector<int16_t> schritt(von, von + static_cast<long>(50 * synth_rate / 1000));
+        const std::vector<Tonstueck> t = tonstuecke(schritt, synth_rate);
+        ASSERT_EQ(t.size(), 1u) << i;
+        EXPECT_NEAR(t[0].hz, soll[i].hz, soll[i].hz * 0.01) << i;
     }
 }
 

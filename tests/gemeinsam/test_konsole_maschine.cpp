@@ -1,4 +1,4 @@
-#include "test_konsole_maschine.h"
+#include "gemeinsam/test_konsole_maschine.h"
 
 #include "konsole/konsole.h"
 #include "maschine/backend.h"

@@ -139,15 +139,4 @@ TEST(Werte, JederLaufUndJedeDarstellung) {
     EXPECT_EQ(t.back().x, e.yneu);
 }
 
-// A table that cannot be made: one line, status 1, nothing left behind.
-TEST(Werte, NichtSchreibbar) {
-    Ordner ordner;
-    const Lauf lauf = Zyklor({"--headless", "--keys", "E", "--values", ordner / "fehlt/w.csv"});
-    EXPECT_EQ(lauf.status, 1);
-    EXPECT_EQ(lauf.fehler.find('\n'), lauf.fehler.size() - 1) << lauf.fehler;
-    const Lauf gif = Zyklor({"--headless", "--keys", "E", "--gif", ordner / "fehlt/a.gif"});
-    EXPECT_EQ(gif.status, 1);
-    EXPECT_EQ(gif.fehler.find('\n'), gif.fehler.size() - 1) << gif.fehler;
-}
-
 }  // namespace

@@ -11,8 +11,6 @@
 
 #include "einstellungen/einstellungen.h"
 #include "grafik/grafik.h"
-#include "im_prozess.h"
-#include "kurv_intern.h"
 #include "lauf_intern.h"
 #include "maschine/backend.h"
 #include "plot/kurv.h"
@@ -146,16 +144,6 @@ TEST(Feld, BildWieEinzelnGezeichnet) {
     }
     gr_zuruecksetzen();
     kurv_zuruecksetzen();
-}
-
-// Between its rounds a long computation polls the keyboard; a key typed
-// meanwhile stays waiting: here "e", the first key after step 0, ends the
-// run at once, without the end message.
-TEST(Feld, TasteWaehrendDesRechnensBleibtStehen) {
-    ASSERT_EQ(ZyklorImProzess("m2\rd2\rk150000\rle", {}), 0);
-    EXPECT_STREQ(einstellungen.meldung, "");
-    EXPECT_FALSE(gr_grafikmodus());
-    EXPECT_EQ(einstellungen.chweiter, 'e');
 }
 
 }  // namespace

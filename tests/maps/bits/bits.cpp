@@ -1,4 +1,4 @@
-// Prints the bits of the Lorenz map at the points of tests/bits/punkte.h,
+// Prints the bits of the Lorenz map at the points of tests/maps/bits/punkte.h,
 // of f^100 at the graph's samples and of the orbit from the defaults for
 // 10000 steps - once built natively, once with emscripten for node; the two
 // outputs must be the same text. "portabel" turns the vector path off.
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "bits/punkte.h"
 #include "maps/abbildungen.h"
+#include "maps/bits/punkte.h"
 #include "maps/lorenz.h"
 
 namespace {

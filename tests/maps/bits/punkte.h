@@ -1,6 +1,6 @@
 #pragma once
 // The table of Lorenz points that the native build and the browser build
-// both evaluate (tests/bits) and that tests/maps checks against MPFR: the
+// both evaluate (tests/maps/bits) and that tests/maps checks against MPFR: the
 // map's named points, then random ones over the parameter ranges people use
 // (a in [0.05, 5], b in [0.5, 3], |x| in [1e-300, 1e3], spread over the
 // binades; then x in [-1, 1]; then a in [8, 64]). Made from integer arithmetic and exact scalings only, so that

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
+#include "gemeinsam/test_konsole_maschine.h"
 #include "konsole/konsole.h"
-#include "test_konsole_maschine.h"
 
 namespace {
 

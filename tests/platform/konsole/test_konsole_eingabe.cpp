@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "gemeinsam/test_konsole_maschine.h"
 #include "konsole/konsole.h"
-#include "test_konsole_maschine.h"
 
 namespace {
 

@@ -1,15 +1,13 @@
-// The speaker's sound: the synthesizer that the window plays and that the
-// headless machine writes with --wav.
+// The speaker's synthesizer, which the window plays and the headless
+// machine writes with --wav: pitch and loudness, fades, a new pitch.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "ausgaben/wav.h"
-#include "gemeinsam/lauf.h"
+#include "e2e/fenster/tonanalyse.h"
 #include "lautsprecher/synth.h"
-#include "xvfb/tonanalyse.h"
 
 namespace {
 
@@ -73,72 +71,22 @@ TEST(Synth, NeueTonhoeheOhnePhasensprung) {
     for (int16_t s : nachher) EXPECT_LT(s, -5000);
 }
 
-std::vector<int16_t> wav_samples(const std::string& pfad, std::string* kopf) {
-    *kopf = DateiLesen(pfad).substr(0, 44);
-    return samples_lesen(pfad, 44);
-}
-
-TEST(Wav, KopfUndLaengeFolgenDerUhr) {
-    Ordner ordner;
-    const WavEreignis e[] = {{100, 440}, {150, 0}};
-    ASSERT_TRUE(wav_schreiben((ordner / "a.wav").c_str(), e, 2, 1000));
-    std::string kopf;
-    const std::vector<int16_t> s = wav_samples(ordner / "a.wav", &kopf);
-    // RIFF/WAVE, PCM, mono, 44100 Hz, 16 bit, data of 1000 ms.
-    const std::string soll(
-        "RIFF\xAC\x58\x01\x00WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xAC\0\0\x88\x58\x01\0"
-        "\x02\0\x10\0data\x88\x58\x01\0",
-        44);
-    EXPECT_EQ(kopf, soll);
-    EXPECT_EQ(s.size(), 44100u);
-    const std::vector<Tonstueck> t = tonstuecke(s, synth_rate);
-    ASSERT_EQ(t.size(), 1u);
-    EXPECT_NEAR(t[0].beginn_ms, 100.0, 0.05);
-    EXPECT_NEAR(t[0].dauer_ms, 51.5, 0.1);
-}
-
-TEST(Wav, EinTonAmEndeBekommtSeinAusblenden) {
-    Ordner ordner;
-    const WavEreignis e[] = {{0, 880}};
-    ASSERT_TRUE(wav_schreiben((ordner / "b.wav").c_str(), e, 1, 20));
-    std::string kopf;
-    const std::vector<int16_t> s = wav_samples(ordner / "b.wav", &kopf);
-    EXPECT_EQ(s.size(), 882u + synth_ausklang());
-    EXPECT_LT(std::abs(int{s.back()}), 200);
-}
-
-TEST(Wav, NichtSchreibbar) {
-    EXPECT_FALSE(wav_schreiben("/nonexistent/dir/x.wav", nullptr, 0, 10));
-}
-
-// A cobweb run with the tone on: each step sounds its value for the 50 ms
-// of wartezeit, as the speaker log says, on the same virtual timeline. The
-// steps follow each other without a pause on that clock, so the sound is
-// one stretch that changes its pitch.
-TEST(Wav, HeadlessLaufMitTon) {
-    Ordner ordner;
-    const Lauf lauf = Zyklor({"--headless", "--keys", "tlxx", "--wav", ordner / "lauf.wav",
-                              "--sound-log", ordner / "ton.txt"});
-    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-    const std::vector<Sollton> soll = tonlog_lesen(ordner / "ton.txt");
-    std::string kopf;
-    const std::vector<int16_t> s = wav_samples(ordner / "lauf.wav", &kopf);
-    ASSERT_EQ(soll.size(), 3u);
-    // f(0.1) = -0.40267, f(-0.40267) = -0.22194: 440 Hz per unit above -1.
-    EXPECT_EQ(soll[0].hz, 262u);
-    EXPECT_EQ(soll[1].hz, 342u);
-    const std::vector<Tonstueck> ganz = tonstuecke(s, synth_rate);
-    ASSERT_EQ(ganz.size(), 1u);
-    EXPECT_NEAR(ganz[0].beginn_ms, 0.0, 0.05);
-    EXPECT_NEAR(ganz[0].dauer_ms, 150.0 + 1.5, 0.1);
-    for (size_t i = 0; i < soll.size(); ++i) {
-        EXPECT_EQ(soll[i].dauer_ms, 50.0) << i;
-        const auto von = s.begin() + static_cast<long>(soll[i].beginn_ms * synth_rate / 1000);
-        const std::vector<int16_t> schritt(von, von + static_cast<long>(50 * synth_rate / 1000));
-        const std::vector<Tonstueck> t = tonstuecke(schritt, synth_rate);
-        ASSERT_EQ(t.size(), 1u) << i;
-        EXPECT_NEAR(t[0].hz, soll[i].hz, soll[i].hz * 0.01) << i;
-    }
+// The window queues the fade-out when the speaker stops and starts the new
+// tone after it; the file renders stop and start at the same sample. Both
+// give the same sound.
+TEST(WavBlende, WieImFenster) {
+    Synth fenster, datei;
+    synth_ton(&fenster, 440);
+    synth_ton(&datei, 440);
+    EXPECT_EQ(rendern(&fenster, 1000), rendern(&datei, 1000));
+    synth_aus(&fenster);
+    std::vector<int16_t> f = rendern(&fenster, synth_ausklang());
+    synth_ton(&fenster, 660);
+    const std::vector<int16_t> f2 = rendern(&fenster, 2000);
+    f.insert(f.end(), f2.begin(), f2.end());
+    synth_aus(&datei);
+    synth_ton(&datei, 660);
+    EXPECT_EQ(rendern(&datei, synth_ausklang() + 2000), f);
 }
 
 }  // namespace

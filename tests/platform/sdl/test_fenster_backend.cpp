@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fenster/tonanalyse.h"
 #include "konsole/konsole.h"
 #include "maschine/backend.h"
 #include "maschine/backend.h"
 #include "sdl/fenster.h"
-#include "xvfb/tonanalyse.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "gemeinsam/test_konsole_maschine.h"
 #include "konsole/konsole.h"
 #include "lautsprecher/lautsprecher.h"
 #include "tasten/tastenskript.h"
-#include "test_konsole_maschine.h"
 
 namespace {
 
