@@ -31,11 +31,11 @@ struct Fall {
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
-class Umrechnung : public PlotTest, public ::testing::WithParamInterface<Fall> {};
+class Umrechnung : public Plotdienst, public ::testing::WithParamInterface<Fall> {};
 
 // In the window 0..627 x 0..441 the quotients are the world values; row
 // maxpy - T(y + 0.5) for rounding, maxpy - T(y) for truncation.
-TEST_P(Umrechnung, EachActionConvertsAndTestsAsItsOwn) {
+TEST_P(Umrechnung, JedeAktionRechnetUndPrueftWieIhreEigene) {
     const Fall& f = GetParam();
     ASSERT_EQ(Plot(PixelFenster(10)), 3);
     Ruf ruf = PixelFenster(f.aktion, f.x, f.y, f.x, f.y);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"text rounds half up", 16, 2.5, 10, 0, Zelle(3, 431)},
         Fall{"text below half", 16, 2.49, 10, 0, Zelle(2, 431)}));
 
-TEST_F(PlotTest, CodesWithoutAnActionDrawNothing) {
+TEST_F(Plotdienst, CodesOhneAktionZeichnenNichts) {
     ASSERT_EQ(Plot(PixelFenster(10)), 3);
     std::vector<uint8_t> vorher = Bildschirm();
     for (int16_t code : {0, 3, 7, 8, 9, 10, 13, 17, 20, 21, 26, -2, -11, 32767, -32768}) {
@@ -117,11 +117,11 @@ std::vector<Pixel> Schraeg(int x, int y) {
     return pixel;
 }
 
-class Linien : public PlotTest, public ::testing::WithParamInterface<Strecke> {};
+class Linien : public Plotdienst, public ::testing::WithParamInterface<Strecke> {};
 
 // Row 341 is world y 100, column 100 world x 100; the viewport's clipping
 // keeps the frame's own lines.
-TEST_P(Linien, OnlyTheVisiblePartIsDrawn) {
+TEST_P(Linien, NurDerSichtbareTeilWirdGezeichnet) {
     const Strecke& s = GetParam();
     ASSERT_EQ(Plot(PixelFenster(10)), 3);
     EXPECT_EQ(Plot(PixelFenster(15, s.x1, s.y1, s.x2, s.y2)), s.ergebnis);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Quotients that overflow a double: the far end is taken in long double,
 // the near end keeps its pixel.
-TEST_F(PlotTest, LineWithAnOverflowingQuotientStillShowsItsVisiblePart) {
+TEST_F(Plotdienst, LinieMitUeberlaufendemQuotientenZeigtIhrenSichtbarenTeil) {
     Ruf ruf = PixelFenster(10);
     ruf.maxx = 627e-300;
     ASSERT_EQ(Plot(ruf), 3);
@@ -174,7 +174,7 @@ TEST_F(PlotTest, LineWithAnOverflowingQuotientStillShowsItsVisiblePart) {
 }
 
 // Whatever the values, no action may crash, convert out of range or hang.
-TEST_F(PlotTest, NoValueBreaksAnAction) {
+TEST_F(Plotdienst, KeinWertBrichtEineAktion) {
     ASSERT_EQ(Plot(PixelFenster(10)), 3);
     const double werte[] = {0.5,   300,     -0.0,    32767.6, -32768.6, 1e5,
                             -3e4,  1e300,   -1e308,  1.7e308, 5e-324,   unend,
@@ -216,7 +216,7 @@ Ruf TextRuf(const std::string& text, int16_t farbe) {
 
 std::string Bloecke(int n) { return std::string(n, '\xDB'); }
 
-TEST_F(PlotTest, TextErasesAtMostSeventyCells) {
+TEST_F(Plotdienst, TextLoeschtHoechstensSiebzigZellen) {
     ASSERT_EQ(Plot(PixelFenster(10)), 3);
     ASSERT_EQ(Plot(TextRuf(Bloecke(77), 14)), 0);
     ASSERT_EQ(Umriss(14, {0, 0, 639, 479}), (Kasten{13, 159, 628, 166}));
@@ -226,7 +226,7 @@ TEST_F(PlotTest, TextErasesAtMostSeventyCells) {
     EXPECT_EQ(static_cast<int>(PixelDerFarbe(14).size()), 7 * 64);
 }
 
-TEST_F(PlotTest, ShorterTextKeepsTheTailOfALongerOne) {
+TEST_F(Plotdienst, KuerzererTextLaesstDasEndeDesLaengerenStehen) {
     ASSERT_EQ(Plot(PixelFenster(10)), 3);
     ASSERT_EQ(Plot(TextRuf(Bloecke(5), 14)), 0);
     EXPECT_EQ(Plot(TextRuf("\xDB", 9)), 0);
@@ -235,14 +235,14 @@ TEST_F(PlotTest, ShorterTextKeepsTheTailOfALongerOne) {
     EXPECT_EQ(static_cast<int>(PixelDerFarbe(14).size()), 4 * 64);
 }
 
-TEST_F(PlotTest, TextWithTrailingBlanksBlanksFurtherCells) {
+TEST_F(Plotdienst, TextMitSchlussleerzeichenLeertWeitereZellen) {
     ASSERT_EQ(Plot(PixelFenster(10)), 3);
     ASSERT_EQ(Plot(TextRuf(Bloecke(5), 14)), 0);
     EXPECT_EQ(Plot(TextRuf("\xDB  ", 9)), 0);
     EXPECT_EQ(Umriss(14, {0, 0, 639, 479}), (Kasten{37, 159, 52, 166}));
 }
 
-TEST_F(PlotTest, EmptyTextErasesAndDrawsNothing) {
+TEST_F(Plotdienst, LeererTextLoeschtUndZeichnetNichts) {
     ASSERT_EQ(Plot(PixelFenster(10)), 3);
     ASSERT_EQ(Plot(TextRuf(Bloecke(5), 14)), 0);
     std::vector<uint8_t> vorher = Bildschirm();
@@ -250,7 +250,7 @@ TEST_F(PlotTest, EmptyTextErasesAndDrawsNothing) {
     EXPECT_TRUE(GleicheBilder(Bildschirm(), vorher));
 }
 
-TEST_F(PlotTest, TextOutsideOrAtNoPointDrawsNothingAndReturnsZero) {
+TEST_F(Plotdienst, TextAusserhalbOderOhnePunktZeichnetNichtsUndGibtNull) {
     ASSERT_EQ(Plot(PixelFenster(10)), 3);
     std::vector<uint8_t> vorher = Bildschirm();
     for (double y : {-100.0, 1e6, 1e300, unend, -unend, keine}) {

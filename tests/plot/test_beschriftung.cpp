@@ -59,9 +59,9 @@ struct Beschriftung {
     Marken marken;
 };
 
-class Beschriftungen : public PlotTest, public ::testing::WithParamInterface<Beschriftung> {};
+class Beschriftungen : public Plotdienst, public ::testing::WithParamInterface<Beschriftung> {};
 
-TEST_P(Beschriftungen, LabelsShowTheBoundsWithArrowsAtTheirTablePositions) {
+TEST_P(Beschriftungen, ZeigenDieGrenzenMitPfeilenAnIhrenTabellenplaetzen) {
     const Beschriftung& b = GetParam();
     std::vector<uint8_t> soll = SollBild(b.gerahmt, b.marken, Texte{});
     Ruf ruf{.aktion = static_cast<int16_t>(b.gerahmt ? 10 : 0), .minx = b.minx, .maxx = b.maxx,
@@ -111,7 +111,7 @@ struct Marke {
     Kasten suche;  // the cells and their surroundings, frame excluded
 };
 
-TEST_F(PlotTest, FramedLabelsStandBelowAndLeftOfTheFrameAtItsEnds) {
+TEST_F(Plotdienst, GerahmteBeschriftungenStehenUnterUndLinksVomRahmenAnSeinenEnden) {
     ASSERT_EQ(Plot(Ruf{.aktion = 10}), 3);
     const Marke marken[] = {
         {"x lower", Waagrecht(12, 471, 6), {8, 467, 70, 479}},
@@ -128,7 +128,7 @@ TEST_F(PlotTest, FramedLabelsStandBelowAndLeftOfTheFrameAtItsEnds) {
     }
 }
 
-TEST_F(PlotTest, FullScreenLabelsStandInsideTheFrame) {
+TEST_F(Plotdienst, VollbildBeschriftungenStehenImRahmen) {
     ASSERT_EQ(Plot(Ruf{.aktion = 0}), 3);
     const Marke marken[] = {
         // The two lower labels touch in row 470, columns 10 and 11.
@@ -152,9 +152,9 @@ struct Lage {
     Texte texte;
 };
 
-class Ueberschriften : public PlotTest, public ::testing::WithParamInterface<Lage> {};
+class Ueberschriften : public Plotdienst, public ::testing::WithParamInterface<Lage> {};
 
-TEST_P(Ueberschriften, TitleAndCaptionsStandAtTheirTablePositions) {
+TEST_P(Ueberschriften, TitelUndAchsentexteStehenAnIhrenTabellenplaetzen) {
     const Lage& l = GetParam();
     Marken marken = {"<-- -1", "1 -->", "<-- -1", "1 -->"};
     std::vector<uint8_t> soll = SollBild(l.gerahmt, marken, l.texte);
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 // With full blocks the cells of font 0 show whole: centred on the plot area's
 // middle column (325) with the bottom on row 15 and 479, the y caption
 // centred on row 245 in the column block left of x = 8.
-TEST_F(PlotTest, FramedTitleAndCaptionsAreCentredOnThePlotArea) {
+TEST_F(Plotdienst, GerahmterTitelUndAchsentexteMittigUeberDerPlotflaeche) {
     ASSERT_EQ(Plot(Ruf{.aktion = 10, .titel = BLOCK2, .xachsentext = BLOCK2 BLOCK2,
                        .yachsentext = BLOCK2 "\xDB"}),
               3);

@@ -62,7 +62,7 @@ std::vector<uint8_t> SollBild() {
     return bild;
 }
 
-TEST_F(PlotTest, FramedOpeningWithDiagonalAndReadoutIsThePictureOfTheTables) {
+TEST_F(Plotdienst, GerahmteEroeffnungMitDiagonaleUndAnzeigeIstDasBildDerTabellen) {
     std::vector<uint8_t> soll = SollBild();
     EXPECT_EQ(Plot(Diagonale()), 2);  // both ends on the frame's corners
     EXPECT_EQ(Plot(Anzeige()), 0);
@@ -91,7 +91,7 @@ TEST_F(PlotTest, FramedOpeningWithDiagonalAndReadoutIsThePictureOfTheTables) {
 
 // A run's next step rewrites the readout in place: the erase blanks the old
 // text's cells under the new one, so they show the new text alone.
-TEST_F(PlotTest, RewrittenReadoutLeavesNoTraceOfTheOldText) {
+TEST_F(Plotdienst, NeuGeschriebeneAnzeigeLaesstKeineSpurDesAltenTextes) {
     std::vector<uint8_t> soll = SollBild();
     ASSERT_EQ(Plot(Diagonale()), 2);
     Ruf alt = Anzeige();

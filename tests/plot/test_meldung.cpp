@@ -27,9 +27,9 @@ struct Meldung {
     int x;  // plot-area column where both lines start
 };
 
-class Meldungen : public PlotTest, public ::testing::WithParamInterface<Meldung> {};
+class Meldungen : public Plotdienst, public ::testing::WithParamInterface<Meldung> {};
 
-TEST_P(Meldungen, BothLinesStartWhereTheWiderEndsElevenColumnsBeforeW) {
+TEST_P(Meldungen, BeideZeilenBeginnenWoDieBreitereElfSpaltenVorWEndet) {
     const Meldung& m = GetParam();
     std::vector<uint8_t> soll = SollBild(m.text, m.x);
     ASSERT_EQ(Plot(Ruf{.aktion = 10}), 3);
@@ -52,27 +52,27 @@ INSTANTIATE_TEST_SUITE_P(Texte, Meldungen,
 
 // Full blocks show the cells: bottom on screen row 30, cut at the viewport's
 // top row 25 and its right column 639.
-TEST_F(PlotTest, MessageOfThirtyBlocksFillsItsCellsInsideThePlotArea) {
+TEST_F(Plotdienst, MeldungAusDreissigBloeckenFuelltIhreZellenInDerPlotflaeche) {
     ASSERT_EQ(Plot(Ruf{.aktion = 10}), 3);
     EXPECT_EQ(kurv_meldung(std::string(30, '\xDB').c_str(), 12), 0);
     EXPECT_EQ(Umriss(12, {0, 0, 639, 31}), (Kasten{401, 25, 639, 30}));
     EXPECT_GE(static_cast<int>(PixelDerFarbe(12).size()), 239 * 6);
 }
 
-TEST_F(PlotTest, PendingTitleFontErrorGivesOneOnce) {
+TEST_F(Plotdienst, AnstehenderTitelfontFehlerGibtEinmalEins) {
     ASSERT_EQ(Plot(Ruf{.aktion = 10, .titelfont = 7, .titelgroesse = 2, .titel = "Titel"}), 3);
     EXPECT_EQ(kurv_meldung("Fertig!", 15), 1);
     EXPECT_EQ(kurv_meldung("Fertig!", 15), 0);
 }
 
-TEST_F(PlotTest, LoadableTitleFontLeavesNoError) {
+TEST_F(Plotdienst, LadbarerTitelfontLaesstKeinenFehler) {
     ASSERT_EQ(Plot(Ruf{.aktion = 10, .titelfont = 1, .titelgroesse = 2, .titel = "Titel"}), 3);
     EXPECT_EQ(kurv_meldung("Fertig!", 15), 0);
 }
 
 // Without graphics the message goes to the text screen, so the key the run
 // then waits for is asked for.
-TEST_F(PlotTest, MessageWithoutGraphicsGoesToTheTextScreen) {
+TEST_F(Plotdienst, MeldungOhneGrafikGehtAufDenTextschirm) {
     kon_printf("Menue");
     EXPECT_EQ(kurv_meldung("Fertig!", 15), 0);
     EXPECT_FALSE(gr_grafikmodus());
@@ -84,7 +84,7 @@ TEST_F(PlotTest, MessageWithoutGraphicsGoesToTheTextScreen) {
 }
 
 // An empty window leaves a cleared graphics screen: the box stands on it.
-TEST_F(PlotTest, MessageAfterAnEmptyWindowIsDrawn) {
+TEST_F(Plotdienst, MeldungNachEinemLeerenFensterWirdGezeichnet) {
     ASSERT_EQ(Plot(Ruf{.aktion = 15, .minx = 1, .maxx = 1}), 1);
     EXPECT_EQ(kurv_meldung("Fertig!", 15), 0);
     EXPECT_FALSE(PixelDerFarbe(15).empty());

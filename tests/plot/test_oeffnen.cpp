@@ -36,9 +36,9 @@ struct Eroeffnung {
     bool gerahmt;
 };
 
-class Eroeffnungen : public PlotTest, public ::testing::WithParamInterface<Eroeffnung> {};
+class Eroeffnungen : public Plotdienst, public ::testing::WithParamInterface<Eroeffnung> {};
 
-TEST_P(Eroeffnungen, ChoosesTheLayoutByTheCodeOfTheOpeningCall) {
+TEST_P(Eroeffnungen, WaehltDieAufteilungNachDemCodeDesEroeffnungsaufrufs) {
     const Eroeffnung& e = GetParam();
     EXPECT_EQ(Plot(Ruf{.aktion = e.aktion}), e.ergebnis);
     const KurvZustand& z = kurv_zustand();
@@ -71,13 +71,13 @@ INSTANTIATE_TEST_SUITE_P(Codes, Eroeffnungen,
                                            Eroeffnung{10, 3, true}, Eroeffnung{15, 0, true},
                                            Eroeffnung{21, 3, true}));
 
-TEST_F(PlotTest, FramedPlotAreaIsEmptyAfterTheOpening) {
+TEST_F(Plotdienst, GerahmtePlotflaecheIstNachDerEroeffnungLeer) {
     ASSERT_EQ(Plot(Ruf{.aktion = 10, .titel = "T", .xachsentext = "x", .yachsentext = "y"}), 3);
     EXPECT_EQ(Umriss(2, {13, 26, 638, 465}), (Kasten{639, 466, 12, 25}));
     EXPECT_TRUE(PixelDerFarbe(14).empty());
 }
 
-TEST_F(PlotTest, LayoutAndScaleStayUntilTheNextOpening) {
+TEST_F(Plotdienst, AufteilungUndMassstabBleibenBisZurNaechstenEroeffnung) {
     ASSERT_EQ(Plot(PixelFenster(15, 1, 1, 1, 1)), 0);
     // Code 5 draws into the open framed plot; maxx and maxy of later calls
     // do not change the scale, their minx and miny do move the points.
@@ -92,7 +92,7 @@ TEST_F(PlotTest, LayoutAndScaleStayUntilTheNextOpening) {
     EXPECT_EQ(FlaechenPixel(14), (std::vector<Pixel>{{100, 341}, {110, 341}, {1, 440}}));
 }
 
-TEST_F(PlotTest, OpeningInFullScreenLayoutKeepsItForFramedCodes) {
+TEST_F(Plotdienst, EroeffnungImVollbildBehaeltEsFuerGerahmteCodes) {
     Ruf ruf = PixelFenster(5, 1, 1, 1, 1);
     ruf.maxx = 639;
     ruf.maxy = 479;
@@ -106,7 +106,7 @@ TEST_F(PlotTest, OpeningInFullScreenLayoutKeepsItForFramedCodes) {
     EXPECT_EQ(gr_getpixel_absolut(1, 478), 14);
 }
 
-TEST_F(PlotTest, ClosingTwiceReturnsZeroTwiceAndKeepsTheBounds) {
+TEST_F(Plotdienst, ZweimalSchliessenGibtZweimalNullUndBehaeltDieGrenzen) {
     ASSERT_EQ(Plot(Ruf{.aktion = 10}), 3);
     EXPECT_EQ(Schliessen(), 0);
     EXPECT_FALSE(gr_grafikmodus());
@@ -118,7 +118,7 @@ TEST_F(PlotTest, ClosingTwiceReturnsZeroTwiceAndKeepsTheBounds) {
     EXPECT_DOUBLE_EQ(kurv_zustand().dpx, 2.0 / 627);
 }
 
-TEST_F(PlotTest, CloseWhileClosedLeavesTheTextScreenAlone) {
+TEST_F(Plotdienst, SchliessenWennGeschlossenLaesstDenTextschirmInRuhe) {
     kon_printf("Menue");
     EXPECT_EQ(Schliessen(), 0);
     EXPECT_FALSE(gr_grafikmodus());
@@ -130,11 +130,11 @@ struct Fenster {
     double minx, maxx, miny, maxy;
 };
 
-class NichtPositiv : public PlotTest, public ::testing::WithParamInterface<Fenster> {};
+class NichtPositiv : public Plotdienst, public ::testing::WithParamInterface<Fenster> {};
 
 // The service counts itself closed while the screen stays in graphics,
 // cleared; the run's close call still switches it off, so the menu comes back.
-TEST_P(NichtPositiv, ScaleNotPositiveGivesOneOnAClearedGraphicsScreen) {
+TEST_P(NichtPositiv, MassstabNichtPositivGibtEinsAufGeloeschtemGrafikschirm) {
     const Fenster& f = GetParam();
     Ruf ruf{.aktion = 15, .minx = f.minx, .maxx = f.maxx, .miny = f.miny, .maxy = f.maxy,
             .titel = "Titel"};
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, NichtPositiv,
                                            Fenster{NAN, 1, -1, 1}, Fenster{-1, 1, -1, NAN},
                                            Fenster{INFINITY, INFINITY, -1, 1}));
 
-TEST_F(PlotTest, FailingAdapterWritesTheErrorReadsOneKeyAndStaysClosed) {
+TEST_F(Plotdienst, AdapterFehlerSchreibtDieMeldungLiestEineTasteUndBleibtZu) {
     GrafikVorhanden(false);
     Tasten("qw");
     EXPECT_EQ(Plot(Ruf{.aktion = 15}), -1);
@@ -182,7 +182,7 @@ TEST_F(PlotTest, FailingAdapterWritesTheErrorReadsOneKeyAndStaysClosed) {
     EXPECT_TRUE(RahmenIst({12, 25, 639, 466}));
 }
 
-TEST_F(PlotTest, FailingAdapterTriesAgainOnEveryCall) {
+TEST_F(Plotdienst, AdapterFehlerVersuchtEsBeiJedemAufrufNeu) {
     GrafikVorhanden(false);
     EXPECT_EQ(Plot(Ruf{.aktion = 16, .xytext = "n = 1"}), -1);
     EXPECT_EQ(Plot(Ruf{.aktion = 15}), -1);

@@ -25,7 +25,7 @@ const Backend lauscher = {
     false,
 };
 
-class TonTest : public ::testing::Test {
+class Orbitton : public ::testing::Test {
    protected:
     void SetUp() override {
         backend_setzen(&lauscher);
@@ -38,7 +38,7 @@ struct Tonhoehe {
     unsigned hz;
 };
 
-TEST_F(TonTest, HeightIsTruncatedFromFourHundredFortyPerUnit) {
+TEST_F(Orbitton, HoeheGestutztAusVierhundertvierzigJeEinheit) {
     const Tonhoehe tabelle[] = {
         {0.0, 440},   {1.0, 880},     {2.0, 1320},   {-0.5, 220},
         {0.001, 440}, {0.99999, 879}, {-0.9565, 19}, {147.9, 65516},
@@ -52,7 +52,7 @@ TEST_F(TonTest, HeightIsTruncatedFromFourHundredFortyPerUnit) {
 
 // Beyond 16 bits the speaker gets its highest pitch, not the low bits of the
 // product (which would be 2 Hz for 147.95).
-TEST_F(TonTest, FrequenciesBeyondTheSpeakerAreClampedToItsHighest) {
+TEST_F(Orbitton, FrequenzenUeberDemLautsprecherAufSeineHoechste) {
     const double werte[] = {65536.0 / 440 - 1, 147.95, 1e300, std::numeric_limits<double>::max(),
                             std::numeric_limits<double>::infinity()};
     for (double w : werte) {
@@ -65,7 +65,7 @@ TEST_F(TonTest, FrequenciesBeyondTheSpeakerAreClampedToItsHighest) {
 
 // 18 Hz or less is below what the speaker's timer makes: the tone that
 // sounds keeps sounding, and silence stays silence.
-TEST_F(TonTest, EighteenHertzOrLessLeavesTheSpeakerAsItWas) {
+TEST_F(Orbitton, AchtzehnHertzOderWenigerLassenDenLautsprecherWieErWar) {
     const double werte[] = {-1.0, -0.99, -0.96, 18.9 / 440 - 1};
     for (double w : werte) {
         Ton(1.0);
@@ -78,7 +78,7 @@ TEST_F(TonTest, EighteenHertzOrLessLeavesTheSpeakerAsItWas) {
     }
 }
 
-TEST_F(TonTest, BelowMinusOneAndNotANumberSilence) {
+TEST_F(Orbitton, UnterMinusEinsUndKeineZahlIstStille) {
     const double werte[] = {-1.0001, -100.0, -std::numeric_limits<double>::infinity(), std::nan(""),
                             -std::nan("")};
     for (double w : werte) {

@@ -9,7 +9,7 @@ namespace {
 // The maps that jump (Lorenz at 0, Van der Pol at 0.5) leave a gap around
 // the middle sample, so no piece of the graph bridges the jump. Both windows
 // put the jump on the middle of the x range, column 314.
-TEST(Funktionsgraph, JumpAtTheMiddleStaysOpen) {
+TEST(Funktionsgraph, SprungInDerMitteBleibtOffen) {
     struct Fall {
         const char* tasten;
         Skala skala;
@@ -33,7 +33,7 @@ TEST(Funktionsgraph, JumpAtTheMiddleStaysOpen) {
     }
 }
 
-TEST(Funktionsgraph, DiagonalRunsThroughTheWindowInLightBlue) {
+TEST(Funktionsgraph, DiagonaleLaeuftHellblauDurchDasFenster) {
     const Skala s{-1, 1, -1, 1};
     Ausgabe aus = Starten("l");
     for (double x : {-0.8, 0.5, 0.9}) {

@@ -59,7 +59,7 @@ class Orbitmodus : public ::testing::TestWithParam<int> {};
 
 // Three steps in step mode: the orbits' points or polygons and the readout
 // of step 2.
-TEST_P(Orbitmodus, FirstStepsStandWhereTheConversionPutsThem) {
+TEST_P(Orbitmodus, ErsteSchritteStehenWoDieUmrechnungSieHinsetzt) {
     const int m = GetParam();
     const bool polygon = m == 4 || m == 6;
     Ausgabe aus = Starten(Modus(m) + "lxx");
@@ -92,7 +92,7 @@ TEST_P(Orbitmodus, FirstStepsStandWhereTheConversionPutsThem) {
     }
 }
 
-TEST_P(Orbitmodus, RunsToFertigAndBackToTheMenuWithYminRestored) {
+TEST_P(Orbitmodus, LaeuftBisFertigUndZurueckInsMenueMitYminWieVorher) {
     const int m = GetParam();
     Ausgabe ende = Starten(Modus(m) + "lc");
     EXPECT_TRUE(FertigSichtbar(ende.bild));
@@ -109,7 +109,7 @@ TEST_P(Orbitmodus, RunsToFertigAndBackToTheMenuWithYminRestored) {
 INSTANTIATE_TEST_SUITE_P(Modi, Orbitmodus, ::testing::Values(3, 4, 5, 6));
 
 // Every way out of a run with the lowered window gives ymin back.
-TEST(Orbits, YminIsRestoredWhicheverWayTheRunEnds) {
+TEST(Orbits, YminKommtZurueckWieAuchDerLaufEndet) {
     struct Fall {
         const char* tasten;
         bool ohne_grafik;
@@ -131,7 +131,7 @@ TEST(Orbits, YminIsRestoredWhicheverWayTheRunEnds) {
     }
 }
 
-TEST(Orbits, WipeLeavesOnlyWhatFollowsIt) {
+TEST(Orbits, WischenLaesstNurWasDanachKommt) {
     const Skala s = Fenster(3);
     const datentyp x1 = F(0.1), x2 = F(x1);
     Ausgabe aus = Starten(Modus(3) + "lx ");
@@ -148,7 +148,7 @@ TEST(Orbits, WipeLeavesOnlyWhatFollowsIt) {
 
 // A wipe at the last step leaves no picture: the end message opens an empty
 // frame for itself.
-TEST(Orbits, WipeAtTheLastStepEndsInAnEmptyFrame) {
+TEST(Orbits, WischenImLetztenSchrittEndetImLeerenRahmen) {
     Ausgabe aus = Starten(Modus(3) + "i1\rlx ");
     EXPECT_TRUE(FertigSichtbar(aus.bild));
     EXPECT_EQ(Zaehlen(aus.bild, 14, 0, 0, flaeche_maxpx + 1, flaeche_maxpy + 1), 0);
@@ -157,7 +157,7 @@ TEST(Orbits, WipeAtTheLastStepEndsInAnEmptyFrame) {
               flaeche_maxpx + 1);
 }
 
-TEST(Orbits, EmptyOrNegativeIterEndsAfterOneKey) {
+TEST(Orbits, LeeresOderNegativesIterEndetNachEinerTaste) {
     for (const char* iter : {"i0\r", "i-5\r"}) {
         std::string vor = Modus(3) + iter;
         // iter 0: one step, waits; iter < 0: no step, straight to the end.
@@ -170,7 +170,7 @@ TEST(Orbits, EmptyOrNegativeIterEndsAfterOneKey) {
     }
 }
 
-TEST(Orbits, DivergingOrbitRunsToItsEnd) {
+TEST(Orbits, DivergierenderOrbitLaeuftBisZuSeinemEnde) {
     for (int m : {3, 4}) {
         Ausgabe ende = Starten("m2\ra5\r" + Modus(m) + "lc");
         EXPECT_EQ(ende.status, 0);
@@ -181,7 +181,7 @@ TEST(Orbits, DivergingOrbitRunsToItsEnd) {
     }
 }
 
-TEST(Orbits, LongestRunEndsOnE) {
+TEST(Orbits, LaengsterLaufEndetMitE) {
     Ausgabe aus = Starten(Modus(3) + "i2147483647\rlce");
     EXPECT_TRUE(FertigSichtbar(aus.bild));
     EXPECT_TRUE(
@@ -189,7 +189,7 @@ TEST(Orbits, LongestRunEndsOnE) {
     EXPECT_TRUE(MenueFrisch(Starten(Modus(3) + "i2147483647\rlcex").text));
 }
 
-TEST(Orbits, FailingAdapterReturnsToTheMenuWithTheSpeakerOff) {
+TEST(Orbits, AdapterFehlerKehrtMitStummemLautsprecherInsMenueZurueck) {
     Ausgabe fehler = Starten(Aufruf{Modus(3) + "tl", true});
     EXPECT_NE(fehler.text.find("Grafikfehler in 'kurv_plot_3()': "), std::string::npos);
     Ausgabe aus = Starten(Aufruf{Modus(3) + "tlx", true});

@@ -26,7 +26,7 @@ const Fall faelle[] = {
     {"m2\rd6\rl", "logistische Abbildung (\xE6=0.5138205128)", "n", "x_n = f^n(x_0)"},
 };
 
-TEST(Rahmen, TitleAndCaptionsNameMapParametersAndAxes) {
+TEST(Rahmen, TitelUndAchsentexteNennenAbbildungParameterUndAchsen) {
     for (const Fall& f : faelle) {
         Ausgabe aus = Starten(f.tasten);
         Bild soll = RahmenBild(f.titel, f.xachse, f.yachse);

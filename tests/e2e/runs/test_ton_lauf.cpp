@@ -31,7 +31,7 @@ std::string Hz(datentyp x) {
     return std::to_string(static_cast<unsigned>((x + 1) * 440));
 }
 
-TEST(TonImLauf, EachStepSoundsForTheWaitingTimeThenTheSpeakerIsOff) {
+TEST(TonImLauf, JederSchrittKlingtDieWartezeitDannIstDerLautsprecherAus) {
     // Cobweb: the tone follows f(x_n).
     Ausgabe treppe = Starten("tlx");
     EXPECT_EQ(Relativ(treppe.ton),
@@ -46,13 +46,13 @@ TEST(TonImLauf, EachStepSoundsForTheWaitingTimeThenTheSpeakerIsOff) {
 }
 
 // Two orbits: the tone follows the first one only.
-TEST(TonImLauf, SecondOrbitIsNotHeard) {
+TEST(TonImLauf, ZweiterOrbitIstNichtZuHoeren) {
     Ausgabe aus = Starten("d5\rtlx");
     EXPECT_EQ(Relativ(aus.ton),
               (std::vector<std::string>{"0 484", "50 off", "50 " + Hz(F(0.1)), "100 off"}));
 }
 
-TEST(TonImLauf, KeyTTogglesTheToneForThisRunOnly) {
+TEST(TonImLauf, TasteTSchaltetDenTonNurFuerDiesenLaufUm) {
     // Off by default: on from the step after "t"; the next run starts off.
     Ausgabe an = Starten("ltxexlx");
     EXPECT_EQ(Relativ(an.ton),
@@ -63,7 +63,7 @@ TEST(TonImLauf, KeyTTogglesTheToneForThisRunOnly) {
     EXPECT_NE(aus.text.find("Tonausgabe     :  ja"), std::string::npos) << aus.text;
 }
 
-TEST(TonImLauf, NoToneNoWaiting) {
+TEST(TonImLauf, OhneTonKeinWarten) {
     EXPECT_TRUE(Starten("d3\rlc").ton.empty());
     EXPECT_TRUE(Starten("lc").ton.empty());
 }

@@ -21,7 +21,7 @@ std::vector<Zeile> Anzeige(const std::string& z1, const std::string& z2, const s
     return AnzeigeIst(bild, standard, zeilen);
 }
 
-TEST(Treppe, StepZeroAndOneShowTheirReadout) {
+TEST(Treppe, SchrittNullUndEinsZeigenIhreAnzeige) {
     Ausgabe null = Starten("l");
     EXPECT_TRUE(
         AnzeigeIst(null.bild, Anzeige("n     =0", "x_n   =0.1     ", "f(x_n)=-0.40267     ")));
@@ -36,7 +36,7 @@ const int spalte_x0 = standard.px_gerundet(0.1);      // first vertical segment
 const int zeile_y0 = standard.py_gerundet(-0.40267);  // first horizontal step
 const int zeile_unten = standard.py_gerundet(-0.7);   // on the first segment only
 
-TEST(Treppe, StaircaseRunsFromTheStartValueToTheDiagonal) {
+TEST(Treppe, TreppeLaeuftVomStartwertZurDiagonale) {
     Ausgabe eins = Starten("lx");
     ASSERT_EQ(eins.bild.breite, 640);
     EXPECT_EQ(FlaechenPunkt(eins.bild, spalte_x0, zeile_unten), 14);
@@ -46,7 +46,7 @@ TEST(Treppe, StaircaseRunsFromTheStartValueToTheDiagonal) {
               spalte_x0 - 3 - bis);
 }
 
-TEST(Treppe, WipeClearsTheStaircaseAndTheRunGoesOn) {
+TEST(Treppe, WischenLeertDieTreppeUndDerLaufGehtWeiter) {
     // Space as the first key: frame, diagonal and graph anew, then step 1.
     Ausgabe gewischt = Starten("l ");
     ASSERT_EQ(gewischt.bild.breite, 640);
@@ -65,7 +65,7 @@ TEST(Treppe, WipeClearsTheStaircaseAndTheRunGoesOn) {
     EXPECT_EQ(Zaehlen(spaeter.bild, 14, spalte + 2, von, spalte_x0 - 1, von + 1), 0);
 }
 
-TEST(Treppe, FastModeRunsToTheEndAndFertigWaitsForAKey) {
+TEST(Treppe, SchnelllaufBisZumEndeUndFertigWartetAufEineTaste) {
     Ausgabe ende = Starten("lc");
     EXPECT_EQ(ende.status, 0);
     EXPECT_TRUE(FertigSichtbar(ende.bild));
@@ -80,7 +80,7 @@ TEST(Treppe, FastModeRunsToTheEndAndFertigWaitsForAKey) {
     EXPECT_TRUE(MenueFrisch(menue.text)) << menue.text;
 }
 
-TEST(Treppe, KeysEndTheRunAsTheirTableSays) {
+TEST(Treppe, TastenBeendenDenLaufWieIhreTabelleSagt) {
     struct Fall {
         const char* tasten;
         bool fertig;  // waiting in the end message, else back in the menu
@@ -110,13 +110,13 @@ TEST(Treppe, KeysEndTheRunAsTheirTableSays) {
 
 // An empty window leaves the plot service closed; the run still takes its
 // keys and comes back to the menu.
-TEST(Treppe, EmptyWindowRunsThroughItsKeys) {
+TEST(Treppe, LeeresFensterLaeuftDurchSeineTasten) {
     EXPECT_TRUE(MenueFrisch(Starten("x1\rle").text));
     EXPECT_TRUE(MenueFrisch(Starten("i2\rY-1\rlxxxx").text));
     EXPECT_FALSE(MenueFrisch(Starten("i2\rY-1\rlxxx").text));
 }
 
-TEST(Treppe, NoStepsWhenIterIsZeroOrNegative) {
+TEST(Treppe, KeineSchritteWennIterNullOderNegativ) {
     for (const char* iter : {"i0\r", "i-3\r"}) {
         std::string i = iter;
         Ausgabe null = Starten(i + "l");
@@ -131,7 +131,7 @@ TEST(Treppe, NoStepsWhenIterIsZeroOrNegative) {
 
 // The labels of mode 2 grow with the digits of k so that the equals signs
 // stand one below the other.
-TEST(Treppe, IterateLabelsFollowTheDigitsOfK) {
+TEST(Treppe, IteriertenBeschriftungFolgtDenZiffernVonK) {
     struct Fall {
         const char* k;
         int32_t wert;
@@ -156,7 +156,7 @@ TEST(Treppe, IterateLabelsFollowTheDigitsOfK) {
 
 // a = 5: the logistic orbit leaves [0, 1] and runs off to -inf; the run goes
 // on to its end and the readout shows what %g writes.
-TEST(Treppe, DivergingOrbitRunsToItsEnd) {
+TEST(Treppe, DivergierenderOrbitLaeuftBisZuSeinemEnde) {
     Ausgabe ende = Starten("m2\ra5\rlc");
     EXPECT_EQ(ende.status, 0);
     EXPECT_TRUE(FertigSichtbar(ende.bild));
@@ -168,13 +168,13 @@ TEST(Treppe, DivergingOrbitRunsToItsEnd) {
 }
 
 // With 2^31 - 1 steps the fast run still polls the keyboard at every step.
-TEST(Treppe, LongestRunEndsOnE) {
+TEST(Treppe, LaengsterLaufEndetMitE) {
     Ausgabe aus = Starten("i2147483647\rlce");
     EXPECT_TRUE(FertigSichtbar(aus.bild));
     EXPECT_TRUE(MenueFrisch(Starten("i2147483647\rlcex").text));
 }
 
-TEST(Treppe, FailingAdapterShowsTheErrorAndReturnsAfterAKey) {
+TEST(Treppe, AdapterFehlerZeigtDieMeldungUndKehrtNachEinerTasteZurueck) {
     Ausgabe fehler = Starten(Aufruf{"l", true});
     EXPECT_NE(fehler.text.find("Grafikfehler in 'kurv_plot_3()': "), std::string::npos)
         << fehler.text;
