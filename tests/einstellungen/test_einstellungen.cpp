@@ -1,4 +1,5 @@
-// The defaults of the settings that no menu screen shows.
+// The defaults that no menu screen shows exactly, and the reset of the
+// working state.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,31 +8,13 @@
 
 namespace {
 
-TEST(Einstellungen, FesteWerte) {
+// The other defaults show exactly elsewhere: on the menu screen, in the
+// runs' pictures and the README's screenshots, in the sound tests, and a
+// in the key script that the start writes as empty. The menu shows the
+// second start value with 14 decimals only: here the very double.
+TEST(Einstellungen, ZweiterStartwertGenau) {
     EinstellungenVorgeben();
-    const Einstellungen& e = einstellungen;
-    EXPECT_EQ(e.ton, 0);
-    EXPECT_EQ(e.winkelhalbfarbe, 9);
-    EXPECT_EQ(e.treppenfarbe, 14);
-    EXPECT_EQ(e.orbitfarbe1, 14);
-    EXPECT_EQ(e.orbitfarbe2, 12);
-    EXPECT_EQ(e.funktionsfarbe, 12);
-    EXPECT_EQ(e.linienbreite, 1);
-    EXPECT_EQ(e.funktionslinienbreite, 1);
-    EXPECT_EQ(e.rahmenfarbe, 2);
-    EXPECT_EQ(e.textfarbe, 2);
-    EXPECT_EQ(e.xytextfarbe, 15);
-    EXPECT_EQ(e.stellenzahl, 15);
-    EXPECT_EQ(e.titelfont, 1);
-    EXPECT_EQ(e.titelgroesse, 2);
-    EXPECT_EQ(e.stellenzahl_xn, 5);
-    EXPECT_EQ(e.wartezeit, 50);
-    EXPECT_EQ(e.N, 600);
-    EXPECT_EQ(e.prozabstand, 0.5);
-    // The menu shows these with 14 decimals only; here the very doubles.
-    EXPECT_EQ(e.a, 0.5138205128);
-    EXPECT_EQ(e.xstart2, 0.10001);
-    EXPECT_EQ(e.k, 1);
+    EXPECT_EQ(einstellungen.xstart2, 0.10001);
 }
 
 TEST(Einstellungen, VorgebenSetztAuchDenArbeitszustandZurueck) {

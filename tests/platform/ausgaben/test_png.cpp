@@ -1,9 +1,7 @@
 // The PNG writer: an indexed image whose pixel values are palette indices.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -18,49 +16,6 @@ const std::vector<uint8_t> punkte = {0, 1, 2, 3, 4, 15, 14, 13, 12, 11, 7, 7, 0,
 
 Bild Gelesen(const std::vector<uint8_t>& png, std::vector<uint8_t>* palette) {
     return PngAusBytes(std::string(png.begin(), png.end()), palette);
-}
-
-void Anhaengen(png_structp png, png_bytep daten, size_t laenge) {
-    auto* ziel = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    bool voll = false;
-    try {
-        ziel->insert(ziel->end(), daten, daten + laenge);
-    } catch (const std::bad_alloc&) {
-        voll = true;
-    }
-    if (voll) png_error(png, "out of memory");
-}
-
-void Leeren(png_structp) {}
-
-// libpng's own file for these rows with the writer's settings: unfiltered,
-// at zlib's fastest level. Only plain values in this frame (setjmp).
-bool Kodieren(png_structp png, png_infop info, png_bytepp zeilen, std::vector<uint8_t>* ziel) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_set_write_fn(png, ziel, Anhaengen, Leeren);
-    png_set_IHDR(png, info, breite, hoehe, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color farben[16];
-    for (int i = 0; i < 16; ++i)
-        farben[i] = {bild_palette[i].r, bild_palette[i].g, bild_palette[i].b};
-    png_set_PLTE(png, info, farben, 16);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
-    png_write_info(png, info);
-    png_write_image(png, zeilen);
-    png_write_end(png, nullptr);
-    return true;
-}
-
-std::vector<uint8_t> Ungefiltert() {
-    std::vector<uint8_t> roh = punkte, datei;
-    std::vector<png_bytep> zeilen;
-    for (int y = 0; y < hoehe; ++y) zeilen.push_back(roh.data() + y * breite);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    EXPECT_TRUE(info && Kodieren(png, info, zeilen.data(), &datei));
-    png_destroy_write_struct(&png, &info);
-    return datei;
 }
 
 TEST(Png, IndiziertMitDerPaletteDerMaschine) {
@@ -81,10 +36,24 @@ TEST(Png, IndiziertMitDerPaletteDerMaschine) {
     }
 }
 
-// The README's pictures are compared row by row with their filter bytes:
-// the rows stay unfiltered, and nothing but IHDR, PLTE, IDAT and IEND.
-TEST(Png, ZeilenUngefiltertUndNichtsDazu) {
-    EXPECT_EQ(png_kodieren(punkte.data(), breite, hoehe), Ungefiltert());
+// The chunk types of a PNG file in their order.
+std::vector<std::string> Chunks(const std::vector<uint8_t>& png) {
+    std::vector<std::string> arten;
+    for (size_t pos = 8; pos + 8 <= png.size();) {
+        const size_t laenge = size_t(png[pos]) << 24 | size_t(png[pos + 1]) << 16 |
+                              size_t(png[pos + 2]) << 8 | png[pos + 3];
+        arten.emplace_back(png.begin() + long(pos) + 4, png.begin() + long(pos) + 8);
+        pos += 12 + laenge;
+    }
+    return arten;
+}
+
+// Nothing but the picture: no time, gamma or text chunk that would make the
+// README's pictures differ from one making to the next (their rows are
+// compared with the committed ones, filter bytes included, by doku_bilder).
+TEST(Png, NichtsAusserIhdrPlteIdatIend) {
+    const std::vector<std::string> arten = Chunks(png_kodieren(punkte.data(), breite, hoehe));
+    EXPECT_EQ(arten, (std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}));
 }
 
 TEST(Png, EineAnderePaletteUndNurVierBitsJePunkt) {
