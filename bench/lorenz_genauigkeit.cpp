@@ -15,9 +15,9 @@
 #include <limits>
 #include <vector>
 
-#include "bits/mpfr_genau.h"
-#include "bits/punkte.h"
 #include "maps/abbildungen.h"
+#include "maps/bits/mpfr_genau.h"
+#include "maps/bits/punkte.h"
 #include "maps/lorenz.h"
 
 namespace {

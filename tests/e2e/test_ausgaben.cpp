@@ -1,5 +1,6 @@
 // The outputs of the headless machine through the real binary: --text, --png,
-// --frames, --sound-log, --keys-file, --no-graphics.
+// --frames, --sound-log, --keys-file, --no-graphics; a table or film that
+// cannot be written.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -130,6 +131,17 @@ TEST(Ausgaben, NichtSchreibbareAusgabeEndetMitStatus1) {
     EXPECT_EQ(lauf.status, 1);
     EXPECT_NE(lauf.fehler.find("/nonexistent/dir/t.txt"), std::string::npos) << lauf.fehler;
     EXPECT_EQ(lauf.fehler.find('\n'), lauf.fehler.size() - 1) << lauf.fehler;
+}
+
+// A table that cannot be made: one line, status 1, nothing left behind.
+TEST(Werte, NichtSchreibbar) {
+    Ordner ordner;
+    const Lauf lauf = Zyklor({"--headless", "--keys", "E", "--values", ordner / "fehlt/w.csv"});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler.find('\n'), lauf.fehler.size() - 1) << lauf.fehler;
+    const Lauf gif = Zyklor({"--headless", "--keys", "E", "--gif", ordner / "fehlt/a.gif"});
+    EXPECT_EQ(gif.status, 1);
+    EXPECT_EQ(gif.fehler.find('\n'), gif.fehler.size() - 1) << gif.fehler;
 }
 
 }  // namespace

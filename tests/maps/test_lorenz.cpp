@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "abbildungen_intern.h"
-#include "bits/punkte.h"
 #include "maps/abbildungen.h"
+#include "maps/bits/punkte.h"
 #include "maps/lorenz.h"
 
 #ifdef ZYKLOR_MPFR
 #include <mpfr.h>
 
-#include "bits/mpfr_genau.h"
+#include "maps/bits/mpfr_genau.h"
 #endif
 
 #include "lorenz_tafeln.h"

@@ -95,7 +95,7 @@ std::vector<uint8_t> Bildschirm() {
     return ::testing::AssertionFailure() << unterschiede << " pixels differ:" << orte;
 }
 
-void PlotTest::SetUp() {
+void Plotdienst::SetUp() {
     skript.clear();
     gelesen = 0;
     test_backend.grafik_vorhanden = true;
@@ -105,19 +105,19 @@ void PlotTest::SetUp() {
     kurv_zuruecksetzen();
 }
 
-void PlotTest::TearDown() {
+void Plotdienst::TearDown() {
     Schliessen();
     backend_setzen(nullptr);
 }
 
-void PlotTest::Tasten(const std::string& tasten) { skript = tasten; }
+void Plotdienst::Tasten(const std::string& tasten) { skript = tasten; }
 
-void PlotTest::GrafikVorhanden(bool vorhanden) {
+void Plotdienst::GrafikVorhanden(bool vorhanden) {
     test_backend.grafik_vorhanden = vorhanden;
     backend_setzen(&test_backend);
 }
 
-int PlotTest::GeleseneTasten() const { return gelesen; }
+int Plotdienst::GeleseneTasten() const { return gelesen; }
 
 std::vector<std::string> TextZeilen() {
     const unsigned char* zellen = kon_zellen();

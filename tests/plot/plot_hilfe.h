@@ -57,7 +57,7 @@ std::vector<uint8_t> Bildschirm();
 
 // The machine at program start: text screen empty, graphics closed, the
 // service closed, keys from the script, graphics adapter present or not.
-class PlotTest : public ::testing::Test {
+class Plotdienst : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
