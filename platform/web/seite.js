@@ -315,12 +315,28 @@ function zyklorFragment() {
   return typeof location === 'object' ? location.hash : '';
 }
 
+// The decoder's reasons, for users: what is wrong with the link, in words.
+var zyklorLinkGruende = [
+  [/does not begin/, 'er enthält keine Tasten (nach dem # muss \u201ekeys=\u201c stehen)'],
+  [/outside ASCII/, 'er enthält Zeichen wie Umlaute, die ein Link so nicht tragen kann'],
+  [/too many keys/, 'er enthält mehr Tasten, als ein Link tragen darf'],
+  [/'%'|hex digits|escape|at the end|\\\[/, 'er ist verstümmelt, vielleicht beim Kopieren abgeschnitten'],
+];
+
 function zyklorFragmentFehler(grund) {
   zyklorSeite.zustand.linkfehler = grund;
   var hinweis = document.getElementById('linkfehler');
   if (!hinweis) return;
-  hinweis.textContent = 'Der Link ist fehlerhaft (' + grund + '); Zyklor beginnt mit den ' +
+  var text = 'er ist verstümmelt';
+  for (var i = 0; i < zyklorLinkGruende.length; ++i) {
+    if (zyklorLinkGruende[i][0].test(grund)) {
+      text = zyklorLinkGruende[i][1];
+      break;
+    }
+  }
+  hinweis.textContent = 'Der Link ist fehlerhaft: ' + text + '. Zyklor beginnt mit den ' +
                         'Grundeinstellungen.';
+  hinweis.title = grund;  // the decoder's words, for a fault report
   hinweis.hidden = false;
 }
 

@@ -233,3 +233,31 @@ test('the text mirror holds the menu\'s lines, and nothing during a run', async 
   await h.druecken(tab, 'Enter');
   assert.equal(zeilen(await spiegel()), zeilen(h.nativ('le\r', 'text')));
 });
+
+// What the page says goes to students and teachers: plain German, with the
+// cause in words; a slow download shows its progress.
+test('the page\'s messages are plain German', async (t) => {
+  const faelle = [['#keys=%ZZ', /verstümmelt/], ['#tasten=l', /keys=/], ['#keys=%C3%A4', /Umlaute/],
+                  ['#keys=a%5Cq', /verstümmelt/]];
+  for (const [fragment, grund] of faelle) {
+    const { tab } = await oeffnen(t, laptop, fragment);
+    const text = await tab.textContent('#linkfehler');
+    assert.match(text, grund, fragment);
+    assert.doesNotMatch(text, /\b(the|needs|outside|escape|too many|begin)\b/, `${fragment}: ${text}`);
+  }
+  const kontext = await umgebung.browser.newContext(laptop);
+  t.after(() => kontext.close());
+  const tab = await kontext.newPage();
+  let freigeben;
+  const frei = new Promise((r) => { freigeben = r; });
+  await tab.route('**/zyklor.wasm', async (route) => {
+    await frei;
+    await route.abort('connectionreset');
+  });
+  await tab.goto(umgebung.adresse);
+  await tab.waitForSelector('#fortschritt', { state: 'visible', timeout: h.warte_ms });
+  freigeben();
+  await tab.waitForSelector('#fehler', { state: 'visible', timeout: h.warte_ms });
+  assert.match(await tab.textContent('#fehler'), /^Zyklor konnte nicht geladen werden: die Verbindung/);
+  assert.equal(await tab.isVisible('#fortschritt'), false);
+});
