@@ -2,8 +2,12 @@
 // palette's colours on the page's canvas, presented only when it changed.
 #include <emscripten.h>
 
+#include <string>
+
 #include "bildschirm/bildschirm.h"
 #include "grafik/grafik.h"
+#include "konsole/konsole.h"
+#include "konsole/cp437.h"
 #include "web_intern.h"
 
 namespace {
@@ -11,13 +15,29 @@ namespace {
 constexpr double blinktakt_ms = 270;
 
 uint8_t indizes[bild_max_hoehe * bild_max_breite];
-uint32_t pixel[bild_max_hoehe * bild_max_breite];  // RGBA in byte order
-uint32_t farben[16];
+
+// The page colours the indices itself, in either palette: dark as on the
+// screen, light for paper (print, saved pictures).
+static_assert(sizeof(Farbe) == 3, "the page reads the palettes as 48 bytes each");
 
 uint64_t gezeigt_version;
 bool gezeigt_cursor, gezeigt = false;
 bool cursor_an = true;
 double naechstes_blinken;
+std::string gemeldeter_text;
+
+void Utf8Anhaengen(std::string* ziel, char32_t punkt) {
+    if (punkt < 0x80) {
+        ziel->push_back(static_cast<char>(punkt));
+    } else if (punkt < 0x800) {
+        ziel->push_back(static_cast<char>(0xC0 | punkt >> 6));
+        ziel->push_back(static_cast<char>(0x80 | (punkt & 0x3F)));
+    } else {
+        ziel->push_back(static_cast<char>(0xE0 | punkt >> 12));
+        ziel->push_back(static_cast<char>(0x80 | (punkt >> 6 & 0x3F)));
+        ziel->push_back(static_cast<char>(0x80 | (punkt & 0x3F)));
+    }
+}
 
 bool cursor_sichtbar() {
     return cursor_an && !gr_grafikmodus();
@@ -33,11 +53,9 @@ void blinken() {
 }  // namespace
 
 void anzeige_oeffnen() {
-    // WebAssembly is little-endian: red is the first byte in memory.
-    for (int i = 0; i < 16; ++i)
-        farben[i] = 0xFF000000u | uint32_t(bild_palette[i].b) << 16 |
-                    uint32_t(bild_palette[i].g) << 8 | bild_palette[i].r;
+    web_paletten(&bild_palette[0].r, &bild_palette_hell[0].r);
     gezeigt = false;
+    gemeldeter_text.clear();
     cursor_an = true;
     naechstes_blinken = emscripten_get_now() + blinktakt_ms;
 }
@@ -51,9 +69,7 @@ void anzeige_zeigen() {
     gezeigt = true;
     int breite = 0, hoehe = 0;
     bild_rendern(indizes, &breite, &hoehe, cursor);
-    const int anzahl = breite * hoehe;
-    for (int i = 0; i < anzahl; ++i) pixel[i] = farben[indizes[i] & 15];
-    web_bild_zeigen(reinterpret_cast<const uint8_t*>(pixel), breite, hoehe);
+    web_bild_zeigen(indizes, breite, hoehe);
 }
 
 int anzeige_frist_ms() {
@@ -67,4 +83,22 @@ int anzeige_frist_ms() {
 void anzeige_cursor_zeigen() {
     cursor_an = true;
     naechstes_blinken = emscripten_get_now() + blinktakt_ms;
+}
+
+void anzeige_text_melden() {
+    std::string text;
+    if (!gr_grafikmodus()) {
+        const unsigned char* zellen = kon_zellen();
+        for (int zeile = 0; zeile < kon_zeilen; ++zeile) {
+            const unsigned char* anfang = zellen + zeile * kon_spalten;
+            int laenge = kon_spalten;
+            while (laenge > 0 && (anfang[laenge - 1] == ' ' || anfang[laenge - 1] == 0)) --laenge;
+            for (int spalte = 0; spalte < laenge; ++spalte)
+                Utf8Anhaengen(&text, anfang[spalte] == 0 ? U' ' : cp437_nach_unicode(anfang[spalte]));
+            if (zeile + 1 < kon_zeilen) text.push_back('\n');
+        }
+    }
+    if (text == gemeldeter_text) return;
+    gemeldeter_text = text;
+    web_text(text.c_str());
 }

@@ -22,9 +22,14 @@ unsigned ton_hz;  // 0: silent
 int naechster_code() {
     for (;;) {
         const int eintrag = web_taste_holen();
-        if (eintrag < zeichen_basis) return eintrag;
-        const int code = cp437_von_unicode(static_cast<char32_t>(eintrag - zeichen_basis));
-        if (code > 0) return code;
+        if (eintrag < 0) return -1;
+        int code = eintrag;
+        if (eintrag >= zeichen_basis) {
+            code = cp437_von_unicode(static_cast<char32_t>(eintrag - zeichen_basis));
+            if (code <= 0) continue;
+        }
+        link_taste_gelesen(code);
+        return code;
     }
 }
 
@@ -63,6 +68,7 @@ int taste(bool warten) {
 
 void wartepunkt() {
     link_einstellungen_melden();
+    anzeige_text_melden();
     anzeige_zeigen();
     web_wartepunkt();
 }

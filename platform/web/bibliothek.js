@@ -2,8 +2,12 @@
 // (seite.js). The two waits suspend the program with Asyncify until the
 // browser resumes it.
 mergeInto(LibraryManager.library, {
+  web_paletten: function (dunkel, hell) {
+    zyklorPaletten(HEAPU8.slice(dunkel, dunkel + 48), HEAPU8.slice(hell, hell + 48));
+  },
+
   web_bild_zeigen: function (zeiger, breite, hoehe) {
-    zyklorZeigen(new Uint8ClampedArray(HEAPU8.buffer, zeiger, breite * hoehe * 4), breite, hoehe);
+    zyklorZeigen(HEAPU8.subarray(zeiger, zeiger + breite * hoehe), breite, hoehe);
   },
 
   web_taste_holen: function () {
@@ -50,7 +54,15 @@ mergeInto(LibraryManager.library, {
     zyklorFragmentFehler(UTF8ToString(grund));
   },
 
+  web_text: function (text) {
+    zyklorText(UTF8ToString(text));
+  },
+
   web_einstellungen: function (tasten) {
     zyklorSeite.zustand.einstellungen = UTF8ToString(tasten);
+  },
+
+  web_lauf_tasten: function (tasten) {
+    zyklorSeite.zustand.lauf = UTF8ToString(tasten);
   },
 });

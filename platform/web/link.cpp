@@ -1,6 +1,7 @@
 // Links to the page: the keys of the "#keys=" fragment typed at the start,
 // and the menu's settings handed to the page for its "Link" button (by the
-// program's function for them, which main hands down).
+// program's function for them, which main hands down), in a run with the
+// keys read since the menu.
 #include <string>
 
 #include "grafik/grafik.h"
@@ -12,6 +13,25 @@
 namespace {
 
 bool (*einstellungen_geber)(std::string*) = nullptr;
+// The keys read since the last wait in text mode, in the key notation: in a
+// run its "l" and every key of it, so that the menu's settings and these
+// open the run where it is.
+std::string lauf_tasten;
+
+void NotationAnhaengen(std::string* ziel, int code) {
+    static const char ziffern[] = "0123456789ABCDEF";
+    if (code == '\\') {
+        *ziel += "\\\\";
+    } else if (code == '\r') {
+        *ziel += "\\r";
+    } else if (code >= ' ' && code < 127) {
+        ziel->push_back(static_cast<char>(code));
+    } else {
+        *ziel += "\\x";
+        ziel->push_back(ziffern[code >> 4 & 15]);
+        ziel->push_back(ziffern[code & 15]);
+    }
+}
 
 }  // namespace
 
@@ -39,10 +59,21 @@ void link_tasten_laden() {
     skript_setzen(folge, 0);
 }
 
+void link_taste_gelesen(int code) {
+    NotationAnhaengen(&lauf_tasten, code);
+    // Fast mode reads its keys without a wait: the page hears of each.
+    if (gr_grafikmodus()) web_lauf_tasten(lauf_tasten.c_str());
+}
+
 void link_einstellungen_melden() {
     // In a run the orbit run's y_min is lowered: the menu's settings are
-    // those of the last wait in the menu.
-    if (gr_grafikmodus() || !einstellungen_geber) return;
+    // those of the last wait in the menu, and the run's keys go beside them.
+    if (gr_grafikmodus()) {
+        web_lauf_tasten(lauf_tasten.c_str());
+        return;
+    }
+    lauf_tasten.clear();
+    web_lauf_tasten("");
     std::string skript;
-    if (einstellungen_geber(&skript)) web_einstellungen(skript.c_str());
+    if (einstellungen_geber && einstellungen_geber(&skript)) web_einstellungen(skript.c_str());
 }

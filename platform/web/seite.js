@@ -15,9 +15,9 @@ var zyklorSeite = {
   // Read by the page and its browser test: wait points so far, whether the
   // program waits for a key now, the presented pictures, the tones played,
   // graphics or text, the menu's settings as keys (for a link), the page
-  // hidden (silent).
+  // hidden (silent), the text screen's lines (for screen readers).
   zustand: { wartepunkte: 0, wartet: false, bilder: 0, toene: [], beendet: false, grafik: false,
-             einstellungen: '', versteckt: false },
+             einstellungen: '', versteckt: false, text: '' },
 };
 
 // Like the PC's keyboard buffer, but roomier; keys beyond it are lost.
@@ -79,37 +79,95 @@ function zyklorEinpassen() {
 function zyklorMalen() {
   var s = zyklorSeite, l = s.leinwand, q = s.quelle;
   if (!l || !q.width) return;
-  var breite = q.width * Math.ceil(s.ziel.breite / q.width);
-  var hoehe = q.height * Math.ceil(s.ziel.hoehe / q.height);
+  var ziel = s.druck ? { breite: 640 * zyklorDruckMass, hoehe: 480 * zyklorDruckMass } : s.ziel;
+  var breite = q.width * Math.ceil(ziel.breite / q.width);
+  var hoehe = q.height * Math.ceil(ziel.hoehe / q.height);
   // Below half the size the browser's shrinking would skip rows: the canvas
   // averages them itself, at the shown size.
-  var winzig = s.ziel.breite * 2 < breite || s.ziel.hoehe * 2 < hoehe;
+  var winzig = ziel.breite * 2 < breite || ziel.hoehe * 2 < hoehe;
   if (winzig) {
-    breite = s.ziel.breite;
-    hoehe = s.ziel.hoehe;
+    breite = ziel.breite;
+    hoehe = ziel.hoehe;
   }
   if (l.width !== breite || l.height !== hoehe) {
     l.width = breite;
     l.height = hoehe;
   }
-  l.classList.toggle('genau', breite === s.ziel.breite && hoehe === s.ziel.hoehe);
+  l.classList.toggle('genau', breite === ziel.breite && hoehe === ziel.hoehe);
   s.zeichner.imageSmoothingEnabled = winzig;
   s.zeichner.imageSmoothingQuality = 'high';
   s.zeichner.drawImage(q, 0, 0, breite, hoehe);
 }
 
-// pixel: RGBA bytes of breite x hoehe (text mode 640 x 400, graphics 640 x
-// 480), shown at the same 4:3 size.
-function zyklorZeigen(pixel, breite, hoehe) {
+// The palettes as RGBA words (little-endian: red first in memory), from
+// 16 RGB triples each.
+function zyklorPaletten(dunkel, hell) {
+  var worte = function (rgb) {
+    var w = new Uint32Array(16);
+    for (var i = 0; i < 16; ++i)
+      w[i] = (0xFF000000 | rgb[3 * i + 2] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i]) >>> 0;
+    return w;
+  };
+  zyklorSeite.paletten = { dunkel: worte(dunkel), hell: worte(hell) };
+}
+
+// The last picture in the palette in use into the source canvas.
+function zyklorFaerben() {
+  var s = zyklorSeite, q = s.quelle, indizes = s.indizes;
+  if (!indizes || !s.paletten) return;
+  var farben = s.hell || s.druck ? s.paletten.hell : s.paletten.dunkel;
+  var bild = new ImageData(q.width, q.height);
+  var pixel = new Uint32Array(bild.data.buffer);
+  for (var i = 0; i < pixel.length; ++i) pixel[i] = farben[indizes[i] & 15];
+  s.quelle_zeichner.putImageData(bild, 0, 0);
+}
+
+// indizes: palette indices of breite x hoehe (text mode 640 x 400, graphics
+// 640 x 480), shown at the same 4:3 size.
+function zyklorZeigen(indizes, breite, hoehe) {
   var q = zyklorLeinwand() && zyklorSeite.quelle;
   if (q.width !== breite || q.height !== hoehe) {
     q.width = breite;
     q.height = hoehe;
   }
-  zyklorSeite.quelle_zeichner.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+  zyklorSeite.indizes = new Uint8Array(indizes);
+  zyklorFaerben();
   zyklorSeite.zustand.grafik = hoehe === 480;
   zyklorMalen();
   zyklorSeite.zustand.bilder++;
+}
+
+// Light colours (the program's print palette) on the screen, or dark.
+function zyklorHell(an) {
+  zyklorSeite.hell = !!an;
+  zyklorFaerben();
+  zyklorMalen();
+}
+
+// On paper: the light palette, and the canvas at four times the program's
+// size so that the printed pixels stay sharp.
+var zyklorDruckMass = 4;
+function zyklorDrucken(an) {
+  var s = zyklorSeite;
+  if (s.druck === an || !s.leinwand) return;
+  s.druck = an;
+  zyklorFaerben();
+  zyklorMalen();
+}
+
+// The text screen as text, for screen readers: one element a line in an
+// off-screen live region, and only the lines that changed are rewritten, so
+// that only they are read out. In graphics it is empty.
+function zyklorText(text) {
+  zyklorSeite.zustand.text = text;
+  var spiegel = typeof document === 'object' && document.getElementById('textspiegel');
+  if (!spiegel) return;
+  var zeilen = text ? text.split('\n') : [];
+  while (spiegel.children.length < zeilen.length) spiegel.appendChild(document.createElement('div'));
+  for (var i = 0; i < spiegel.children.length; ++i) {
+    var zeile = i < zeilen.length ? zeilen[i] : '';
+    if (spiegel.children[i].textContent !== zeile) spiegel.children[i].textContent = zeile;
+  }
 }
 
 function zyklorTasteHolen() {
@@ -159,11 +217,18 @@ function zyklorEinreihen(codes) {
   return true;
 }
 
+function zyklorTastenDesProgramms(ziel) {
+  if (!ziel || ziel === window || ziel === document) return true;
+  var l = zyklorSeite.leinwand || document.getElementById('bildschirm');
+  return ziel === l || ziel === document.body || ziel === document.documentElement;
+}
+
 function zyklorTasteGedrueckt(ereignis) {
   if (ereignis.isComposing) return;
-  // Keys in the page's own fields and dialogs are theirs.
-  var ziel = ereignis.target;
-  if (ziel && ziel.closest && ziel.closest('input, textarea, dialog')) return;
+  // Keys typed into the page's own controls (buttons, the legend's summary,
+  // fields, dialogs, links) are theirs: Enter and Space act on them. The
+  // program has the keys when its picture has focus, or nothing has.
+  if (!zyklorTastenDesProgramms(ereignis.target)) return;
   var t = {
     key: ereignis.key, code: ereignis.code, ctrlKey: ereignis.ctrlKey, altKey: ereignis.altKey,
     shiftKey: ereignis.shiftKey, metaKey: ereignis.metaKey,
@@ -250,18 +315,42 @@ function zyklorFragment() {
   return typeof location === 'object' ? location.hash : '';
 }
 
+// The decoder's reasons, for users: what is wrong with the link, in words.
+var zyklorLinkGruende = [
+  [/does not begin/, 'er enthält keine Tasten (nach dem # muss \u201ekeys=\u201c stehen)'],
+  [/outside ASCII/, 'er enthält Zeichen wie Umlaute, die ein Link so nicht tragen kann'],
+  [/too many keys/, 'er enthält mehr Tasten, als ein Link tragen darf'],
+  [/'%'|hex digits|escape|at the end|\\\[/, 'er ist verstümmelt, vielleicht beim Kopieren abgeschnitten'],
+];
+
 function zyklorFragmentFehler(grund) {
   zyklorSeite.zustand.linkfehler = grund;
   var hinweis = document.getElementById('linkfehler');
   if (!hinweis) return;
-  hinweis.textContent = 'Der Link ist fehlerhaft (' + grund + '); Zyklor beginnt mit den ' +
+  var text = 'er ist verstümmelt';
+  for (var i = 0; i < zyklorLinkGruende.length; ++i) {
+    if (zyklorLinkGruende[i][0].test(grund)) {
+      text = zyklorLinkGruende[i][1];
+      break;
+    }
+  }
+  hinweis.textContent = 'Der Link ist fehlerhaft: ' + text + '. Zyklor beginnt mit den ' +
                         'Grundeinstellungen.';
+  hinweis.title = grund;  // the decoder's words, for a fault report
   hinweis.hidden = false;
 }
 
 if (typeof window === 'object') {
   window.addEventListener('keydown', zyklorTasteGedrueckt);
+  window.addEventListener('beforeprint', function () { zyklorDrucken(true); });
+  window.addEventListener('afterprint', function () { zyklorDrucken(false); });
+  // Print preview and emulated print media change only the media query.
+  var zyklorDruckMedium = window.matchMedia && window.matchMedia('print');
+  if (zyklorDruckMedium && zyklorDruckMedium.addEventListener)
+    zyklorDruckMedium.addEventListener('change', function (e) { zyklorDrucken(e.matches); });
   document.addEventListener('visibilitychange', zyklorSichtbarkeit);
   window.addEventListener('resize', zyklorEinpassen);
   window['zyklor'] = zyklorSeite.zustand;
+  // For the page's buttons (bedienung.js); the build keeps only what is used.
+  window['zyklorHell'] = zyklorHell;
 }

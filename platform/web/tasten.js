@@ -86,6 +86,10 @@ function zyklorTastenCodes(t) {
   if (codes) return codes;
   if (n.altKey) return zyklorAltTaste(n);
   if (n.ctrlKey) return zyklorStrgTaste(n);
+  // The keypad's decimal key is the program's decimal point, whatever the
+  // layout prints on it (a German keypad gives ","; the number entry reads
+  // only "." and would stop at the comma: 3,83 would be 3).
+  if (n.code === 'NumpadDecimal' && n.key === ',') n.key = '.';
   var zeichen = Array.from(n.key);
   if (zeichen.length !== 1) return [];
   var punkt = zeichen[0].codePointAt(0);

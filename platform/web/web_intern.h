@@ -5,8 +5,11 @@
 
 // What the page provides (bibliothek.js over seite.js).
 extern "C" {
-// Puts breite x hoehe RGBA pixels on the canvas.
-void web_bild_zeigen(const uint8_t* rgba, int breite, int hoehe);
+// The two palettes of the picture, 16 RGB triples each: the screen's and
+// the light one for paper.
+void web_paletten(const uint8_t* dunkel, const uint8_t* hell);
+// Puts breite x hoehe palette indices on the canvas.
+void web_bild_zeigen(const uint8_t* indizes, int breite, int hoehe);
 // The next entry of the key queue (tasten.js), -1 when it is empty.
 int web_taste_holen();
 // Suspends until a key arrives or ms have passed.
@@ -23,16 +26,24 @@ void web_ende();
 int web_fragment_holen(char* puffer, int platz);
 // The fragment is no good link; the page says so.
 void web_fragment_fehler(const char* grund);
+// The text screen's lines as UTF-8, joined by '\n' (empty in graphics).
+void web_text(const char* zeilen);
 // The menu's settings as a key script, for a link to them.
 void web_einstellungen(const char* tasten);
+// The keys of the run on the screen since the menu (its "l" first), in the
+// key notation; empty in the menu.
+void web_lauf_tasten(const char* tasten);
 }
 
 // --- link.cpp: links to the page ---
 // Reads the keys of the address fragment, once at the start, as the
 // console's key script.
 void link_tasten_laden();
-// Hands the menu's settings to the page (in text mode only).
+// Hands the page what a link needs at a wait: in text mode the menu's
+// settings, in a run the keys read since the menu.
 void link_einstellungen_melden();
+// A key the program read (a getch code), for the link of a run.
+void link_taste_gelesen(int code);
 
 // --- anzeige.cpp: the picture on the canvas ---
 void anzeige_oeffnen();
@@ -42,3 +53,5 @@ void anzeige_zeigen();
 int anzeige_frist_ms();
 // A key was typed: the cursor shows at once and blinks from there.
 void anzeige_cursor_zeigen();
+// Hands the page the text screen as text when it changed (at a wait).
+void anzeige_text_melden();

@@ -82,14 +82,16 @@ function zeilenEntfiltern(roh, laenge, hoehe, schritt) {
   return aus;
 }
 
-// The native program after these keys: its picture, or with ausgabe 'ton'
-// its tones (0 for off), or with 'text' its text screen.
+// The native program after these keys: its picture (with ausgabe 'hell' in
+// the light colours of --light), or with 'ton' its tones (0 for off), or
+// with 'text' its text screen.
 function nativ(tasten, ausgabe) {
   const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-nativ-'));
   try {
     const png = path.join(ordner, 'bild.png'), ton = path.join(ordner, 'ton.txt');
     const text = path.join(ordner, 'text.txt');
-    execFileSync(binaer, ['--headless', '--keys', tasten, '--png', png, '--sound-log', ton, '--text', text]);
+    execFileSync(binaer, ['--headless', '--keys', tasten, '--png', png, '--sound-log', ton, '--text', text,
+                          ...(ausgabe === 'hell' ? ['--light'] : [])]);
     if (ausgabe === 'ton') {
       return fs.readFileSync(ton, 'utf8').split('\n').filter(Boolean)
         .map((zeile) => (zeile.endsWith(' off') ? 0 : Number(zeile.split(' ')[1])));
@@ -99,6 +101,22 @@ function nativ(tasten, ausgabe) {
   } finally {
     fs.rmSync(ordner, { recursive: true, force: true });
   }
+}
+
+// An RGB or RGBA PNG (a picture the page saved) as palette indices, 255
+// for a colour outside the palette.
+function pngIndizes(png, palette) {
+  const { breite, hoehe, art_farbe, roh } = pngTeile(png);
+  const kanaele = { 2: 3, 6: 4 }[art_farbe];
+  assert.ok(kanaele, `an RGB or RGBA PNG, not colour type ${art_farbe}`);
+  const d = zeilenEntfiltern(roh, breite * kanaele, hoehe, kanaele);
+  const nach_farbe = new Map(palette.map((f, i) => [(f[0] << 16) | (f[1] << 8) | f[2], i]));
+  const indizes = new Uint8Array(breite * hoehe);
+  for (let i = 0; i < indizes.length; ++i) {
+    const index = nach_farbe.get((d[i * kanaele] << 16) | (d[i * kanaele + 1] << 8) | d[i * kanaele + 2]);
+    indizes[i] = index === undefined ? 255 : index;
+  }
+  return { breite, hoehe, indizes };
 }
 
 // --- the browser ---
@@ -160,6 +178,40 @@ async function foto(tab, name, optionen) {
   await tab.screenshot({ path: path.join(artefakte, name), ...optionen });
 }
 
+// The screens of a class: a laptop, a phone upright and on its side.
+const laptop = { viewport: { width: 1366, height: 768 } };
+const telefon = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const telefonQuer = { ...telefon, viewport: { width: 844, height: 390 } };
+
+// The page served and a browser started, for a test file's before(); its
+// after() calls schliessen.
+async function browserStarten() {
+  const { chromium } = require('playwright-core');
+  const server = await dienen(seite, 0);
+  const browser = await chromium.launch({
+    executablePath: chromiumFinden(), headless: true, chromiumSandbox, args: chromiumArgumente,
+  });
+  return {
+    server, browser, adresse: `http://127.0.0.1:${server.address().port}/`,
+    schliessen: async () => {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// A fresh browser profile with this screen; the page loaded (with a
+// fragment) up to the program's first wait for a key.
+async function oeffnen(browser, adresse, t, optionen, fragment = '') {
+  const kontext = await browser.newContext(optionen);
+  t.after(() => kontext.close());
+  const tab = await kontext.newPage();
+  tab.on('pageerror', (fehler) => console.error(`page error: ${fehler.message}`));
+  await tab.goto(adresse + fragment);
+  await aufWartepunkt(tab, 0);
+  return { kontext, tab };
+}
+
 // --- comparisons ---
 
 function abweichungen(ist, soll) {
@@ -187,7 +239,7 @@ function punkteDerFarbe(bild, farbe, x0 = 0, y0 = 0, x1 = bild.breite, y1 = bild
 }
 
 module.exports = {
-  quellen, seite, artefakte, warte_ms, dienen, pngLesen, helligkeiten, nativ, chromiumFinden, chromiumArgumente,
+  quellen, seite, artefakte, warte_ms, dienen, pngLesen, pngIndizes, helligkeiten, nativ, chromiumFinden, chromiumArgumente,
   chromiumSandbox, leinwand, zustand, aufWartepunkt, druecken, foto, abweichungen, textGleich,
-  punkteDerFarbe,
+  punkteDerFarbe, browserStarten, oeffnen, laptop, telefon, telefonQuer,
 };

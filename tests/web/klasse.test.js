@@ -7,41 +7,24 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { chromium } = require('playwright-core');
 const h = require('./hilfen');
 
-let server, browser, palette, adresse;
+let umgebung, browser, palette, adresse;
 const weiss = 15, gruen = 2;
 
 test.before(async () => {
   palette = h.nativ('').palette;
-  server = await h.dienen(h.seite, 0);
-  adresse = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({
-    executablePath: h.chromiumFinden(), headless: true, chromiumSandbox: h.chromiumSandbox,
-    args: h.chromiumArgumente,
-  });
+  umgebung = await h.browserStarten();
+  ({ browser, adresse } = umgebung);
 });
 
 test.after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+  if (umgebung) await umgebung.schliessen();
 });
 
-// A fresh browser profile with this screen; the page loaded (with a
-// fragment) up to the program's first wait for a key.
-async function oeffnen(t, optionen, fragment = '') {
-  const kontext = await browser.newContext(optionen);
-  t.after(() => kontext.close());
-  const tab = await kontext.newPage();
-  tab.on('pageerror', (fehler) => console.error(`page error: ${fehler.message}`));
-  await tab.goto(adresse + fragment);
-  await h.aufWartepunkt(tab, 0);
-  return { kontext, tab };
-}
+const oeffnen = (t, optionen, fragment) => h.oeffnen(browser, adresse, t, optionen, fragment);
 
-const laptop = { viewport: { width: 1366, height: 768 } };
-const telefon = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const { laptop, telefon } = h;
 
 async function bildRechteck(tab) {
   return tab.evaluate(() => {

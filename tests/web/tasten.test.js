@@ -72,6 +72,9 @@ test('typed characters pass as code points, AltGr included', () => {
     [taste('.', 'Period'), '.'], [taste('ä', 'Quote'), 'ä'], [taste('µ', 'KeyM', 'G'), 'µ'],
     // Windows reports AltGr as Ctrl+Alt.
     [taste('@', 'KeyQ', 'CAG'), '@'], [taste('7', 'Numpad7'), '7'],
+    // The keypad's decimal key is the point, also where the layout gives ","
+    // (German); the main block's comma stays one.
+    [taste(',', 'NumpadDecimal'), '.'], [taste('.', 'NumpadDecimal'), '.'], [taste(',', 'Comma'), ','],
   ];
   for (const [t, text] of faelle) assert.deepEqual(zyklorTastenCodes(t), [zeichen(text)], text);
 });

@@ -1,0 +1,263 @@
+// The page's own controls beside the program: its buttons from the keyboard,
+// the key pad under a finger, the end and a new start. (Environment: see
+// hilfen.js.)
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const h = require('./hilfen');
+const { laptop, telefonQuer } = h;
+
+let umgebung, palette;
+
+test.before(async () => {
+  palette = h.nativ('').palette;
+  umgebung = await h.browserStarten();
+});
+
+test.after(async () => {
+  if (umgebung) await umgebung.schliessen();
+});
+
+const oeffnen = (t, optionen, fragment) => h.oeffnen(umgebung.browser, umgebung.adresse, t, optionen, fragment);
+const sichtbar = (tab, auswahl) => tab.evaluate((a) => !document.querySelector(a).hidden, auswahl);
+
+// Keys that reached the program since wartepunkte were n: after one more
+// key from the picture, the program's waits say how many it read (the menu
+// waits once a key).
+async function tastenSeit(tab, n) {
+  await tab.focus('#bildschirm');
+  await tab.keyboard.press('t');
+  await h.aufWartepunkt(tab, n);
+  await tab.waitForFunction(() => zyklorSeite.schlange.length === 0 && window.zyklor.wartet);
+  return (await h.zustand(tab)).wartepunkte - n;
+}
+
+// Each control, focused as with Tab, acts on Enter or Space; the program
+// gets none of them, and the keys from its picture still.
+test('Enter and Space on the page\'s own controls act on them, not on the program', async (t) => {
+  const { tab } = await oeffnen(t, laptop);
+  const { wartepunkte } = await h.zustand(tab);
+  const faelle = [
+    ['#tastenknopf', 'Enter', () => !document.getElementById('tastenfeld').hidden],
+    ['#tastenknopf', ' ', () => document.getElementById('tastenfeld').hidden],
+    ['#legende summary', 'Enter', () => !document.getElementById('legende').open],
+    ['#legende summary', ' ', () => document.getElementById('legende').open],
+    ['#link', 'Enter', () => !document.getElementById('linkhinweis').hidden],
+    ['#ueberknopf', ' ', () => document.getElementById('ueber').open],
+    ['#ueber button', 'Enter', () => !document.getElementById('ueber').open],
+    ['#vollbild', 'Enter', () => document.fullscreenElement],
+  ];
+  for (const [auswahl, taste, wirkung] of faelle) {
+    await tab.focus(auswahl);
+    await tab.keyboard.press(taste);
+    await tab.waitForFunction(wirkung, null, { timeout: h.warte_ms });
+  }
+  await tab.evaluate(() => document.exitFullscreen());
+  assert.equal(await tastenSeit(tab, wartepunkte), 1, 'only the key from the picture reached the program');
+  h.textGleich(await h.leinwand(tab, palette), h.nativ('t'));
+});
+
+// A swipe that begins on a key scrolls the page (a phone on its side has
+// more page than window) and types nothing.
+test('a swipe that starts on a key of the pad types nothing', async (t) => {
+  const { kontext, tab } = await oeffnen(t, telefonQuer);
+  const cdp = await kontext.newCDPSession(tab);
+  const { wartepunkte } = await h.zustand(tab);
+  for (const taste of ['E', 'm', '7']) {
+    await tab.evaluate(() => window.scrollTo(0, 0));
+    const k = await tab.locator(`#tastenfeld [data-t="${taste}"]`).boundingBox();
+    const x = k.x + k.width / 2, y = k.y + k.height / 2;
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    for (let i = 1; i <= 8; ++i)
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y: y - 15 * i }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await tab.waitForFunction(() => window.scrollY > 0);
+  }
+  await tab.evaluate(() => window.scrollTo(0, 0));
+  assert.equal(await tab.textContent('#tastenfeld [data-t="E"]'), 'E', '"E" does not even ask');
+  assert.equal(await tastenSeit(tab, wartepunkte), 1, 'no key from the swipes');
+});
+
+// On the pad "E" asks first; after the end "Neu starten" begins again with
+// the settings the menu had.
+test('"E" on the pad asks, and after the end the program starts again with its settings', async (t) => {
+  const { tab } = await oeffnen(t, telefonQuer);
+  // Inside a line of input the program waits once for the whole line.
+  for (const taste of ['m', '3', 'Enter', 'i', '7', 'Enter']) await tab.keyboard.press(taste);
+  await tab.waitForFunction(() => window.zyklor.wartet && zyklorSeite.schlange.length === 0 &&
+                                  window.zyklor.einstellungen.includes('i7'));
+  const vorher = await h.leinwand(tab, palette);
+  h.textGleich(vorher, h.nativ('m3\ri7\r'));
+  const ende = tab.locator('#tastenfeld [data-t="E"]');
+  await ende.tap();
+  assert.equal(await ende.textContent(), 'E?');
+  assert.equal((await h.zustand(tab)).beendet, false);
+  await ende.tap();
+  await tab.waitForFunction(() => window.zyklor.beendet, null, { timeout: h.warte_ms });
+  assert.equal(await sichtbar(tab, '#ende'), true);
+  await Promise.all([tab.waitForEvent('load'), tab.tap('#neustart')]);
+  await h.aufWartepunkt(tab, 0);
+  h.textGleich(await h.leinwand(tab, palette), vorher);
+});
+
+// A course page with an answer field and Zyklor in a frame from another
+// site, without allow="fullscreen": the field keeps the keyboard while the
+// program starts; a click into the picture gives it the keys; "Vollbild"
+// says why it cannot.
+test('framed in a host page, the page leaves the host\'s field its keys', async (t) => {
+  const kontext = await umgebung.browser.newContext(laptop);
+  t.after(() => kontext.close());
+  const tab = await kontext.newPage();
+  // The host from another origin (a port of its own).
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-kurs-'));
+  t.after(() => fs.rmSync(ordner, { recursive: true, force: true }));
+  fs.writeFileSync(path.join(ordner, 'index.html'),
+                   `<!doctype html><p>Antwort: <input id="antwort" autofocus></p>
+                    <iframe src="${umgebung.adresse}" width="700" height="560"></iframe>`);
+  const gastgeber = await h.dienen(ordner, 0);
+  t.after(() => gastgeber.close());
+  await tab.goto(`http://127.0.0.1:${gastgeber.address().port}/`);
+  const rahmen = tab.frames().find((f) => f !== tab.mainFrame());
+  await h.aufWartepunkt(rahmen, 0);
+  await tab.keyboard.type('3.83');
+  assert.equal(await tab.inputValue('#antwort'), '3.83');
+  const { wartepunkte } = await h.zustand(rahmen);
+  await rahmen.click('#bildschirm');
+  await h.druecken(rahmen, () => tab.keyboard.press('t'));
+  assert.equal((await h.zustand(rahmen)).wartepunkte, wartepunkte + 1, 'the program read only the "t"');
+  h.textGleich(await h.leinwand(rahmen, palette), h.nativ('t'));
+  assert.equal(await rahmen.evaluate(() => document.activeElement.id), 'bildschirm');
+  await rahmen.click('#vollbild');
+  assert.match(await rahmen.textContent('#vollbildhinweis'), /allow="fullscreen"/);
+  assert.equal(await rahmen.evaluate(() => document.fullscreenElement), null);
+});
+
+// Keys for the program, typed one after the other, and the wait for the
+// program to have read them all (inside a line of input it waits once).
+async function tippen(tab, tasten) {
+  for (const taste of tasten) await tab.keyboard.press(taste);
+  await tab.waitForFunction(() => window.zyklor.wartet && zyklorSeite.schlange.length === 0,
+                            null, { timeout: h.warte_ms });
+}
+
+// The printable area of A4 across (277 x 190 mm) at 96 dpi: the picture
+// alone, whole, in light colours; back on the screen in its own.
+test('printed, the picture is alone on the page, whole and in light colours', async (t) => {
+  const { tab } = await oeffnen(t, { viewport: { width: 1047, height: 718 } });
+  await h.druecken(tab, 'l');
+  await h.druecken(tab, 'Enter');
+  await tab.emulateMedia({ media: 'print' });
+  await tab.waitForFunction(() => zyklorSeite.druck);
+  const r = await tab.locator('#bildschirm').boundingBox();
+  t.diagnostic(`${r.width} x ${r.height} at (${r.x}, ${r.y})`);
+  assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1047 && r.y + r.height <= 718, 'on the page');
+  assert.ok(r.width >= 900 && Math.abs(r.width * 3 - r.height * 4) <= 4, 'large, at 4:3');
+  for (const teil of ['#seite', '#tastenfeld', '#vollbild', '#legende'])
+    assert.equal(await tab.isVisible(teil), false, `${teil} is not printed`);
+  const hell = h.nativ('l\r', 'hell');
+  assert.deepEqual(h.abweichungen(await h.leinwand(tab, hell.palette), hell), []);
+  await tab.emulateMedia({ media: 'screen' });
+  await tab.waitForFunction(() => !zyklorSeite.druck);
+  assert.deepEqual(h.abweichungen(await h.leinwand(tab, palette), h.nativ('l\r')), []);
+});
+
+// "Bild speichern" gives the program's own picture, as the native --png
+// has it, in the dark colours or with "Hell" in those of --light.
+test('a saved picture is the native one, dark or light', async (t) => {
+  const { tab } = await oeffnen(t, laptop);
+  await tippen(tab, ['m', '2', 'Enter']);
+  await h.druecken(tab, 'l');
+  await h.druecken(tab, 'Enter');
+  const faelle = [['', h.nativ('m2\rl\r')], ['#hell', h.nativ('m2\rl\r', 'hell')]];
+  for (const [knopf, soll] of faelle) {
+    if (knopf) await tab.click(knopf);
+    const [datei] = await Promise.all([tab.waitForEvent('download'), tab.click('#speichern')]);
+    assert.equal(datei.suggestedFilename(), 'zyklor-logistisch.png');
+    const png = fs.readFileSync(await datei.path());
+    assert.deepEqual(h.abweichungen(h.pngIndizes(png, soll.palette), soll).slice(0, 10), [], knopf || 'dark');
+  }
+});
+
+// "Link" in a run, and again at its "Fertig!", opens the page at the same
+// picture.
+test('a link made during a run reopens the run where it was', async (t) => {
+  const { kontext, tab } = await oeffnen(t, laptop);
+  await tippen(tab, ['m', '2', 'Enter', 'a', '3', '.', '7', 'Enter', 'd', '2', 'Enter']);
+  const faelle = [['l', 'Enter', 'Enter', 'Space', 'Enter'], ['Enter', 'e']];
+  for (const tasten of faelle) {
+    for (const taste of tasten) await h.druecken(tab, taste);
+    await tab.click('#link');
+    const link = await tab.inputValue('#linkfeld');
+    t.diagnostic(link);
+    const neu = await kontext.newPage();
+    await neu.goto(link);
+    await h.aufWartepunkt(neu, 0);
+    assert.deepEqual(h.abweichungen(await h.leinwand(neu, palette), await h.leinwand(tab, palette)).slice(0, 10),
+                     [], tasten.join(' '));
+    await neu.close();
+    await tab.focus('#bildschirm');
+  }
+});
+
+// A German keypad's decimal key reports ","; the number entry takes it as
+// the point. The main block's "," is still a comma.
+test('"3,83" typed on a German keypad gives mu = 3.83', async (t) => {
+  const { tab } = await oeffnen(t, laptop);
+  await tippen(tab, ['m', '2', 'Enter', 'a']);
+  await tab.evaluate(() => {
+    for (const [key, code] of [['3', 'Numpad3'], [',', 'NumpadDecimal'], ['8', 'Numpad8'], ['3', 'Numpad3'],
+                               ['Enter', 'NumpadEnter']])
+      document.getElementById('bildschirm').dispatchEvent(new KeyboardEvent('keydown', { key, code, bubbles: true }));
+  });
+  await tab.waitForFunction(() => window.zyklor.einstellungen.includes('a3.83'), null, { timeout: h.warte_ms });
+  h.textGleich(await h.leinwand(tab, palette), h.nativ('m2\ra3.83\r'));
+});
+
+// The text screen's lines for a screen reader, the native ones; none in a
+// run, the menu's again after it.
+test('the text mirror holds the menu\'s lines, and nothing during a run', async (t) => {
+  const { tab } = await oeffnen(t, laptop);
+  const zeilen = (text) => text.split('\n').map((z) => z.trimEnd()).join('\n').trimEnd();
+  const spiegel = () => tab.evaluate(() => [...document.querySelectorAll('#textspiegel div')]
+    .map((d) => d.textContent).join('\n'));
+  const menue = zeilen(h.nativ('', 'text'));
+  assert.match(menue, /Los geht's!/);
+  assert.equal(zeilen(await spiegel()), menue);
+  assert.equal(await tab.getAttribute('#textspiegel', 'aria-live'), 'polite');
+  await h.druecken(tab, 'l');
+  assert.equal(zeilen(await spiegel()), '');
+  await h.druecken(tab, 'e');
+  await h.druecken(tab, 'Enter');
+  assert.equal(zeilen(await spiegel()), zeilen(h.nativ('le\r', 'text')));
+});
+
+// What the page says goes to students and teachers: plain German, with the
+// cause in words; a slow download shows its progress.
+test('the page\'s messages are plain German', async (t) => {
+  const faelle = [['#keys=%ZZ', /verstümmelt/], ['#tasten=l', /keys=/], ['#keys=%C3%A4', /Umlaute/],
+                  ['#keys=a%5Cq', /verstümmelt/]];
+  for (const [fragment, grund] of faelle) {
+    const { tab } = await oeffnen(t, laptop, fragment);
+    const text = await tab.textContent('#linkfehler');
+    assert.match(text, grund, fragment);
+    assert.doesNotMatch(text, /\b(the|needs|outside|escape|too many|begin)\b/, `${fragment}: ${text}`);
+  }
+  const kontext = await umgebung.browser.newContext(laptop);
+  t.after(() => kontext.close());
+  const tab = await kontext.newPage();
+  let freigeben;
+  const frei = new Promise((r) => { freigeben = r; });
+  await tab.route('**/zyklor.wasm', async (route) => {
+    await frei;
+    await route.abort('connectionreset');
+  });
+  await tab.goto(umgebung.adresse);
+  await tab.waitForSelector('#fortschritt', { state: 'visible', timeout: h.warte_ms });
+  freigeben();
+  await tab.waitForSelector('#fehler', { state: 'visible', timeout: h.warte_ms });
+  assert.match(await tab.textContent('#fehler'), /^Zyklor konnte nicht geladen werden: die Verbindung/);
+  assert.equal(await tab.isVisible('#fortschritt'), false);
+});
