@@ -20,6 +20,7 @@ void WerteSchreiben(void* kontext, int32_t, datentyp parameter, const datentyp* 
 
 std::string LyapunovTabelle(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
     std::string tabelle = "param,lyapunov\n";
+    if (!FeigenbaumMoeglich(v.map_nr)) return tabelle;
     char zeile[64];
     for (int32_t c = 0; c < d.breite; ++c) {
         std::snprintf(zeile, sizeof zeile, "%.17g,%.17g\n", SpaltenParameter(v, c),
