@@ -273,4 +273,11 @@ TEST(Feigenbaum, AusgabenGanzOderGarNicht) {
     EXPECT_EQ(DateiLesen(ordner / "a.svg").rfind("<?xml", 0), 0u);
 }
 
+TEST(Feigenbaum, HilfeNenntDieOptionen) {
+    const Lauf lauf = Zyklor({"--help"});
+    EXPECT_EQ(lauf.status, 0);
+    for (const char* text : {"--feigenbaum SPEC", "--lyapunov FILE", "param,lyapunov", "param,x"})
+        EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
+}
+
 }  // namespace
