@@ -13,17 +13,6 @@
 
 namespace {
 
-std::vector<std::string> Felder(const std::string& zeile) {
-    std::vector<std::string> felder(1);
-    for (char c : zeile) {
-        if (c == ',')
-            felder.emplace_back();
-        else
-            felder.back() += c;
-    }
-    return felder;
-}
-
 Lauf Feigenbaum(const std::string& vorgabe, std::vector<std::string> weitere) {
     weitere.insert(weitere.begin(), {"--headless", "--feigenbaum", vorgabe});
     return Zyklor(weitere);
