@@ -176,8 +176,8 @@ int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     return weiter;
 }
 
-// --feigenbaum SPEC (checked at the end, when the drawing is known) and
-// its --lyapunov FILE.
+// --feigenbaum SPEC (checked once every option is read, by the diagram
+// itself) and its --lyapunov FILE.
 int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     const bool lyapunov = option.art == Wert::lyapunov;
     if (lyapunov ? !bz->lyapunov.empty() : bz->mit_feigenbaum)
