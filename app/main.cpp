@@ -2,10 +2,19 @@
 #include "app/einstellungen_tasten.h"
 #include "app/menue.h"
 #include "einstellungen/einstellungen.h"
+#ifndef __EMSCRIPTEN__
+#include "feigenbaum/feigenbaum_lauf.h"
+#endif
 #include "maschine/backend.h"
 #include "start/start.h"
 
 int main(int argc, char** argv) {
+#ifndef __EMSCRIPTEN__
+    // The page has no command line to ask for the diagram: it stays out of
+    // the page's code.
+    static const FeigenbaumLauf feigenbaum = {FeigenbaumPruefen, FeigenbaumHeadless};
+    plat_feigenbaum_setzen(&feigenbaum);
+#endif
     int status = plat_start(argc, argv);
     if (status >= 0) return status;
     plat_einstellungen_geber_setzen(EinstellungenAlsTasten);

@@ -195,6 +195,25 @@ def genauigkeit():
     print("time per value at the defaults, one thread: " + ", ".join(teile))
 
 
+def feigenbaum_messen(kerne):
+    """The Feigenbaum diagram, 1280 columns x (1000 transient + 1000 points),
+    to a PNG, beside numpy iterating every column at once and matplotlib."""
+    namen = {"1": "Lorenz over a", "2": "logistic"}
+    with tempfile.TemporaryDirectory() as ordner:
+        png = os.path.join(ordner, "f.png")
+        for nr, n in (("2", None), ("1", None), ("2", 1), ("1", 1)):
+            if n is not None and n > kerne:
+                continue
+            wir = auf_kernen(n, [ZYKLOR, "--headless", "--feigenbaum",
+                                 f"map={nr},width=1280,transient=1000,points=1000", "--png", png])
+            andere = auf_kernen(n, [PYTHON, os.path.join(HIER, "numpy_feigenbaum.py"), nr, "1280",
+                                    "1000", "1000", png])
+            z_wir, z_np = abwechselnd(wir, andere)
+            wo = f"{n} core" if n else f"all {kerne} cores"
+            zeile(f"Feigenbaum diagram, {namen[nr]}, 1280 x (1000 + 1000), PNG, {wo}, "
+                  "vs numpy + matplotlib", z_wir, z_np, 0.05 if n is None else None)
+
+
 def main():
     kerne = len(os.sched_getaffinity(0))
     print(f"Zyklor against numpy and matplotlib on {kerne} cores ({os.uname().machine}); whole "
@@ -210,6 +229,7 @@ def main():
         z_wir, z_np = abwechselnd(wir, andere)
         wo = f"{n} core{'s' if n > 1 else ''}" if n else f"all {kerne} cores"
         zeile(f"f^k graph, k = 40000, {namen[nr]}, {wo}, vs numpy in place", z_wir, z_np, ziel)
+    feigenbaum_messen(kerne)
     (z,) = abwechselnd([ZYKLOR, "--headless", "--keys", "d2\\rk40000\\rlc"])
     zeile("`d2\\rk40000\\rlc` to \"Fertig!\", headless", z, ziel_absolut=0.35)
     (z,) = abwechselnd([ZYKLOR, "--headless", "--keys", "d3\\ri200000\\rlc"])

@@ -57,8 +57,16 @@ const char hilfe[] =
     "  --gif FILE        everything the screen showed as an animated GIF, on the virtual clock\n"
     "  --svg FILE        at the end, the screen as a vector picture (SVG)\n"
     "  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
+    "                    (with --feigenbaum: param,x, one line per plotted value)\n"
     "  --light           print colours (white paper, dark ink) in the PNGs, --gif and --svg\n"
     "  --no-graphics     a PC without a graphics adapter\n"
+    "  --feigenbaum SPEC  instead of the program, the Feigenbaum diagram and the\n"
+    "                    Lyapunov exponent, for --png, --svg, --values, --lyapunov\n"
+    "                    and --light; SPEC is name=value,... of map (1, 2), param\n"
+    "                    (a, b), from, to, ymin, ymax, start, transient, points,\n"
+    "                    a, b, width, height, each optional (defaults: man zyklor)\n"
+    "  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
+    "                    param,lyapunov\n"
     "Each output is written whole or not at all; FILE - is standard output. Two\n"
     "options on one file are refused.\n"
     "\n"
@@ -74,7 +82,13 @@ struct Befehlszeile {
     const char* nur_headless = nullptr;  // first headless option given
     const char* nur_fenster = nullptr;   // first window option given
     std::vector<DateiNutzung> dateien;   // every file an option reads or writes
+    std::vector<std::string> genannt;    // every option given, by name
+    bool mit_feigenbaum = false;         // --feigenbaum
+    std::string feigenbaum;              // its SPEC
+    std::string lyapunov;                // --lyapunov
 };
+
+const FeigenbaumLauf* feigenbaum_lauf = nullptr;
 
 int Bedienfehler(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int Bedienfehler(const char* format, ...) {
@@ -113,7 +127,7 @@ void Merken(const char** erste, const char* name) {
 // The options with an argument (the keys go to every backend, the rest to
 // the headless machine but --scale). An output is one line here: its field of
 // HeadlessOptionen, and the checks for repeats and shared files follow.
-enum class Wert { tasten, tastendatei, ausgabe, bilder, skalierung, takt };
+enum class Wert { tasten, tastendatei, ausgabe, bilder, skalierung, takt, feigenbaum, lyapunov };
 struct MitWertOption {
     const char* name;
     Wert art;
@@ -132,6 +146,8 @@ const MitWertOption mit_wert[] = {
     {"--values", Wert::ausgabe, &HeadlessOptionen::werte},
     {"--scale", Wert::skalierung, nullptr},
     {"--pace", Wert::takt, nullptr},
+    {"--feigenbaum", Wert::feigenbaum, nullptr},
+    {"--lyapunov", Wert::lyapunov, nullptr},
 };
 
 // --pace: whole milliseconds, up to a minute between two keys.
@@ -160,6 +176,23 @@ int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     return weiter;
 }
 
+// --feigenbaum SPEC (checked once every option is read, by the diagram
+// itself) and its --lyapunov FILE.
+int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
+    const bool lyapunov = option.art == Wert::lyapunov;
+    if (lyapunov ? !bz->lyapunov.empty() : bz->mit_feigenbaum)
+        return Bedienfehler("%s is given twice", option.name);
+    if (!lyapunov) {
+        bz->mit_feigenbaum = true;
+        bz->feigenbaum = wert;
+        return weiter;
+    }
+    Merken(&bz->nur_headless, option.name);
+    bz->lyapunov = wert;
+    bz->dateien.push_back({option.name, wert, DateiArt::ausgabe});
+    return weiter;
+}
+
 // An option with an argument: weiter, or the exit status.
 int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     if (option.art == Wert::skalierung) {
@@ -169,6 +202,8 @@ int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
         return weiter;
     }
     if (option.art == Wert::tasten || option.art == Wert::tastendatei) return Tasten(bz, option, wert);
+    if (option.art == Wert::feigenbaum || option.art == Wert::lyapunov)
+        return Feigenbaum(bz, option, wert);
     Merken(&bz->nur_headless, option.name);
     if (option.art == Wert::takt) {
         if (!TaktLesen(wert, &bz->takt_ms))
@@ -195,7 +230,7 @@ const MitWertOption* MitWertSuchen(const std::string& name) {
 // or a key text of that spelling is written --png=--text.
 bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
     if (wert[0] != '-' || wert[1] == '\0') return false;  // "-" is standard output
-    const bool pfad = option.feld || option.art == Wert::tastendatei;
+    const bool pfad = option.feld || option.art == Wert::tastendatei || option.art == Wert::lyapunov;
     return pfad || wert[1] == '-';
 }
 
@@ -245,6 +280,7 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
         wert = argv[*i] + gleich + 1;  // --option=value
         name.resize(gleich);
     }
+    bz->genannt.push_back(name);
     if (const MitWertOption* option = MitWertSuchen(name)) {
         if (!wert && *i + 1 >= argc) return Bedienfehler("%s needs an argument", option->name);
         if (!wert) {
@@ -255,8 +291,9 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
                     "begins with '-', write %s=%s)",
                     option->name, wert, option->name, wert);
         }
-        // Only the keys may be empty: an empty name would quietly write nothing.
-        if (!*wert && option->art != Wert::tasten)
+        // Only the keys and SPEC (all defaults) may be empty: an empty name
+        // would quietly write nothing.
+        if (!*wert && option->art != Wert::tasten && option->art != Wert::feigenbaum)
             return Bedienfehler("%s needs an argument", option->name);
         return MitWert(bz, *option, wert);
     }
@@ -278,12 +315,40 @@ int DateienPruefen(Befehlszeile* bz) {
     return status;
 }
 
+// The diagram takes only the picture outputs and its tables; SPEC is checked
+// by the diagram itself.
+int FeigenbaumPruefen(const Befehlszeile& bz) {
+    if (!bz.mit_feigenbaum) {
+        if (!bz.lyapunov.empty()) return Bedienfehler("--lyapunov needs --feigenbaum");
+        return weiter;
+    }
+    if (!feigenbaum_lauf) return Bedienfehler("--feigenbaum is not in this build");
+    if (!bz.headless)
+        return Bedienfehler("--feigenbaum is not yet in the window; run it with --headless");
+    static const char* const dazu[] = {"--headless", "--feigenbaum", "--png",  "--svg",
+                                       "--values",   "--lyapunov",   "--light"};
+    for (const std::string& name : bz.genannt) {
+        bool passt = false;
+        for (const char* d : dazu) passt = passt || name == d;
+        if (!passt)
+            return Bedienfehler(
+                "%s does not go with --feigenbaum (it takes --png, --svg, --values, --lyapunov "
+                "and --light)",
+                name.c_str());
+    }
+    std::string fehler;
+    if (!feigenbaum_lauf->pruefen(bz.feigenbaum, &fehler))
+        return Bedienfehler("bad --feigenbaum: %s", fehler.c_str());
+    return weiter;
+}
+
 // Reads all arguments: weiter when the program is to run, else the exit status.
 int Lesen(int argc, char** argv, Befehlszeile* bz) {
     for (int i = 1; i < argc; ++i) {
         const int status = Argument(argc, argv, &i, bz);
         if (status != weiter) return status;
     }
+    if (const int status = FeigenbaumPruefen(*bz); status != weiter) return status;
     if (!bz->headless && bz->nur_headless)
         return Bedienfehler("%s works only with --headless", bz->nur_headless);
     if (bz->headless && bz->nur_fenster)
@@ -317,6 +382,17 @@ int plat_start(int argc, char** argv) {
     kon_zuruecksetzen();
     gr_zuruecksetzen();
     skript_setzen(bz.tasten, bz.takt_ms);
+    if (bz.mit_feigenbaum) {
+        // The diagram's values instead of the runs' table.
+        const std::string werte = bz.maschine.werte;
+        bz.maschine.werte.clear();
+        const Backend* maschine = headless_backend_oeffnen(bz.maschine);
+        if (!maschine) return 1;
+        backend_setzen(maschine);
+        const int ergebnis = feigenbaum_lauf->zeichnen(bz.feigenbaum, werte, bz.lyapunov);
+        if (ergebnis == 0) plat_ende();
+        return ergebnis;
+    }
     if (bz.headless) {
         const Backend* maschine = headless_backend_oeffnen(bz.maschine);
         if (!maschine) return 1;
@@ -328,3 +404,7 @@ int plat_start(int argc, char** argv) {
 
 // Only the page makes links.
 void plat_einstellungen_geber_setzen(EinstellungenGeber) {}
+
+void plat_feigenbaum_setzen(const FeigenbaumLauf* lauf) {
+    feigenbaum_lauf = lauf;
+}

@@ -17,3 +17,6 @@ int plat_start(int, char**) {
 void plat_einstellungen_geber_setzen(EinstellungenGeber geber) {
     web_einstellungen_geber_setzen(geber);
 }
+
+// The page has no command line to ask for the diagram.
+void plat_feigenbaum_setzen(const FeigenbaumLauf*) {}

@@ -38,6 +38,17 @@ std::vector<std::string> Zeilen(const std::string& text) {
     return zeilen;
 }
 
+std::vector<std::string> Felder(const std::string& zeile) {
+    std::vector<std::string> felder(1);
+    for (char c : zeile) {
+        if (c == ',')
+            felder.emplace_back();
+        else
+            felder.back() += c;
+    }
+    return felder;
+}
+
 void ZyklorArgvBauen(const std::vector<std::string>& argumente, ZyklorArgv* argv) {
     argv->alle = {ZYKLOR_BINARY};
     argv->alle.insert(argv->alle.end(), argumente.begin(), argumente.end());

@@ -14,3 +14,16 @@ int plat_start(int argc, char** argv);
 // there are none to give. Elsewhere nothing asks for them.
 using EinstellungenGeber = bool (*)(std::string* tasten);
 void plat_einstellungen_geber_setzen(EinstellungenGeber geber);
+
+// The Feigenbaum diagram, drawn instead of the program (--feigenbaum SPEC).
+// It lives above the platform, so the binary hands it down before
+// plat_start. pruefen checks SPEC while the command line is read (false with
+// the reason); zeichnen draws it on the opened headless machine, whose
+// picture outputs then show it, and writes its tables (--values,
+// --lyapunov; empty paths none), giving the exit status.
+struct FeigenbaumLauf {
+    bool (*pruefen)(const std::string& vorgabe, std::string* fehler);
+    int (*zeichnen)(const std::string& vorgabe, const std::string& werte,
+                    const std::string& lyapunov);
+};
+void plat_feigenbaum_setzen(const FeigenbaumLauf* lauf);

@@ -1,0 +1,187 @@
+// The columns of the Feigenbaum diagram: each an orbit from the start value,
+// computed with the maps' own functions (the bits of an orbit run), its
+// values counted into cells and its Lyapunov exponent summed in long double.
+#include "feigenbaum/feigenbaum.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numbers>
+#include <system_error>
+
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sched.h>
+#endif
+
+namespace {
+
+// Values held between two hand-overs to the abnehmer: some megabytes.
+constexpr int64_t werte_je_block = int64_t{1} << 20;
+constexpr int faeden_hoechstens = 64;
+// The running product of |f'| is brought back to [0.5, 1) after this many
+// factors: four of the largest (|a (1 - 2x)| for doubles, about 1e617) or
+// the smallest still fit long double's range.
+constexpr int produkt_faktoren = 4;
+
+// A product of many factors as mantissa and power of two, so that it
+// neither overflows nor underflows; 0, inf and nan stay as they are.
+struct Produkt {
+    long double mantisse = 1.0L;
+    int64_t exponent = 0;
+    int faktoren = 0;
+};
+
+void Mal(Produkt& p, long double faktor) {
+    p.mantisse *= faktor;
+    if (++p.faktoren < produkt_faktoren) return;
+    p.faktoren = 0;
+    if (!std::isfinite(p.mantisse) || p.mantisse == 0.0L) return;
+    int e = 0;
+    p.mantisse = std::frexp(p.mantisse, &e);
+    p.exponent += e;
+}
+
+long double Ln(const Produkt& p) {
+    return std::log(p.mantisse) + static_cast<long double>(p.exponent) * std::numbers::ln2_v<long double>;
+}
+
+// The factor of one step x -> f(x) in the product whose logarithm, with
+// LyapunovMittel, gives the exponent: |f'(x)| for the logistic map; |x| for
+// the Lorenz map, whose |f'(x)| = |a b| |x|^(a-1) on both sides of 0.
+long double Faktor(int16_t map_nr, datentyp a, datentyp x) {
+    if (map_nr == 1) return std::fabs(static_cast<long double>(x));
+    return std::fabs(static_cast<long double>(a) * (1.0L - 2.0L * x));
+}
+
+// The mean of ln|f'(x_n)| over the steps from the product of their factors.
+// The Lorenz map jumps at 0 and has no derivative there; an orbit that meets
+// 0 stays there (f(0) = 0), and its steps count with the limit of
+// ln|f'(x)| for x -> 0, the same from both sides: +inf for a < 1, -inf for
+// a > 1 (which the product's ln 0 = -inf times a - 1 gives).
+datentyp LyapunovMittel(int16_t map_nr, datentyp a, datentyp b, const Produkt& p, int32_t n) {
+    const long double mittel = Ln(p) / n;
+    if (map_nr != 1) return AufDatentyp(mittel);
+    const long double ab = static_cast<long double>(a) * b;
+    // f constant on each side: f' = 0. With a = 1 f is linear: |f'| = |b|.
+    if (ab == 0.0L) return -HUGE_VAL;
+    if (a == 1.0) return AufDatentyp(std::log(std::fabs(static_cast<long double>(b))));
+    return AufDatentyp(std::log(std::fabs(ab)) + (static_cast<long double>(a) - 1.0L) * mittel);
+}
+
+// The cell row of value y, or -1 outside ymin..ymax (both edges inside).
+int32_t Zeile(const FeigenbaumVorgabe& v, datentyp y) {
+    if (!std::isfinite(y) || y > v.ymax || y < v.ymin) return -1;
+    const long double t =
+        (static_cast<long double>(v.ymax) - y) / (static_cast<long double>(v.ymax) - v.ymin);
+    const long double zeile = t * v.hoehe;
+    if (!(zeile >= 0.0L)) return -1;  // a window of infinite height
+    if (zeile >= v.hoehe) return v.hoehe - 1;
+    return static_cast<int32_t>(zeile);
+}
+
+// One column: vorlauf steps, then punkte values into werte, the cells and
+// the exponent.
+void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
+                   FeigenbaumDiagramm* d) {
+    datentyp a = 0, b = 0;
+    SpaltenAb(v, spalte, &a, &b);
+    datentyp x = v.start;
+    IterierteFktFeld(v.map_nr, a, b, v.vorlauf, &x, 1);
+    uint32_t* zellen = d->treffer.data() + static_cast<size_t>(spalte) * v.hoehe;
+    Produkt produkt;
+    for (int32_t i = 0; i < v.punkte; ++i) {
+        Mal(produkt, Faktor(v.map_nr, a, x));
+        x = Fkt(v.map_nr, a, b, x);
+        werte[i] = x;
+        const int32_t zeile = Zeile(v, x);
+        if (zeile >= 0) ++zellen[zeile];
+    }
+    d->lyapunov[spalte] = LyapunovMittel(v.map_nr, a, b, produkt, v.punkte);
+}
+
+// The cores this process may run on: under taskset or in a container fewer
+// than the machine has.
+int Kerne() {
+#if defined(__EMSCRIPTEN__)
+    return 1;
+#else
+    int kerne = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(__linux__)
+    cpu_set_t menge;
+    if (sched_getaffinity(0, sizeof menge, &menge) == 0) kerne = CPU_COUNT(&menge);
+#endif
+    return std::clamp(kerne, 1, faeden_hoechstens);
+#endif
+}
+
+// Columns von..bis-1, each taken by whichever thread is free; the values of
+// column c go to block + (c - von) * punkte.
+void Block(const FeigenbaumVorgabe& v, int32_t von, int32_t bis, datentyp* block,
+           FeigenbaumDiagramm* d) {
+    std::atomic<int32_t> naechste{von};
+    auto arbeiten = [&] {
+        for (int32_t c = naechste++; c < bis; c = naechste++)
+            SpalteRechnen(v, c, block + static_cast<size_t>(c - von) * v.punkte, d);
+    };
+#ifndef __EMSCRIPTEN__
+    const int faeden = std::min(Kerne(), bis - von);
+    std::thread helfer[faeden_hoechstens];
+    for (int t = 1; t < faeden; ++t) {
+        try {
+            helfer[t] = std::thread(arbeiten);
+        } catch (const std::system_error&) {
+            break;  // fewer threads: the others take the columns
+        }
+    }
+    arbeiten();
+    for (int t = 1; t < faeden; ++t)
+        if (helfer[t].joinable()) helfer[t].join();
+#else
+    arbeiten();
+#endif
+}
+
+}  // namespace
+
+bool FeigenbaumMoeglich(int16_t map_nr) {
+    return map_nr == 1 || map_nr == 2;
+}
+
+datentyp SpaltenParameter(const FeigenbaumVorgabe& v, int32_t spalte) {
+    if (spalte <= 0 || v.breite <= 1) return v.von;
+    if (spalte >= v.breite - 1) return v.bis;
+    const long double t = static_cast<long double>(spalte) / (v.breite - 1);
+    return AufDatentyp(v.von + (static_cast<long double>(v.bis) - v.von) * t);
+}
+
+void SpaltenAb(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* a, datentyp* b) {
+    *a = v.a;
+    *b = v.b;
+    if (v.map_nr == 1 && v.parameter == 'b')
+        *b = SpaltenParameter(v, spalte);
+    else
+        *a = SpaltenParameter(v, spalte);
+}
+
+void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
+                       SpaltenAbnehmer abnehmer, void* kontext) {
+    d->breite = v.breite;
+    d->hoehe = v.hoehe;
+    d->treffer.assign(static_cast<size_t>(v.breite) * v.hoehe, 0);
+    d->lyapunov.assign(static_cast<size_t>(v.breite), 0.0);
+    if (!FeigenbaumMoeglich(v.map_nr) || v.breite <= 0 || v.punkte <= 0) return;
+    const int32_t je_block = static_cast<int32_t>(std::clamp<int64_t>(
+        werte_je_block / v.punkte, std::min(Kerne(), v.breite), v.breite));
+    std::vector<datentyp> block(static_cast<size_t>(je_block) * v.punkte);
+    for (int32_t von = 0; von < v.breite; von += je_block) {
+        const int32_t bis = std::min(v.breite, von + je_block);
+        Block(v, von, bis, block.data(), d);
+        if (!abnehmer) continue;
+        for (int32_t c = von; c < bis; ++c)
+            abnehmer(kontext, c, SpaltenParameter(v, c),
+                     block.data() + static_cast<size_t>(c - von) * v.punkte, v.punkte);
+    }
+}

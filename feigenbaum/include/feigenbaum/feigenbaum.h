@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "maps/abbildungen.h"
+
+// The Feigenbaum diagram: the long-run values x_n of a map over one of its
+// parameters, column by column, and the Lyapunov exponent of each column.
+
+// What a diagram is made of (--feigenbaum SPEC; feigenbaum/vorgabe.h reads it).
+struct FeigenbaumVorgabe {
+    int16_t map_nr;     // 1 Lorenz, 2 logistic (3 Van der Pol: no parameter)
+    char parameter;     // map 1: 'a' or 'b' runs over the columns; map 2: 'a' (µ)
+    datentyp von, bis;  // the parameter at the first and the last column
+    datentyp ymin, ymax;
+    datentyp start;     // x_0 of every column
+    int32_t vorlauf;    // steps before the first plotted value
+    int32_t punkte;     // plotted values per column
+    datentyp a, b;      // map 1: the parameter that stays fixed
+    int32_t breite;     // columns
+    int32_t hoehe;      // cells of a column, from ymax down to ymin
+};
+
+// The computed diagram.
+struct FeigenbaumDiagramm {
+    int32_t breite = 0, hoehe = 0;
+    // Hits per cell, column after column, each from ymax (row 0) down.
+    std::vector<uint32_t> treffer;
+    std::vector<datentyp> lyapunov;  // per column
+};
+
+// The parameter of column spalte: von at the first, bis at the last, evenly
+// between (von alone for one column).
+datentyp SpaltenParameter(const FeigenbaumVorgabe& v, int32_t spalte);
+// The map parameters a, b of column spalte.
+void SpaltenAb(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* a, datentyp* b);
+
+// Whether the map has a parameter to draw a diagram over (not map 3).
+bool FeigenbaumMoeglich(int16_t map_nr);
+
+// Receives the plotted values of each column, in column order: x_(vorlauf+1)
+// to x_(vorlauf+punkte), as an orbit from start gives them.
+using SpaltenAbnehmer = void (*)(void* kontext, int32_t spalte, datentyp parameter,
+                                 const datentyp* werte, int32_t anzahl);
+
+// Computes every column (natively on all cores). abnehmer may be nullptr.
+void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
+                       SpaltenAbnehmer abnehmer, void* kontext);

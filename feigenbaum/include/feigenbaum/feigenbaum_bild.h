@@ -1,0 +1,29 @@
+#pragma once
+#include "feigenbaum/feigenbaum.h"
+
+// The diagram on the graphics screen (640 x 480, the program's palette), so
+// that every picture output shows it: the hits as a ramp of palette colours
+// over the area below, axes with the ranges, the Lyapunov exponent as a
+// strip under it with its zero line, the settings in a caption.
+
+// The diagram's area on the screen in pixels; the cells of a diagram of
+// another size are summed into its pixels or spread over them.
+constexpr int feigenbaum_bildbreite = 544;
+constexpr int feigenbaum_bildhoehe = 304;
+constexpr int feigenbaum_bild_links = 88;  // its top left pixel
+constexpr int feigenbaum_bild_oben = 24;
+// The strip of the exponent under it, as wide.
+constexpr int feigenbaum_streifen_oben = 358;
+constexpr int feigenbaum_streifen_hoehe = 80;
+// The ramp of the hits, from rare to frequent: the palette's dark grey,
+// cyan, light grey and white (on paper, --light, from light to dark alike).
+constexpr int feigenbaum_stufen = 4;
+constexpr int feigenbaum_rampe[feigenbaum_stufen] = {8, 3, 7, 15};
+// The exponent's bars: below zero (order), above zero (chaos); the zero line.
+constexpr int feigenbaum_farbe_ordnung = 9;
+constexpr int feigenbaum_farbe_chaos = 12;
+constexpr int feigenbaum_farbe_null = 7;
+
+// Opens graphics and draws; for a map without a parameter, one line that
+// says so. False when graphics could not be opened.
+bool FeigenbaumZeichnen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d);

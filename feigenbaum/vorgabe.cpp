@@ -1,0 +1,196 @@
+// The diagram's settings read from name=value items.
+#include "feigenbaum/vorgabe.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "feigenbaum/feigenbaum_bild.h"
+
+namespace {
+
+constexpr int32_t vorlauf_hoechstens = 1000000000;
+constexpr int32_t punkte_hoechstens = 100000;
+constexpr int32_t seite_hoechstens = 4096;  // width, height
+
+// The program's defaults for map 1 (its menu starts with them).
+constexpr datentyp lorenz_a = 0.5138205128;
+constexpr datentyp lorenz_b = 1.95;
+
+enum class Art { map, parameter, reell, ganz };
+struct Eintrag {
+    const char* name;
+    Art art;
+    datentyp FeigenbaumVorgabe::*reell;
+    int32_t FeigenbaumVorgabe::*ganz;
+    int32_t kleinst, groesst;  // Art::ganz
+};
+const Eintrag eintraege[] = {
+    {"map", Art::map, nullptr, nullptr, 0, 0},
+    {"param", Art::parameter, nullptr, nullptr, 0, 0},
+    {"from", Art::reell, &FeigenbaumVorgabe::von, nullptr, 0, 0},
+    {"to", Art::reell, &FeigenbaumVorgabe::bis, nullptr, 0, 0},
+    {"ymin", Art::reell, &FeigenbaumVorgabe::ymin, nullptr, 0, 0},
+    {"ymax", Art::reell, &FeigenbaumVorgabe::ymax, nullptr, 0, 0},
+    {"start", Art::reell, &FeigenbaumVorgabe::start, nullptr, 0, 0},
+    {"transient", Art::ganz, nullptr, &FeigenbaumVorgabe::vorlauf, 0, vorlauf_hoechstens},
+    {"points", Art::ganz, nullptr, &FeigenbaumVorgabe::punkte, 1, punkte_hoechstens},
+    {"a", Art::reell, &FeigenbaumVorgabe::a, nullptr, 0, 0},
+    {"b", Art::reell, &FeigenbaumVorgabe::b, nullptr, 0, 0},
+    {"width", Art::ganz, nullptr, &FeigenbaumVorgabe::breite, 1, seite_hoechstens},
+    {"height", Art::ganz, nullptr, &FeigenbaumVorgabe::hoehe, 1, seite_hoechstens},
+};
+constexpr int anzahl = sizeof eintraege / sizeof eintraege[0];
+
+// One item as given: its name's entry and its value's text.
+struct Posten {
+    std::string text;  // name=value, for the messages
+    std::string wert;
+    bool gegeben = false;
+};
+
+bool Fehler(std::string* fehler, const Posten& p, const char* grund) {
+    *fehler = "item '" + p.text + "': " + grund;
+    return false;
+}
+
+// A whole number of digits alone (no sign, no blanks), within the limits.
+bool GanzLesen(const std::string& text, int32_t kleinst, int32_t groesst, int32_t* ziel) {
+    if (text.empty() || text.size() > 10) return false;
+    int64_t wert = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        wert = wert * 10 + (c - '0');
+    }
+    if (wert < kleinst || wert > groesst) return false;
+    *ziel = static_cast<int32_t>(wert);
+    return true;
+}
+
+// A finite real, all of the text: strtold as the menu reads it, rounded
+// to datentyp.
+bool ReellLesen(const std::string& text, datentyp* ziel) {
+    const char* anfang = text.c_str();
+    if (!*anfang || std::strchr("+-.0123456789", *anfang) == nullptr) return false;
+    char* ende = nullptr;
+    const long double wert = std::strtold(anfang, &ende);
+    if (ende != anfang + text.size()) return false;
+    const datentyp gerundet = AufDatentyp(wert);
+    if (!std::isfinite(gerundet)) return false;
+    *ziel = gerundet;
+    return true;
+}
+
+bool Zerlegen(const std::string& text, Posten (&posten)[anzahl], std::string* fehler) {
+    if (text.empty()) return true;
+    size_t anfang = 0;
+    for (;;) {
+        const size_t komma = text.find(',', anfang);
+        Posten p;
+        p.text = text.substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang);
+        const size_t gleich = p.text.find('=');
+        if (gleich == std::string::npos) return Fehler(fehler, p, "not name=value");
+        const std::string name = p.text.substr(0, gleich);
+        p.wert = p.text.substr(gleich + 1);
+        int i = 0;
+        while (i < anzahl && name != eintraege[i].name) ++i;
+        if (i == anzahl)
+            return Fehler(fehler, p,
+                          "unknown name (map, param, from, to, ymin, ymax, start, transient, "
+                          "points, a, b, width, height)");
+        if (posten[i].gegeben) return Fehler(fehler, p, "given twice");
+        p.gegeben = true;
+        posten[i] = p;
+        if (komma == std::string::npos) return true;
+        anfang = komma + 1;
+    }
+}
+
+bool MapLesen(const Posten& p, int16_t* map_nr, std::string* fehler) {
+    if (!p.gegeben) return true;
+    if (p.wert == "1" || p.wert == "2" || p.wert == "3") {
+        *map_nr = static_cast<int16_t>(p.wert[0] - '0');
+        return true;
+    }
+    return Fehler(fehler, p, "the map is 1 (Lorenz) or 2 (logistic)");
+}
+
+bool WertLesen(const Eintrag& e, const Posten& p, FeigenbaumVorgabe* v, std::string* fehler) {
+    if (e.art == Art::reell) {
+        if (!ReellLesen(p.wert, &(v->*e.reell))) return Fehler(fehler, p, "not a finite number");
+    } else if (e.art == Art::ganz) {
+        if (!GanzLesen(p.wert, e.kleinst, e.groesst, &(v->*e.ganz))) {
+            const std::string grund = "not a whole number from " + std::to_string(e.kleinst) +
+                                      " to " + std::to_string(e.groesst);
+            return Fehler(fehler, p, grund.c_str());
+        }
+    }
+    return true;
+}
+
+// What does not fit the map: the parameter and the fixed one are map 1's;
+// the fixed one is the other than param.
+bool Passend(const FeigenbaumVorgabe& v, const Posten (&posten)[anzahl], std::string* fehler) {
+    for (int i = 0; i < anzahl; ++i) {
+        const Posten& p = posten[i];
+        if (!p.gegeben) continue;
+        const char* name = eintraege[i].name;
+        const bool festes = std::strcmp(name, "a") == 0 || std::strcmp(name, "b") == 0;
+        if ((festes || std::strcmp(name, "param") == 0) && v.map_nr != 1)
+            return Fehler(fehler, p, "only map 1 has param, a and b (map 2 runs over from..to)");
+        if (festes && name[0] == v.parameter)
+            return Fehler(fehler, p, "this parameter runs over from..to; fix the other one");
+    }
+    return true;
+}
+
+}  // namespace
+
+FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter) {
+    FeigenbaumVorgabe v{};
+    v.map_nr = map_nr;
+    v.parameter = map_nr == 1 && parameter == 'b' ? 'b' : 'a';
+    v.von = 2.8, v.bis = 4.0;
+    v.ymin = 0.0, v.ymax = 1.0;
+    v.a = lorenz_a, v.b = lorenz_b;
+    if (map_nr == 1) {
+        v.ymin = -1.0;
+        if (v.parameter == 'a')
+            v.von = 0.25, v.bis = 1.0;
+        else
+            v.von = 1.0, v.bis = 2.0;
+    }
+    v.start = 0.1;
+    v.vorlauf = 1000;
+    v.punkte = 1000;
+    v.breite = feigenbaum_bildbreite;
+    v.hoehe = feigenbaum_bildhoehe;
+    return v;
+}
+
+bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* ziel, std::string* fehler) {
+    Posten posten[anzahl];
+    if (!Zerlegen(text, posten, fehler)) return false;
+    int16_t map_nr = 2;
+    if (!MapLesen(posten[0], &map_nr, fehler)) return false;
+    char parameter = 'a';
+    const Posten& param = posten[1];
+    if (param.gegeben) {
+        if (param.wert != "a" && param.wert != "b") return Fehler(fehler, param, "param is a or b");
+        parameter = param.wert[0];
+    }
+    FeigenbaumVorgabe v = FeigenbaumVorgabeStandard(map_nr, parameter);
+    if (!Passend(v, posten, fehler)) return false;
+    for (int i = 0; i < anzahl; ++i)
+        if (posten[i].gegeben && !WertLesen(eintraege[i], posten[i], &v, fehler)) return false;
+    if (v.von > v.bis) {
+        const Posten& p = posten[2].gegeben ? posten[2] : posten[3];
+        return Fehler(fehler, p, "from must not be above to");
+    }
+    if (!(v.ymin < v.ymax)) {
+        const Posten& p = posten[4].gegeben ? posten[4] : posten[5];
+        return Fehler(fehler, p, "ymin must be below ymax");
+    }
+    *ziel = v;
+    return true;
+}
