@@ -1,6 +1,7 @@
 // The main menu loop, its keys and the warning beep.
 #include "app/menue.h"
 
+#include "einstellungen/darstellungen.h"
 #include "konsole/cp437.h"
 #include "konsole/konsole.h"
 #include "lautsprecher/lautsprecher.h"
@@ -16,13 +17,13 @@ bool WertLesen(unsigned char taste) {
     Einstellungen& e = einstellungen;
     switch (taste) {
         case 'a':
-            RealLesen(e.map_nr == 2 ? NEUER_WERT CP437_MY " = " : NEUER_WERT "a = ", &e.a);
+            RealLesen(ParameterMy(e.map_nr) ? NEUER_WERT CP437_MY " = " : NEUER_WERT "a = ", &e.a);
             break;
         case 'b':
             RealLesen(NEUER_WERT "b = ", &e.b);
             break;
         case 's':
-            RealLesen(e.darst_nr >= 5 ? NEUER_WERT "Startwert 1 = " : NEUER_WERT "Startwert = ",
+            RealLesen(ZweiOrbits(e.darst_nr) ? NEUER_WERT "Startwert 1 = " : NEUER_WERT "Startwert = ",
                       &e.xstart);
             break;
         case 'S':
@@ -53,7 +54,7 @@ bool WertLesen(unsigned char taste) {
 }
 
 void LaufStarten() {
-    if (einstellungen.darst_nr <= 2)
+    if (Treppe(einstellungen.darst_nr))
         TreppeZeichnen();
     else
         OrbitsZeichnen();

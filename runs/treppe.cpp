@@ -1,5 +1,6 @@
 // The cobweb run of display modes 1 and 2.
 #include "ausgaben/werte.h"
+#include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
 #include "konsole/konsole.h"
 #include "lauf_intern.h"
@@ -15,7 +16,7 @@ constexpr int16_t text = aktion_rahmen + aktion_text;
 constexpr int ohne_taste = -1;
 
 bool Iteriert() {
-    return einstellungen.darst_nr == 2;
+    return IteriertFk(einstellungen.darst_nr);
 }
 
 // Labels of the readout, padded so that the equals signs of the three lines
