@@ -113,7 +113,7 @@ int16_t Schritt() {
     if (Anzeige() == ergebnis_grafikfehler) return ergebnis_grafikfehler;
     if (e.tonausgabe == 1) {
         ls_delay(e.wartezeit);
-        Ton(-100.0);
+        Ton(ton_stille);
     }
     return 0;
 }
@@ -171,7 +171,7 @@ void OrbitsZeichnen() {
     if (folge != Folge::fehler && !offen && EndbildOeffnen() == ergebnis_grafikfehler)
         folge = Folge::fehler;
     if (folge == Folge::fehler)
-        Ton(-100.0);
+        Ton(ton_stille);
     else
         LaufBeenden();
     e.ymin = e.ymin_speicher;

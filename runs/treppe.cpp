@@ -101,7 +101,7 @@ int16_t SchrittNull() {
     if (Anzeige(true) == ergebnis_grafikfehler) return ergebnis_grafikfehler;
     if (e.tonausgabe == 1) {
         ls_delay(e.wartezeit);
-        Ton(-100.0);
+        Ton(ton_stille);
     }
     return 0;
 }
@@ -122,7 +122,7 @@ int16_t Schritt() {
     if (Anzeige(false) == ergebnis_grafikfehler) return ergebnis_grafikfehler;
     if (e.tonausgabe == 1) {
         ls_delay(e.wartezeit);
-        Ton(-100.0);
+        Ton(ton_stille);
     }
     return 0;
 }
@@ -166,7 +166,7 @@ void TreppeZeichnen() {
     e.fehler = WinkelhalbierendeUndFunktionZeic();
     if (e.fehler == ergebnis_grafikfehler) return;
     if (SchrittNull() == ergebnis_grafikfehler) {
-        Ton(-100.0);
+        Ton(ton_stille);
         return;
     }
     e.schnell = 0;
@@ -178,7 +178,7 @@ void TreppeZeichnen() {
     Folge folge = TasteAusfuehren(e.chweiter);
     if (folge == Folge::weiter) folge = Schritte();
     if (folge == Folge::fehler) {
-        Ton(-100.0);
+        Ton(ton_stille);
         return;
     }
     LaufBeenden();
