@@ -277,7 +277,7 @@ int16_t TextAktion(const KurvAufruf& a) {
         return ergebnis_ok;
     }
     if (laenge > loesch_hoechstens) laenge = loesch_hoechstens;
-    char loeschtext[100];
+    char loeschtext[loesch_hoechstens + 1];
     memcpy(loeschtext, loeschvorrat, laenge);
     loeschtext[laenge] = '\0';
     gr_setcolor(0);
