@@ -144,7 +144,7 @@ TextStelle& StelleFuer(int px, int py) {
     alt->px = px;
     alt->py = py;
     alt->laenge = 0;
-    gr_wache_setzen(static_cast<int>(alt - text_stellen), 1, 1, 0, 0);
+    gr_wache_leeren(static_cast<int>(alt - text_stellen));
     return *alt;
 }
 

@@ -16,7 +16,7 @@ bool Leer(const GrFenster& f) { return f.links > f.rechts || f.oben > f.unten; }
 
 void UmfangNeu() {
     GrWachen& w = gr_wachen;
-    w.alle = {1, 1, 0, 0};
+    w.alle = gr_fenster_leer;
     w.bis = 0;
     for (int i = 0; i < gr_wachen_anzahl; ++i) {
         const GrFenster& f = w.fenster[i];
@@ -59,7 +59,7 @@ void gr_wache_setzen(int nr, int links, int oben, int rechts, int unten) {
     if (nr < 0 || nr >= gr_wachen_anzahl) return;
     GrFenster f{links < 0 ? 0 : links, oben < 0 ? 0 : oben,
                 rechts >= gr_breite ? gr_breite - 1 : rechts, unten >= gr_hoehe ? gr_hoehe - 1 : unten};
-    if (Leer(f) || f.unten - f.oben >= gr_wache_zeilen) f = {1, 1, 0, 0};
+    if (Leer(f) || f.unten - f.oben >= gr_wache_zeilen) f = gr_fenster_leer;
     GrFenster& alt = gr_wachen.fenster[nr];
     const bool gleich = f.links == alt.links && f.oben == alt.oben && f.rechts == alt.rechts &&
                         f.unten == alt.unten;
@@ -67,6 +67,11 @@ void gr_wache_setzen(int nr, int links, int oben, int rechts, int unten) {
     gesichert[nr] = false;
     gr_wachen.scharf[nr] = true;
     if (!gleich) UmfangNeu();
+}
+
+void gr_wache_leeren(int nr) {
+    const GrFenster& f = gr_fenster_leer;
+    gr_wache_setzen(nr, f.links, f.oben, f.rechts, f.unten);
 }
 
 void gr_wache_ruhen(int nr) {

@@ -73,6 +73,8 @@ uint64_t gr_version();
 constexpr int gr_wachen_anzahl = 8;
 constexpr int gr_wache_zeilen = 8;
 void gr_wache_setzen(int nr, int links, int oben, int rechts, int unten);
+// Arms watch nr over no pixel at all: it watches nothing.
+void gr_wache_leeren(int nr);
 void gr_wache_ruhen(int nr);
 uint64_t gr_wache_stand(int nr);
 const uint8_t* gr_wache_bild(int nr, int r);
