@@ -162,20 +162,6 @@ int Sichtbar(int px, int py, int n, int* x, int* y) {
     return k < 0 ? 0 : k < n ? k : n;
 }
 
-// Whether cell j, wholly on the screen at (x, y), shows what it showed when
-// the watch nr was armed over the cells from 0 (which held it).
-bool ZelleWieGemerkt(int nr, int j, int x, int y) {
-    const uint8_t* bild = gr_bildpuffer() + y * gr_breite + x;
-    uint64_t unterschied = 0;
-    for (int r = 0; r < 8; ++r) {
-        uint64_t jetzt, damals;
-        memcpy(&jetzt, bild + r * gr_breite, 8);
-        memcpy(&damals, gr_wache_bild(nr, r) + 8 * j, 8);
-        unterschied |= jetzt ^ damals;
-    }
-    return unterschied == 0;
-}
-
 // Cells from..bis-1 of the text: blocks in the background colour, then the
 // characters, each as one run.
 void Abschnitt(int px, int py, const char* text, int von, int bis, int farbe) {
@@ -243,7 +229,7 @@ int16_t TextAktion(const KurvAufruf& a) {
         } else {
             bool bleibt[loesch_hoechstens];
             for (int j = 0; j < n; ++j)
-                bleibt[j] = gleich(j) && ZelleWieGemerkt(nr, j, x0 + 8 * j, y0);
+                bleibt[j] = gleich(j) && gr_wache_zelle_gleich(nr, j, x0 + 8 * j, y0);
             // A gap of a few cells between two runs is written with them:
             // one call costs more than the cells.
             for (int j = 0, letzte = -1; j < n; ++j) {

@@ -82,9 +82,22 @@ uint64_t gr_wache_stand(int nr) {
     return nr < 0 || nr >= gr_wachen_anzahl ? 0 : gr_wachen.stand[nr];
 }
 
-const uint8_t* gr_wache_bild(int nr, int r) {
-    if (nr < 0 || nr >= gr_wachen_anzahl) return nullptr;
+bool gr_wache_zelle_gleich(int nr, int j, int x, int y) {
+    constexpr int zelle = 8;
+    static_assert(zelle <= gr_wache_zeilen);
+    if (nr < 0 || nr >= gr_wachen_anzahl || j < 0) return false;
     const GrFenster& f = gr_wachen.fenster[nr];
-    if (Leer(f) || r < 0 || r > f.unten - f.oben) return nullptr;
-    return gesichert[nr] ? gesichert_bild[nr][r] : &gr_puffer[f.oben + r][f.links];
+    if (f.unten - f.oben + 1 < zelle || f.links + zelle * j + zelle - 1 > f.rechts) return false;
+    if (x < 0 || y < 0 || x + zelle > gr_breite || y + zelle > gr_hoehe) return false;
+    // Eight pixels of a row at once.
+    uint64_t unterschied = 0;
+    for (int r = 0; r < zelle; ++r) {
+        const uint8_t* damals =
+            (gesichert[nr] ? gesichert_bild[nr][r] : &gr_puffer[f.oben + r][f.links]) + zelle * j;
+        uint64_t jetzt_zeile, damals_zeile;
+        std::memcpy(&jetzt_zeile, &gr_puffer[y + r][x], zelle);
+        std::memcpy(&damals_zeile, damals, zelle);
+        unterschied |= jetzt_zeile ^ damals_zeile;
+    }
+    return unterschied == 0;
 }

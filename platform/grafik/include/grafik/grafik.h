@@ -67,7 +67,7 @@ uint64_t gr_version();
 // knows what is there now. From then on the stand changes whenever a
 // drawing operation may change a pixel there (an unchanged stand means
 // every pixel is as it was), and what the rectangle showed when armed can
-// still be read: row r from its left edge, nullptr outside it. A resting
+// still be compared with the screen, a cell of text at a time. A resting
 // watch sees nothing until it is armed again (for drawing the cache itself
 // does, which it need not be told of).
 constexpr int gr_wachen_anzahl = 8;
@@ -77,4 +77,7 @@ void gr_wache_setzen(int nr, int links, int oben, int rechts, int unten);
 void gr_wache_leeren(int nr);
 void gr_wache_ruhen(int nr);
 uint64_t gr_wache_stand(int nr);
-const uint8_t* gr_wache_bild(int nr, int r);
+// Whether the 8 x 8 pixels at screen (x, y) show what cell j of watch nr
+// (its columns 8j to 8j + 7, its first 8 rows) showed when it was armed;
+// false when the cell lies not wholly in the rectangle or on the screen.
+bool gr_wache_zelle_gleich(int nr, int j, int x, int y);
