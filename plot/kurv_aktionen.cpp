@@ -338,6 +338,12 @@ void kurv_text_merken(bool an) {
     for (TextStelle& s : text_stellen) s.laenge = 0;
 }
 
+void kurv_texte_zuruecksetzen() {
+    for (TextStelle& s : text_stellen) s = TextStelle{};
+    text_uhr = 0;
+    text_merken = true;
+}
+
 bool kurv_abschneiden(double v, int* ziel) {
     if (!(v > INT16_MIN - 1.0 && v < INT16_MAX + 1.0)) return false;
     *ziel = static_cast<int>(v);

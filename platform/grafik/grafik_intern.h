@@ -45,6 +45,8 @@ struct GrWachen {
     }
 };
 extern GrWachen gr_wachen;
+// Every watch resting over nothing, with nothing saved, as at program start.
+void gr_wachen_zuruecksetzen();
 void gr_wachen_treffen(int64_t links, int64_t oben, int64_t rechts, int64_t unten);
 
 // Every operation that may change pixels tells the watches the screen

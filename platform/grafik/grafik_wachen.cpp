@@ -43,6 +43,11 @@ void Sichern(int nr) {
 
 }  // namespace
 
+void gr_wachen_zuruecksetzen() {
+    gr_wachen = GrWachen{};
+    for (bool& g : gesichert) g = false;
+}
+
 void gr_wachen_treffen(int64_t links, int64_t oben, int64_t rechts, int64_t unten) {
     GrWachen& w = gr_wachen;
     for (int i = 0; i < w.bis; ++i) {

@@ -14,6 +14,7 @@
 #include "grafik/grafik.h"
 #include "headless/headless.h"
 #include "konsole/konsole.h"
+#include "lautsprecher/lautsprecher.h"
 #include "maschine/backend.h"
 #include "signale.h"
 #include "tasten/tastenskript.h"
@@ -321,6 +322,7 @@ int plat_start(int argc, char** argv) {
     signale_einrichten();  // before the window: SDL then keeps its own handlers out
     kon_zuruecksetzen();
     gr_zuruecksetzen();
+    ls_zuruecksetzen();  // before the script, which times its keys on the clock
     skript_setzen(bz.tasten, bz.takt_ms);
     if (bz.headless) {
         const Backend* maschine = headless_backend_oeffnen(bz.maschine);

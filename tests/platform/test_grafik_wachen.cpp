@@ -64,4 +64,19 @@ TEST_F(Wachen, AusserhalbNieGleich) {
     EXPECT_FALSE(gr_wache_zelle_gleich(0, 0, x0, y0));
 }
 
+// A reset leaves no watch armed and nothing counted or saved: drawing
+// where watch 0 was is seen by none.
+TEST_F(Wachen, ZuruecksetzenVergisstDieWachen) {
+    gr_putpixel(x0, y0, 3);
+    ASSERT_NE(gr_wache_stand(0), 0u);
+    gr_zuruecksetzen();
+    int treiber = 0, modus = 0;
+    gr_initgraph(&treiber, &modus, "c:.\\");
+    gr_putpixel(x0 + 1, y0 + 1, 5);
+    for (int nr = 0; nr < gr_wachen_anzahl; ++nr) {
+        EXPECT_EQ(gr_wache_stand(nr), 0u) << nr;
+        EXPECT_FALSE(gr_wache_zelle_gleich(nr, 0, x0, y0)) << nr;
+    }
+}
+
 }  // namespace

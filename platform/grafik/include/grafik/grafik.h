@@ -56,7 +56,7 @@ void gr_setviewport(int links, int oben, int rechts, int unten, int clip);
 bool gr_grafikmodus();                 // graphics on (between initgraph and closegraph)
 const uint8_t* gr_bildpuffer();        // gr_hoehe * gr_breite palette indices
 int gr_getpixel_absolut(int x, int y); // screen coordinates, -1 outside
-void gr_zuruecksetzen();               // state at program start: text mode, black screen
+void gr_zuruecksetzen();               // state at program start: text mode, black screen, no watch
 // Counts every change of the graphics screen or of the mode, so that a
 // backend presents only when something changed; never goes back.
 uint64_t gr_version();
