@@ -17,13 +17,13 @@ void TextSetzen(char (&ziel)[textlaenge], const char* text) {
 
 void MapListeZeigen() {
     kon_printf("\n\nAuswahl der verwendeten Abbildung:\n");
-    for (int16_t nr = 1; nr <= 3; ++nr) kon_printf("%s%s\n", einzug, MapKatalog(nr)->auswahl);
+    for (int16_t nr = 1; nr <= map_anzahl; ++nr) kon_printf("%s%s\n", einzug, MapKatalog(nr)->auswahl);
     kon_printf("%s", eingabe_zeile);
 }
 
 void DarstListeZeigen() {
     kon_printf("\n\nDarstellungsmodi:       %s\n", DarstKatalog(1)->auswahl);
-    for (int16_t nr = 2; nr <= 6; ++nr) kon_printf("%s%s\n", einzug, DarstKatalog(nr)->auswahl);
+    for (int16_t nr = 2; nr <= darst_anzahl; ++nr) kon_printf("%s%s\n", einzug, DarstKatalog(nr)->auswahl);
     kon_printf("%s", eingabe_zeile);
 }
 
@@ -35,7 +35,7 @@ void MapAuswaehlen() {
     do {
         MapListeZeigen();
         kon_lies_int(&e.map_nr);
-    } while (e.map_nr < 1 || e.map_nr > 3);
+    } while (!MapGueltig(e.map_nr));
     const MapEintrag* map = MapKatalog(e.map_nr);
     TextSetzen(e.map_name, map->name);
     TextSetzen(e.map_form, map->formel);
@@ -46,7 +46,7 @@ void DarstellungAuswaehlen() {
     do {
         DarstListeZeigen();
         kon_lies_int(&e.darst_nr);
-    } while (e.darst_nr < 1 || e.darst_nr > 6);
+    } while (!DarstGueltig(e.darst_nr));
     const DarstEintrag* darst = DarstKatalog(e.darst_nr);
     TextSetzen(e.darst_text1, darst->text1);
     TextSetzen(e.darst_text2, darst->text2);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
 
 namespace {
@@ -46,7 +47,7 @@ void Ganzzahl(std::string* tasten, char taste, long wert, long vorgabe) {
 
 bool EinstellungenAlsTasten(std::string* tasten) {
     const Einstellungen& e = einstellungen;
-    if (e.map_nr < 1 || e.map_nr > 3 || e.darst_nr < 1 || e.darst_nr > 6) return false;
+    if (!MapGueltig(e.map_nr) || !DarstGueltig(e.darst_nr)) return false;
     const Einstellungen v = EinstellungenAnfangswerte();
     // Map and mode first: the prompts of a and s depend on them.
     Ganzzahl(tasten, 'm', e.map_nr, v.map_nr);

@@ -1,6 +1,7 @@
 // The main menu loop, its keys and the warning beep.
 #include "app/menue.h"
 
+#include "einstellungen/darstellungen.h"
 #include "konsole/cp437.h"
 #include "konsole/konsole.h"
 #include "lautsprecher/lautsprecher.h"
@@ -11,49 +12,50 @@ namespace {
 
 #define NEUER_WERT "\n\nNeuer Wert:             "
 
-// The keys that ask for a new value; false for any other key.
+// The keys that ask for a new value: the prompt and the setting it reads,
+// a real or a long. Where the map or the mode names the value otherwise,
+// the other prompt (when anders holds for the setting nach).
+struct WertFrage {
+    unsigned char taste;
+    const char* aufforderung;
+    datentyp Einstellungen::*real;
+    long_t Einstellungen::*ganz;
+    const char* sonst;
+    int_t Einstellungen::*nach;
+    bool (*anders)(int);
+};
+constexpr WertFrage wert_fragen[] = {
+    {'a', NEUER_WERT "a = ", &Einstellungen::a, nullptr, NEUER_WERT CP437_MY " = ",
+     &Einstellungen::map_nr, ParameterMy},
+    {'b', NEUER_WERT "b = ", &Einstellungen::b, nullptr, nullptr, nullptr, nullptr},
+    {'s', NEUER_WERT "Startwert = ", &Einstellungen::xstart, nullptr, NEUER_WERT "Startwert 1 = ",
+     &Einstellungen::darst_nr, ZweiOrbits},
+    {'S', NEUER_WERT "Startwert 2 = ", &Einstellungen::xstart2, nullptr, nullptr, nullptr, nullptr},
+    {'x', NEUER_WERT "x_min = ", &Einstellungen::xmin, nullptr, nullptr, nullptr, nullptr},
+    {'X', NEUER_WERT "x_max = ", &Einstellungen::xmax, nullptr, nullptr, nullptr, nullptr},
+    {'y', NEUER_WERT "y_min = ", &Einstellungen::ymin, nullptr, nullptr, nullptr, nullptr},
+    {'Y', NEUER_WERT "y_max = ", &Einstellungen::ymax, nullptr, nullptr, nullptr, nullptr},
+    {'i', NEUER_WERT "# Iterationen = ", nullptr, &Einstellungen::iter, nullptr, nullptr, nullptr},
+    {'k', NEUER_WERT "k = ", nullptr, &Einstellungen::k, nullptr, nullptr, nullptr},
+};
+
+// Reads the new value of a key of wert_fragen; false for any other key.
 bool WertLesen(unsigned char taste) {
     Einstellungen& e = einstellungen;
-    switch (taste) {
-        case 'a':
-            RealLesen(e.map_nr == 2 ? NEUER_WERT CP437_MY " = " : NEUER_WERT "a = ", &e.a);
-            break;
-        case 'b':
-            RealLesen(NEUER_WERT "b = ", &e.b);
-            break;
-        case 's':
-            RealLesen(e.darst_nr >= 5 ? NEUER_WERT "Startwert 1 = " : NEUER_WERT "Startwert = ",
-                      &e.xstart);
-            break;
-        case 'S':
-            RealLesen(NEUER_WERT "Startwert 2 = ", &e.xstart2);
-            break;
-        case 'x':
-            RealLesen(NEUER_WERT "x_min = ", &e.xmin);
-            break;
-        case 'X':
-            RealLesen(NEUER_WERT "x_max = ", &e.xmax);
-            break;
-        case 'y':
-            RealLesen(NEUER_WERT "y_min = ", &e.ymin);
-            break;
-        case 'Y':
-            RealLesen(NEUER_WERT "y_max = ", &e.ymax);
-            break;
-        case 'i':
-            LongLesen(NEUER_WERT "# Iterationen = ", &e.iter);
-            break;
-        case 'k':
-            LongLesen(NEUER_WERT "k = ", &e.k);
-            break;
-        default:
-            return false;
+    for (const WertFrage& w : wert_fragen) {
+        if (w.taste != taste) continue;
+        const char* text = w.anders && w.anders(e.*w.nach) ? w.sonst : w.aufforderung;
+        if (w.real)
+            RealLesen(text, &(e.*w.real));
+        else
+            LongLesen(text, &(e.*w.ganz));
+        return true;
     }
-    return true;
+    return false;
 }
 
 void LaufStarten() {
-    if (einstellungen.darst_nr <= 2)
+    if (Treppe(einstellungen.darst_nr))
         TreppeZeichnen();
     else
         OrbitsZeichnen();

@@ -1,4 +1,5 @@
 // The menu screen, line by line.
+#include "einstellungen/darstellungen.h"
 #include "konsole/cp437.h"
 #include "konsole/konsole.h"
 #include "menue_intern.h"
@@ -32,23 +33,23 @@ void KopfZeigen() {
 
 void ParameterZeigen() {
     const Einstellungen& e = einstellungen;
-    if (e.map_nr == 1) {
+    if (MitParameterB(e.map_nr)) {
         RealZeile("                        a  -  Parameter 1    =  %-.*f\n", e.a);
         RealZeile("                        b  -  Parameter 2    =  %-.*f\n", e.b);
     }
-    if (e.map_nr == 2)
+    if (ParameterMy(e.map_nr))
         RealZeile("                        a  -  Parameter " CP437_MY "    =  %-.*f\n", e.a);
-    if (e.darst_nr == 5 || e.darst_nr == 6) {
+    if (ZweiOrbits(e.darst_nr)) {
         RealZeile("                        s  -  Startwert 1    =  %-.*f\n", e.xstart);
         RealZeile("                        S  -  Startwert 2    =  %-.*f\n", e.xstart2);
-    }
-    if (e.darst_nr >= 1 && e.darst_nr <= 4)
+    } else if (DarstGueltig(e.darst_nr)) {
         RealZeile("                        s  -  Startwert      =  %-.*f\n", e.xstart);
+    }
 }
 
 void IterationenZeigen() {
     const Einstellungen& e = einstellungen;
-    if (e.darst_nr == 2) {
+    if (IteriertFk(e.darst_nr)) {
         kon_printf("                        k  -  k-te Iterierte :  %ld\n", static_cast<long>(e.k));
         kon_printf("                        i  -  # Iter. v. f^k =  %ld\n",
                    static_cast<long>(e.iter));

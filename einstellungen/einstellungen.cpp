@@ -14,11 +14,11 @@ void TextSetzen(char (&ziel)[textlaenge], const char* text) {
 }
 
 void MenueWerteVorgeben(Einstellungen& e) {
-    e.map_nr = 1;
+    e.map_nr = map_lorenz;
     const MapEintrag* map = MapKatalog(e.map_nr);
     TextSetzen(e.map_name, map->name);
     TextSetzen(e.map_form, map->formel);
-    e.darst_nr = 1;
+    e.darst_nr = darst_treppe_f;
     const DarstEintrag* darst = DarstKatalog(e.darst_nr);
     TextSetzen(e.darst_text1, darst->text1);
     TextSetzen(e.darst_text2, darst->text2);

@@ -55,9 +55,9 @@ int ZyklorImProzess(std::string_view tasten, const MaschinenGrenzen& grenzen) {
     char* argv[] = {name.data(), headless.data(), keys.data(),
                     grenzen.ohne_grafik ? ohne.data() : nullptr, nullptr};
     const int argc = grenzen.ohne_grafik ? 4 : 3;
-    // Of all modules only the plot service keeps state that main does not
-    // set anew (its open flag and scales): the console, the graphics and the
-    // machine start anew in plat_start, the settings in main.
+    // The platform starts anew in plat_start (console, graphics and their
+    // watches, the clock, the script, the machine and its outputs), the
+    // settings in main; the plot service, above the platform, is reset here.
     kurv_zuruecksetzen();
     headless_schrittgrenze_setzen(grenzen.schritte);
     ton_ausgaben_mitschreiben(true);

@@ -23,11 +23,11 @@ datentyp VanDerPolAbbildung(datentyp x) {
 
 datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x) {
     switch (map_nr) {
-        case 1:
+        case map_lorenz:
             return LorenzAbbildung(a, b, x);
-        case 2:
+        case map_logistisch:
             return LogistischeParabel(a, x);
-        case 3:
+        case map_van_der_pol:
             return VanDerPolAbbildung(x);
         default:
             return 17.0;
@@ -35,7 +35,7 @@ datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x) {
 }
 
 datentyp IterierteFkt(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp x) {
-    if (map_nr == 1) {
+    if (map_nr == map_lorenz) {
         // The parameters prepared once for the whole chain.
         datentyp y = x;
         IterierteFktFeld(map_nr, a, b, k, &y, 1);

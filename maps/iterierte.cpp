@@ -44,7 +44,7 @@ void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datenty
     if (k <= 0) return;
     const bool vektor = Avx2Fma();
     switch (map_nr) {
-        case 1: {
+        case map_lorenz: {
             const LorenzParameter p = LorenzVorbereiten(a, b);
             if (vektor && anzahl >= vektor_ab) {
                 LorenzFeldAvx2(p, k, werte, anzahl);
@@ -57,13 +57,13 @@ void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datenty
             }
             break;
         }
-        case 2:
+        case map_logistisch:
             if (vektor && anzahl >= vektor_ab && a != 0)
                 LogistischFeldAvx2(a, k, werte, anzahl);
             else
                 Feld([a](datentyp x) { return LogistischWert(a, x); }, k, werte, anzahl);
             break;
-        case 3:
+        case map_van_der_pol:
             if (vektor && anzahl >= vektor_ab)
                 VanDerPolFeldAvx2(k, werte, anzahl);
             else

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MapEintrag katalog[3] = {
+constexpr MapEintrag katalog[map_anzahl] = {
     {"1  -  Lorenz-Abbildung (nach Quarnheim/Dallow)", "Lorenz-Abbildung",
      "f(x) = " CP437_PLUSMINUS "(1-b*|x|^a) fuer x>/<0"},
     {"2  -  logistische Abbildung", "logistische Abbildung", "f_a(x) = a*x*(1-x)"},
@@ -14,6 +14,6 @@ constexpr MapEintrag katalog[3] = {
 }  // namespace
 
 const MapEintrag* MapKatalog(int16_t map_nr) {
-    if (map_nr < 1 || map_nr > 3) return nullptr;
+    if (!MapGueltig(map_nr)) return nullptr;
     return &katalog[map_nr - 1];
 }

@@ -144,7 +144,7 @@ TextStelle& StelleFuer(int px, int py) {
     alt->px = px;
     alt->py = py;
     alt->laenge = 0;
-    gr_wache_setzen(static_cast<int>(alt - text_stellen), 1, 1, 0, 0);
+    gr_wache_leeren(static_cast<int>(alt - text_stellen));
     return *alt;
 }
 
@@ -162,20 +162,6 @@ int Sichtbar(int px, int py, int n, int* x, int* y) {
     return k < 0 ? 0 : k < n ? k : n;
 }
 
-// Whether cell j, wholly on the screen at (x, y), shows what it showed when
-// the watch nr was armed over the cells from 0 (which held it).
-bool ZelleWieGemerkt(int nr, int j, int x, int y) {
-    const uint8_t* bild = gr_bildpuffer() + y * gr_breite + x;
-    uint64_t unterschied = 0;
-    for (int r = 0; r < 8; ++r) {
-        uint64_t jetzt, damals;
-        memcpy(&jetzt, bild + r * gr_breite, 8);
-        memcpy(&damals, gr_wache_bild(nr, r) + 8 * j, 8);
-        unterschied |= jetzt ^ damals;
-    }
-    return unterschied == 0;
-}
-
 // Cells from..bis-1 of the text: blocks in the background colour, then the
 // characters, each as one run.
 void Abschnitt(int px, int py, const char* text, int von, int bis, int farbe) {
@@ -187,6 +173,148 @@ void Abschnitt(int px, int py, const char* text, int von, int bis, int farbe) {
     gr_outtextxy_zellen(px + 8 * von, py, teil, 0);
 }
 
+// One text written at a remembered point: its cells, its watch and what is
+// known of them before the writing.
+struct TextSchrift {
+    TextStelle& stelle;
+    int nr;  // the point's watch
+    int px, py;
+    const char* xytext;
+    const unsigned char* text;
+    int n;  // characters, at most loesch_hoechstens
+    int farbe;
+    uint8_t f;         // farbe as the cells remember it
+    int x0, y0;        // the first cell on the screen
+    int sichtbar;      // cells of the text wholly on the screen
+    bool unberuehrt;   // nothing drawn on the known cells since
+    int bekannt;       // cells whose remembered state may be trusted
+    bool geschrieben;  // a cell was written
+};
+
+// Nothing drawn there since: every cell known still shows what it showed.
+bool Unberuehrt(const TextStelle& stelle, int nr, int x0, int y0) {
+    return stelle.laenge > 0 && gr_wache_stand(nr) == stelle.stand && stelle.x0 == x0 &&
+           stelle.y0 == y0;
+}
+
+// Cell j has the same character in the same colour, and showed exactly what
+// writing it left. (Bitwise: one branch per cell, not four; every index is
+// in range.)
+bool GleichGemerkt(const TextSchrift& t, int j) {
+    const TextStelle& s = t.stelle;
+    return (j < t.bekannt) & s.gueltig[j] & (s.zeichen[j] == t.text[j]) & (s.farbe[j] == t.f);
+}
+
+// Writes cells von..bis-1. The watch rests meanwhile: this writing is known,
+// and saving the cells before it would be wasted.
+void ZellenSchreiben(TextSchrift& t, int von, int bis) {
+    if (!t.geschrieben) gr_wache_ruhen(t.nr);
+    t.geschrieben = true;
+    Abschnitt(t.px, t.py, t.xytext, von, bis, t.farbe);
+    memcpy(t.stelle.zeichen + von, t.text + von, bis - von);
+    memset(t.stelle.farbe + von, t.f, bis - von);
+    for (int i = von; i < bis; ++i) t.stelle.gueltig[i] = i < t.sichtbar;
+}
+
+// All kept cells show what writing them leaves, so writing one again
+// changes nothing: one run from the first cell to change to the last.
+void EinLaufSchreiben(TextSchrift& t) {
+    int erste = 0, letzte = t.n - 1;
+    while (erste < t.n && GleichGemerkt(t, erste)) ++erste;
+    while (letzte > erste && GleichGemerkt(t, letzte)) --letzte;
+    if (erste < t.n) ZellenSchreiben(t, erste, letzte + 1);
+}
+
+// Something was drawn there: the cells that still show what their watch
+// saw are kept, the rest written in runs.
+void LaeufeSchreiben(TextSchrift& t) {
+    bool bleibt[loesch_hoechstens];
+    for (int j = 0; j < t.n; ++j)
+        bleibt[j] = GleichGemerkt(t, j) && gr_wache_zelle_gleich(t.nr, j, t.x0 + 8 * j, t.y0);
+    // A gap of a few cells between two runs is written with them: one call
+    // costs more than the cells.
+    for (int j = 0, letzte = -1; j < t.n; ++j) {
+        if (bleibt[j]) continue;
+        if (letzte >= 0 && j - letzte <= luecke_hoechstens)
+            for (int i = letzte + 1; i < j; ++i) bleibt[i] = false;
+        letzte = j;
+    }
+    int lauf = -1;  // start of the run of cells to write
+    for (int j = 0; j <= t.n; ++j) {
+        if (j < t.n && !bleibt[j]) {
+            if (lauf < 0) lauf = j;
+            continue;
+        }
+        if (lauf >= 0) ZellenSchreiben(t, lauf, j);
+        lauf = -1;
+    }
+}
+
+// The watch over all cells known, also those beyond this text, armed again
+// where the writing or the cells changed.
+void WacheErneuern(TextSchrift& t) {
+    TextStelle& stelle = t.stelle;
+    if (t.n > stelle.laenge) stelle.laenge = t.n;
+    int x0 = 0, y0 = 0;
+    const int gemerkt = Sichtbar(t.px, t.py, stelle.laenge, &x0, &y0);
+    if (t.geschrieben || !t.unberuehrt || gemerkt != stelle.gewacht) {
+        gr_wache_setzen(t.nr, x0, y0, x0 + 8 * gemerkt - 1, y0 + 7);
+        stelle.gewacht = gemerkt;
+    }
+    stelle.stand = gr_wache_stand(t.nr);
+    stelle.x0 = x0, stelle.y0 = y0;
+}
+
+// The text at a point of the cache: only the cells that change are written.
+void TextGemerkt(const KurvAufruf& a, int px, int py, int n) {
+    TextStelle& stelle = StelleFuer(px, py);
+    stelle.benutzt = ++text_uhr;
+    const int nr = static_cast<int>(&stelle - text_stellen);
+    int x0 = 0, y0 = 0;
+    const int sichtbar = Sichtbar(px, py, n, &x0, &y0);
+    const bool unberuehrt = Unberuehrt(stelle, nr, x0, y0);
+    // Else the cells beyond the new text are no longer known.
+    if (!unberuehrt && stelle.laenge > n) stelle.laenge = n;
+    int bekannt = stelle.laenge < sichtbar ? stelle.laenge : sichtbar;
+    if (!unberuehrt && stelle.gewacht < bekannt) bekannt = stelle.gewacht;
+    TextSchrift t{stelle,
+                  nr,
+                  px,
+                  py,
+                  a.xytext,
+                  reinterpret_cast<const unsigned char*>(a.xytext),
+                  n,
+                  a.xytextfarbe,
+                  static_cast<uint8_t>(a.xytextfarbe & 15),
+                  x0,
+                  y0,
+                  sichtbar,
+                  unberuehrt,
+                  bekannt,
+                  false};
+    if (unberuehrt)
+        EinLaufSchreiben(t);
+    else
+        LaeufeSchreiben(t);
+    WacheErneuern(t);
+    // The colour the full writing leaves set.
+    gr_setcolor(0);
+    gr_setcolor(a.xytextfarbe);
+}
+
+// The text written whole: blocks over as many cells (at most
+// loesch_hoechstens), then the text.
+void TextGanz(const KurvAufruf& a, bool da, int px, int py, size_t laenge) {
+    if (laenge > loesch_hoechstens) laenge = loesch_hoechstens;
+    char loeschtext[loesch_hoechstens + 1];
+    memcpy(loeschtext, loeschvorrat, laenge);
+    loeschtext[laenge] = '\0';
+    gr_setcolor(0);
+    if (da) gr_outtextxy(px, py, loeschtext);
+    gr_setcolor(a.xytextfarbe);
+    if (da) gr_outtextxy(px, py, a.xytext);
+}
+
 // Blocks in the background colour blank exactly the 8 x 8 cells the new
 // text takes (left/bottom justified at the point), then the text itself.
 // A cell that shows, pixel for pixel, what writing its character in its
@@ -194,96 +322,12 @@ void Abschnitt(int px, int py, const char* text, int von, int bis, int farbe) {
 // change no pixel. The rest is written in runs of neighbouring cells.
 int16_t TextAktion(const KurvAufruf& a) {
     int px = 0, py = 0;
-    bool da = Spalte(a.x1, a.minx, true, &px) && Zeile(a.y1, a.miny, true, &py);
-    size_t laenge = strlen(a.xytext);
-    const int farbe = a.xytextfarbe;
-    if (da && laenge <= loesch_hoechstens && text_merken) {
-        TextStelle& stelle = StelleFuer(px, py);
-        stelle.benutzt = ++text_uhr;
-        const int n = static_cast<int>(laenge);
-        const unsigned char* text = reinterpret_cast<const unsigned char*>(a.xytext);
-        const uint8_t f = static_cast<uint8_t>(farbe & 15);
-        // The cells known and wholly on the screen.
-        int x0 = 0, y0 = 0;
-        const int sichtbar = Sichtbar(px, py, n, &x0, &y0);
-        const int nr = static_cast<int>(&stelle - text_stellen);
-        // Nothing drawn there since: every cell known still shows what it
-        // showed. Else the cells beyond the new text are no longer known.
-        const bool unberuehrt = stelle.laenge > 0 && gr_wache_stand(nr) == stelle.stand &&
-                                stelle.x0 == x0 && stelle.y0 == y0;
-        if (!unberuehrt && stelle.laenge > n) stelle.laenge = n;
-        int bekannt = stelle.laenge < sichtbar ? stelle.laenge : sichtbar;
-        if (!unberuehrt && stelle.gewacht < bekannt) bekannt = stelle.gewacht;
-        // Cells with the same character in the same colour, still showing
-        // exactly what writing it left: they need no writing.
-        // (Bitwise: one branch per cell, not four; every index is in range.)
-        auto gleich = [&](int j) {
-            return (j < bekannt) & stelle.gueltig[j] & (stelle.zeichen[j] == text[j]) &
-                   (stelle.farbe[j] == f);
-        };
-        // Writes cells von..bis-1. The watch rests meanwhile: this writing
-        // is known, and saving the cells before it would be wasted.
-        bool geschrieben = false;
-        auto schreiben = [&](int von, int bis) {
-            if (!geschrieben) gr_wache_ruhen(nr);
-            geschrieben = true;
-            Abschnitt(px, py, a.xytext, von, bis, farbe);
-            memcpy(stelle.zeichen + von, text + von, bis - von);
-            memset(stelle.farbe + von, f, bis - von);
-            for (int i = von; i < bis; ++i) stelle.gueltig[i] = i < sichtbar;
-        };
-        if (unberuehrt) {
-            // All kept cells show what writing them leaves, so writing one
-            // again changes nothing: one run from the first cell to change
-            // to the last.
-            int erste = 0, letzte = n - 1;
-            while (erste < n && gleich(erste)) ++erste;
-            while (letzte > erste && gleich(letzte)) --letzte;
-            if (erste < n) schreiben(erste, letzte + 1);
-        } else {
-            bool bleibt[loesch_hoechstens];
-            for (int j = 0; j < n; ++j)
-                bleibt[j] = gleich(j) && ZelleWieGemerkt(nr, j, x0 + 8 * j, y0);
-            // A gap of a few cells between two runs is written with them:
-            // one call costs more than the cells.
-            for (int j = 0, letzte = -1; j < n; ++j) {
-                if (bleibt[j]) continue;
-                if (letzte >= 0 && j - letzte <= luecke_hoechstens)
-                    for (int i = letzte + 1; i < j; ++i) bleibt[i] = false;
-                letzte = j;
-            }
-            int lauf = -1;  // start of the run of cells to write
-            for (int j = 0; j <= n; ++j) {
-                if (j < n && !bleibt[j]) {
-                    if (lauf < 0) lauf = j;
-                    continue;
-                }
-                if (lauf >= 0) schreiben(lauf, j);
-                lauf = -1;
-            }
-        }
-        if (n > stelle.laenge) stelle.laenge = n;
-        // Watched: all cells known, also those beyond this text.
-        const int gemerkt = Sichtbar(px, py, stelle.laenge, &x0, &y0);
-        if (geschrieben || !unberuehrt || gemerkt != stelle.gewacht) {
-            gr_wache_setzen(nr, x0, y0, x0 + 8 * gemerkt - 1, y0 + 7);
-            stelle.gewacht = gemerkt;
-        }
-        stelle.stand = gr_wache_stand(nr);
-        stelle.x0 = x0, stelle.y0 = y0;
-        // The colour the full writing leaves set.
-        gr_setcolor(0);
-        gr_setcolor(farbe);
-        return ergebnis_ok;
-    }
-    if (laenge > loesch_hoechstens) laenge = loesch_hoechstens;
-    char loeschtext[100];
-    memcpy(loeschtext, loeschvorrat, laenge);
-    loeschtext[laenge] = '\0';
-    gr_setcolor(0);
-    if (da) gr_outtextxy(px, py, loeschtext);
-    gr_setcolor(a.xytextfarbe);
-    if (da) gr_outtextxy(px, py, a.xytext);
+    const bool da = Spalte(a.x1, a.minx, true, &px) && Zeile(a.y1, a.miny, true, &py);
+    const size_t laenge = strlen(a.xytext);
+    if (da && laenge <= loesch_hoechstens && text_merken)
+        TextGemerkt(a, px, py, static_cast<int>(laenge));
+    else
+        TextGanz(a, da, px, py, laenge);
     return ergebnis_ok;
 }
 
@@ -292,6 +336,12 @@ int16_t TextAktion(const KurvAufruf& a) {
 void kurv_text_merken(bool an) {
     text_merken = an;
     for (TextStelle& s : text_stellen) s.laenge = 0;
+}
+
+void kurv_texte_zuruecksetzen() {
+    for (TextStelle& s : text_stellen) s = TextStelle{};
+    text_uhr = 0;
+    text_merken = true;
 }
 
 bool kurv_abschneiden(double v, int* ziel) {

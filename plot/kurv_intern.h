@@ -53,3 +53,5 @@ void kurv_linie_gekappt(long double u1, long double v1, long double u2, long dou
 // The text action writes again only the cells of a text that do not already
 // show what writing them would leave (on by default; the tests compare).
 void kurv_text_merken(bool an);
+// The text action's cells forgotten and remembering on, as at program start.
+void kurv_texte_zuruecksetzen();

@@ -1,7 +1,5 @@
 // The message box: a line and the key prompt in the top right corner of the
 // open plot.
-#include <cstring>
-
 #include "grafik/grafik.h"
 #include "konsole/konsole.h"
 #include "kurv_intern.h"
@@ -9,8 +7,7 @@
 
 int16_t kurv_meldung(const char* text, int16_t farbe) {
     if (text == nullptr) text = "";
-    char zweite_zeile[19];
-    strcpy(zweite_zeile, "--- Gib Taste! ---");
+    const char zweite_zeile[] = "--- Gib Taste! ---";
     // Without graphics at all (a run that never opened them) the message
     // goes to the text screen, so that the key the run waits for is asked
     // for. A screen left in graphics by an empty window takes the box as is.

@@ -10,7 +10,10 @@ KurvZustand zustand{};
 
 KurvZustand& kurv_zustand() { return zustand; }
 
-void kurv_zuruecksetzen() { zustand = KurvZustand{}; }
+void kurv_zuruecksetzen() {
+    zustand = KurvZustand{};
+    kurv_texte_zuruecksetzen();
+}
 
 bool kurv_grafik_verlangt() { return zustand.grafik_verlangt; }
 

@@ -1,6 +1,7 @@
 // The background of the cobweb picture: diagonal and graph of f or f^k.
 #include <algorithm>
 
+#include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
 #include "lauf_intern.h"
 #include "plot/kurv.h"
@@ -27,9 +28,8 @@ int16_t Diagonale() {
     return LaufPlot(TreppenFenster(), lo, lo, hi, hi, linie, e.winkelhalbfarbe, e.linienbreite);
 }
 
-// Maps 1 and 3 jump at the middle of the default window.
 bool MitLuecke() {
-    return einstellungen.map_nr == 1 || einstellungen.map_nr == 3;
+    return SprungInDerMitte(einstellungen.map_nr);
 }
 
 // The samples in their order: j = 0 the start point at xmin; then sample

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
 #include "konsole/konsole.h"
 #include "lauf_intern.h"
@@ -142,7 +143,7 @@ void Iterieren(datentyp* werte, int32_t anzahl) {
 
 void DargestellteFktFeld(datentyp* werte, int32_t anzahl) {
     Einstellungen& e = einstellungen;
-    if (e.darst_nr == 2) {
+    if (IteriertFk(e.darst_nr)) {
         Iterieren(werte, anzahl);
         // As the counting loop leaves it: at k, or at 1 when f was not applied.
         e.k_zaehl = e.k > 1 ? e.k : 1;

@@ -1,5 +1,6 @@
 // The orbit run of display modes 3 to 6: x_n over n, one or two orbits.
 #include "ausgaben/werte.h"
+#include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
 #include "lauf_intern.h"
 #include "lautsprecher/lautsprecher.h"
@@ -15,10 +16,10 @@ constexpr int16_t text = aktion_rahmen + aktion_text;
 constexpr int ohne_taste = -1;
 
 bool ZweiOrbits() {
-    return einstellungen.darst_nr == 5 || einstellungen.darst_nr == 6;
+    return ::ZweiOrbits(einstellungen.darst_nr);
 }
 bool Polygon() {
-    return einstellungen.darst_nr == 4 || einstellungen.darst_nr == 6;
+    return ::Polygon(einstellungen.darst_nr);
 }
 
 // x is the step number; y runs from the lowered ymin.
@@ -112,7 +113,7 @@ int16_t Schritt() {
     if (Anzeige() == ergebnis_grafikfehler) return ergebnis_grafikfehler;
     if (e.tonausgabe == 1) {
         ls_delay(e.wartezeit);
-        Ton(-100.0);
+        Ton(ton_stille);
     }
     return 0;
 }
@@ -170,7 +171,7 @@ void OrbitsZeichnen() {
     if (folge != Folge::fehler && !offen && EndbildOeffnen() == ergebnis_grafikfehler)
         folge = Folge::fehler;
     if (folge == Folge::fehler)
-        Ton(-100.0);
+        Ton(ton_stille);
     else
         LaufBeenden();
     e.ymin = e.ymin_speicher;

@@ -1,5 +1,6 @@
 // The cobweb run of display modes 1 and 2.
 #include "ausgaben/werte.h"
+#include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
 #include "konsole/konsole.h"
 #include "lauf_intern.h"
@@ -15,7 +16,7 @@ constexpr int16_t text = aktion_rahmen + aktion_text;
 constexpr int ohne_taste = -1;
 
 bool Iteriert() {
-    return einstellungen.darst_nr == 2;
+    return IteriertFk(einstellungen.darst_nr);
 }
 
 // Labels of the readout, padded so that the equals signs of the three lines
@@ -100,7 +101,7 @@ int16_t SchrittNull() {
     if (Anzeige(true) == ergebnis_grafikfehler) return ergebnis_grafikfehler;
     if (e.tonausgabe == 1) {
         ls_delay(e.wartezeit);
-        Ton(-100.0);
+        Ton(ton_stille);
     }
     return 0;
 }
@@ -121,7 +122,7 @@ int16_t Schritt() {
     if (Anzeige(false) == ergebnis_grafikfehler) return ergebnis_grafikfehler;
     if (e.tonausgabe == 1) {
         ls_delay(e.wartezeit);
-        Ton(-100.0);
+        Ton(ton_stille);
     }
     return 0;
 }
@@ -165,7 +166,7 @@ void TreppeZeichnen() {
     e.fehler = WinkelhalbierendeUndFunktionZeic();
     if (e.fehler == ergebnis_grafikfehler) return;
     if (SchrittNull() == ergebnis_grafikfehler) {
-        Ton(-100.0);
+        Ton(ton_stille);
         return;
     }
     e.schnell = 0;
@@ -177,7 +178,7 @@ void TreppeZeichnen() {
     Folge folge = TasteAusfuehren(e.chweiter);
     if (folge == Folge::weiter) folge = Schritte();
     if (folge == Folge::fehler) {
-        Ton(-100.0);
+        Ton(ton_stille);
         return;
     }
     LaufBeenden();

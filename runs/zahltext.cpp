@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
 #include "konsole/cp437.h"
 #include "lauf_intern.h"
@@ -87,13 +88,13 @@ void GanzzahlAnhaengen(char* ziel, size_t groesse, int32_t wert) {
 void TitelSetzen() {
     Einstellungen& e = einstellungen;
     TextSetzen(e.titel, e.map_name);
-    if (e.map_nr == 1) {
+    if (MitParameterB(e.map_nr)) {
         TextAnhaengen(e.titel, " (a=");
         ZahlAnhaengen(e.titel, e.a, e.stellenzahl);
         TextAnhaengen(e.titel, ", b=");
         ZahlAnhaengen(e.titel, e.b, e.stellenzahl);
         TextAnhaengen(e.titel, ")");
-    } else if (e.map_nr == 2) {
+    } else if (ParameterMy(e.map_nr)) {
         TextAnhaengen(e.titel, " (" CP437_MY "=");
         ZahlAnhaengen(e.titel, e.a, e.stellenzahl);
         TextAnhaengen(e.titel, ")");

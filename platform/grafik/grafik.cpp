@@ -125,5 +125,6 @@ int gr_getpixel_absolut(int x, int y) {
 
 void gr_zuruecksetzen() {
     gr_zustand = GrafikZustand{};
+    gr_wachen_zuruecksetzen();
     PufferLoeschen();
 }

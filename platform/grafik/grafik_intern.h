@@ -30,17 +30,23 @@ extern bool gr_puffer_leer;
 struct GrFenster {
     int links, oben, rechts, unten;
 };
+// The rectangle that holds no pixel.
+constexpr GrFenster gr_fenster_leer{1, 1, 0, 0};
 
 // The watched rectangles (grafik_wachen.cpp) and the box around them all.
 struct GrWachen {
-    GrFenster alle{1, 1, 0, 0};
-    GrFenster fenster[gr_wachen_anzahl] = {{1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0},
-                                           {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}};
+    GrFenster alle = gr_fenster_leer;
+    GrFenster fenster[gr_wachen_anzahl];
     uint64_t stand[gr_wachen_anzahl] = {};
     bool scharf[gr_wachen_anzahl] = {};
     int bis = 0;  // watches 0..bis-1 hold all rectangles
+    constexpr GrWachen() {
+        for (GrFenster& f : fenster) f = gr_fenster_leer;
+    }
 };
 extern GrWachen gr_wachen;
+// Every watch resting over nothing, with nothing saved, as at program start.
+void gr_wachen_zuruecksetzen();
 void gr_wachen_treffen(int64_t links, int64_t oben, int64_t rechts, int64_t unten);
 
 // Every operation that may change pixels tells the watches the screen

@@ -16,7 +16,7 @@ bool Leer(const GrFenster& f) { return f.links > f.rechts || f.oben > f.unten; }
 
 void UmfangNeu() {
     GrWachen& w = gr_wachen;
-    w.alle = {1, 1, 0, 0};
+    w.alle = gr_fenster_leer;
     w.bis = 0;
     for (int i = 0; i < gr_wachen_anzahl; ++i) {
         const GrFenster& f = w.fenster[i];
@@ -43,6 +43,11 @@ void Sichern(int nr) {
 
 }  // namespace
 
+void gr_wachen_zuruecksetzen() {
+    gr_wachen = GrWachen{};
+    for (bool& g : gesichert) g = false;
+}
+
 void gr_wachen_treffen(int64_t links, int64_t oben, int64_t rechts, int64_t unten) {
     GrWachen& w = gr_wachen;
     for (int i = 0; i < w.bis; ++i) {
@@ -59,7 +64,7 @@ void gr_wache_setzen(int nr, int links, int oben, int rechts, int unten) {
     if (nr < 0 || nr >= gr_wachen_anzahl) return;
     GrFenster f{links < 0 ? 0 : links, oben < 0 ? 0 : oben,
                 rechts >= gr_breite ? gr_breite - 1 : rechts, unten >= gr_hoehe ? gr_hoehe - 1 : unten};
-    if (Leer(f) || f.unten - f.oben >= gr_wache_zeilen) f = {1, 1, 0, 0};
+    if (Leer(f) || f.unten - f.oben >= gr_wache_zeilen) f = gr_fenster_leer;
     GrFenster& alt = gr_wachen.fenster[nr];
     const bool gleich = f.links == alt.links && f.oben == alt.oben && f.rechts == alt.rechts &&
                         f.unten == alt.unten;
@@ -67,6 +72,11 @@ void gr_wache_setzen(int nr, int links, int oben, int rechts, int unten) {
     gesichert[nr] = false;
     gr_wachen.scharf[nr] = true;
     if (!gleich) UmfangNeu();
+}
+
+void gr_wache_leeren(int nr) {
+    const GrFenster& f = gr_fenster_leer;
+    gr_wache_setzen(nr, f.links, f.oben, f.rechts, f.unten);
 }
 
 void gr_wache_ruhen(int nr) {
@@ -77,9 +87,22 @@ uint64_t gr_wache_stand(int nr) {
     return nr < 0 || nr >= gr_wachen_anzahl ? 0 : gr_wachen.stand[nr];
 }
 
-const uint8_t* gr_wache_bild(int nr, int r) {
-    if (nr < 0 || nr >= gr_wachen_anzahl) return nullptr;
+bool gr_wache_zelle_gleich(int nr, int j, int x, int y) {
+    constexpr int zelle = 8;
+    static_assert(zelle <= gr_wache_zeilen);
+    if (nr < 0 || nr >= gr_wachen_anzahl || j < 0) return false;
     const GrFenster& f = gr_wachen.fenster[nr];
-    if (Leer(f) || r < 0 || r > f.unten - f.oben) return nullptr;
-    return gesichert[nr] ? gesichert_bild[nr][r] : &gr_puffer[f.oben + r][f.links];
+    if (f.unten - f.oben + 1 < zelle || f.links + zelle * j + zelle - 1 > f.rechts) return false;
+    if (x < 0 || y < 0 || x + zelle > gr_breite || y + zelle > gr_hoehe) return false;
+    // Eight pixels of a row at once.
+    uint64_t unterschied = 0;
+    for (int r = 0; r < zelle; ++r) {
+        const uint8_t* damals =
+            (gesichert[nr] ? gesichert_bild[nr][r] : &gr_puffer[f.oben + r][f.links]) + zelle * j;
+        uint64_t jetzt_zeile, damals_zeile;
+        std::memcpy(&jetzt_zeile, &gr_puffer[y + r][x], zelle);
+        std::memcpy(&damals_zeile, damals, zelle);
+        unterschied |= jetzt_zeile ^ damals_zeile;
+    }
+    return unterschied == 0;
 }

@@ -26,3 +26,7 @@ void ls_delay(unsigned ms) {
 uint64_t ls_uhr_ms() {
     return uhr_ms;
 }
+
+void ls_zuruecksetzen() {
+    uhr_ms = 0;
+}

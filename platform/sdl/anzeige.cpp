@@ -109,7 +109,9 @@ bool video_starten() {
 
 // --scale, or what fits the desktop: a bigger window would open off the screen.
 int skalierung_fuer(const FensterOptionen& optionen) {
-    const int gewuenscht = optionen.skalierung < 16 ? optionen.skalierung : 16;
+    const int gewuenscht = optionen.skalierung < fenster_skalierung_hoechstens
+                               ? optionen.skalierung
+                               : fenster_skalierung_hoechstens;
     SDL_Rect frei;
     if (SDL_GetDisplayUsableBounds(0, &frei) != 0) return gewuenscht > 0 ? gewuenscht : 1;
     const int passend = anzeige_passende_skalierung(frei.w, frei.h);

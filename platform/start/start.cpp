@@ -14,6 +14,7 @@
 #include "grafik/grafik.h"
 #include "headless/headless.h"
 #include "konsole/konsole.h"
+#include "lautsprecher/lautsprecher.h"
 #include "maschine/backend.h"
 #include "signale.h"
 #include "tasten/tastenskript.h"
@@ -22,6 +23,10 @@
 namespace {
 
 constexpr int status_bedienfehler = 2;
+
+// The help names the limits as numbers: tied to their constants here.
+static_assert(fenster_skalierung_hoechstens == 16, "--help says \"1 to 16\"");
+static_assert(tasten_datei_grenze == size_t{4} << 20, "--help says \"at most 4 MiB\"");
 
 const char hilfe[] =
     "Usage: zyklor [OPTION]...\n"
@@ -105,15 +110,15 @@ bool Gleich(const char* a, const char* b) {
     return std::strcmp(a, b) == 0;
 }
 
-// --scale: a whole number from 1 to 16, nothing else.
+// --scale: a whole number from 1 to fenster_skalierung_hoechstens, nothing else.
 bool SkalierungLesen(const char* text, int* ziel) {
     int wert = 0;
     if (!*text) return false;
     for (const char* p = text; *p; ++p) {
-        if (*p < '0' || *p > '9' || wert > 16) return false;
+        if (*p < '0' || *p > '9' || wert > fenster_skalierung_hoechstens) return false;
         wert = wert * 10 + (*p - '0');
     }
-    if (wert < 1 || wert > 16) return false;
+    if (wert < 1 || wert > fenster_skalierung_hoechstens) return false;
     *ziel = wert;
     return true;
 }
@@ -155,10 +160,10 @@ bool TaktLesen(const char* text, unsigned* ziel) {
     unsigned wert = 0;
     if (!*text) return false;
     for (const char* p = text; *p; ++p) {
-        if (*p < '0' || *p > '9' || wert > 60000) return false;
+        if (*p < '0' || *p > '9' || wert > takt_hoechstens_ms) return false;
         wert = wert * 10 + static_cast<unsigned>(*p - '0');
     }
-    if (wert > 60000) return false;
+    if (wert > takt_hoechstens_ms) return false;
     *ziel = wert;
     return true;
 }
@@ -197,7 +202,8 @@ int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) 
 int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     if (option.art == Wert::skalierung) {
         if (!SkalierungLesen(wert, &bz->fenster.skalierung))
-            return Bedienfehler("--scale needs a whole number from 1 to 16, not '%s'", wert);
+            return Bedienfehler("--scale needs a whole number from 1 to %d, not '%s'",
+                                fenster_skalierung_hoechstens, wert);
         Merken(&bz->nur_fenster, option.name);
         return weiter;
     }
@@ -207,8 +213,8 @@ int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     Merken(&bz->nur_headless, option.name);
     if (option.art == Wert::takt) {
         if (!TaktLesen(wert, &bz->takt_ms))
-            return Bedienfehler("--pace needs a whole number of milliseconds up to 60000, not '%s'",
-                                wert);
+            return Bedienfehler("--pace needs a whole number of milliseconds up to %u, not '%s'",
+                                takt_hoechstens_ms, wert);
         return weiter;
     }
     std::string& ziel = bz->maschine.*option.feld;
@@ -381,6 +387,7 @@ int plat_start(int argc, char** argv) {
     signale_einrichten();  // before the window: SDL then keeps its own handlers out
     kon_zuruecksetzen();
     gr_zuruecksetzen();
+    ls_zuruecksetzen();  // before the script, which times its keys on the clock
     skript_setzen(bz.tasten, bz.takt_ms);
     if (bz.mit_feigenbaum) {
         // The diagram's values instead of the runs' table.

@@ -4,12 +4,14 @@
 
 #include "grafik/grafik.h"
 #include "konsole/konsole.h"
+#include "lautsprecher/lautsprecher.h"
 #include "maschine/backend.h"
 #include "web/web.h"
 
 int plat_start(int, char**) {
     kon_zuruecksetzen();
     gr_zuruecksetzen();
+    ls_zuruecksetzen();
     backend_setzen(web_backend_oeffnen());
     return -1;  // run the program
 }

@@ -48,8 +48,7 @@ bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::str
         return false;
     }
     fragment.remove_prefix(vorsatz.size());
-    // No key needs more than twelve characters ("%5C%78%34%31").
-    if (fragment.size() > 12 * fragment_tasten_platz) {
+    if (fragment.size() > fragment_laenge_hoechstens) {
         *fehler = "too many keys";
         return false;
     }

@@ -141,6 +141,7 @@ bool tastenfolge_datei_lesen(const char* pfad, Tastenfolge* ziel, std::string* f
         *fehler = std::strerror(grund);
         return false;
     }
+    static_assert(tasten_datei_grenze == size_t{4} << 20, "the message says 4 MiB");
     if (inhalt.size() > tasten_datei_grenze) {
         *fehler = "longer than 4 MiB, the limit of a key file";
         return false;

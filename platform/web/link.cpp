@@ -41,7 +41,7 @@ void web_einstellungen_geber_setzen(bool (*geber)(std::string* tasten)) {
 
 void link_tasten_laden() {
     // Room for the longest fragment that can be good, and one byte more.
-    std::string fragment(12 * fragment_tasten_platz + 16, '\0');
+    std::string fragment(fragment_laenge_hoechstens + 16, '\0');
     const int laenge = web_fragment_holen(fragment.data(), static_cast<int>(fragment.size()));
     if (laenge < 0) {
         web_fragment_fehler("too many keys");

@@ -1,16 +1,47 @@
 #pragma once
 #include <cstdint>
 
-// The six display modes: the line of the mode selection and the two lines
-// that describe the chosen mode in the menu. Header only, so that the
-// settings' defaults and the menu read the same texts.
+#include "maps/abbildungen.h"
+
+// The display modes and (from the maps' face) the maps by name, with what
+// the runs and the menu ask of them.
+
+// The mode numbers, as the user types them and the values' "mode" column
+// holds them.
+constexpr int16_t darst_treppe_f = 1;             // cobweb over the graph of f
+constexpr int16_t darst_treppe_fk = 2;            // cobweb over the graph of f^k
+constexpr int16_t darst_orbit_punkte = 3;         // x_n over n, points
+constexpr int16_t darst_orbit_polygon = 4;        // x_n over n, polygon
+constexpr int16_t darst_zwei_orbits_punkte = 5;   // two orbits, points
+constexpr int16_t darst_zwei_orbits_polygon = 6;  // two orbits, polygons
+constexpr int16_t darst_anzahl = 6;
+
+constexpr bool DarstGueltig(int darst_nr) { return darst_nr >= 1 && darst_nr <= darst_anzahl; }
+// Modes 1 and 2 draw the cobweb, the others the orbits.
+constexpr bool Treppe(int darst_nr) {
+    return darst_nr == darst_treppe_f || darst_nr == darst_treppe_fk;
+}
+// The cobweb over f^k: k is asked for and shown.
+constexpr bool IteriertFk(int darst_nr) { return darst_nr == darst_treppe_fk; }
+// Two orbits from two start values.
+constexpr bool ZweiOrbits(int darst_nr) {
+    return darst_nr == darst_zwei_orbits_punkte || darst_nr == darst_zwei_orbits_polygon;
+}
+// Orbits drawn as polygons rather than points.
+constexpr bool Polygon(int darst_nr) {
+    return darst_nr == darst_orbit_polygon || darst_nr == darst_zwei_orbits_polygon;
+}
+
+// The line of the mode selection and the two lines that describe the chosen
+// mode in the menu. Header only, so that the settings' defaults and the
+// menu read the same texts.
 struct DarstEintrag {
     const char* auswahl;
     const char* text1;
     const char* text2;
 };
 
-inline constexpr DarstEintrag darst_katalog[6] = {
+inline constexpr DarstEintrag darst_katalog[darst_anzahl] = {
     {"1  -  f(x_n) als Funktion von x_n", "f(x_n) als Funktion von x_n", ""},
     {"2  -  f^k(x_n) als Funktion von x_n", "f^k(x_n) als Funktion von x_n", ""},
     {"3  -  x_n als Funktion von n (ein Orbit, Punkte)", "x_n als Funktion von n",
@@ -23,8 +54,8 @@ inline constexpr DarstEintrag darst_katalog[6] = {
      "(zwei Orbits, Polygonzuege)"},
 };
 
-// Entry of mode 1 to 6; nullptr for any other number.
+// Entry of mode 1 to darst_anzahl; nullptr for any other number.
 inline const DarstEintrag* DarstKatalog(int16_t darst_nr) {
-    if (darst_nr < 1 || darst_nr > 6) return nullptr;
+    if (!DarstGueltig(darst_nr)) return nullptr;
     return &darst_katalog[darst_nr - 1];
 }

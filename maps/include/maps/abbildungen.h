@@ -10,8 +10,23 @@ datentyp LorenzAbbildung(datentyp a, datentyp b, datentyp x);
 datentyp LogistischeParabel(datentyp a, datentyp x);
 datentyp VanDerPolAbbildung(datentyp x);
 
-// Dispatch on the map number: 1 Lorenz, 2 logistic, 3 Van der Pol; any
-// other number gives 17.0.
+// The map numbers, as the user types them in the map selection.
+constexpr int16_t map_lorenz = 1;
+constexpr int16_t map_logistisch = 2;
+constexpr int16_t map_van_der_pol = 3;
+constexpr int16_t map_anzahl = 3;
+constexpr bool MapGueltig(int map_nr) { return map_nr >= 1 && map_nr <= map_anzahl; }
+// Only the Lorenz map has a second parameter b.
+constexpr bool MitParameterB(int map_nr) { return map_nr == map_lorenz; }
+// The logistic map's parameter a is called mu on the screen.
+constexpr bool ParameterMy(int map_nr) { return map_nr == map_logistisch; }
+// The Lorenz and the Van der Pol map jump at x = 0, the middle of the
+// default window.
+constexpr bool SprungInDerMitte(int map_nr) {
+    return map_nr == map_lorenz || map_nr == map_van_der_pol;
+}
+
+// Dispatch on the map number; any other number gives 17.0.
 datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x);
 
 // The k-fold iterate f^k(x), stored as datentyp after every application;
@@ -32,5 +47,5 @@ struct MapEintrag {
     const char* name;     // map_name
     const char* formel;   // map_form
 };
-// Entry of map 1 to 3; nullptr for any other number.
+// Entry of map 1 to map_anzahl; nullptr for any other number.
 const MapEintrag* MapKatalog(int16_t map_nr);

@@ -31,8 +31,9 @@ int16_t kurv_plot_3(double x1, double y1, double x2, double y2,
 // open plot. 1 when the graphics library reports an error, else 0.
 int16_t kurv_meldung(const char* text, int16_t farbe);
 
-// Back to the state at program start, for running the program again in one
-// process (tests, the fuzzer); touches no graphics.
+// Back to the state at program start (the open flag, the scales, the
+// readout's remembered cells), for running the program again in one process
+// (tests, the fuzzer); touches no graphics.
 void kurv_zuruecksetzen();
 // Whether an opening since then asked for graphics: the one point where a
 // PC with a graphics adapter and one without part ways (for the fuzzer).

@@ -56,7 +56,7 @@ void gr_setviewport(int links, int oben, int rechts, int unten, int clip);
 bool gr_grafikmodus();                 // graphics on (between initgraph and closegraph)
 const uint8_t* gr_bildpuffer();        // gr_hoehe * gr_breite palette indices
 int gr_getpixel_absolut(int x, int y); // screen coordinates, -1 outside
-void gr_zuruecksetzen();               // state at program start: text mode, black screen
+void gr_zuruecksetzen();               // state at program start: text mode, black screen, no watch
 // Counts every change of the graphics screen or of the mode, so that a
 // backend presents only when something changed; never goes back.
 uint64_t gr_version();
@@ -67,12 +67,17 @@ uint64_t gr_version();
 // knows what is there now. From then on the stand changes whenever a
 // drawing operation may change a pixel there (an unchanged stand means
 // every pixel is as it was), and what the rectangle showed when armed can
-// still be read: row r from its left edge, nullptr outside it. A resting
+// still be compared with the screen, a cell of text at a time. A resting
 // watch sees nothing until it is armed again (for drawing the cache itself
 // does, which it need not be told of).
 constexpr int gr_wachen_anzahl = 8;
 constexpr int gr_wache_zeilen = 8;
 void gr_wache_setzen(int nr, int links, int oben, int rechts, int unten);
+// Arms watch nr over no pixel at all: it watches nothing.
+void gr_wache_leeren(int nr);
 void gr_wache_ruhen(int nr);
 uint64_t gr_wache_stand(int nr);
-const uint8_t* gr_wache_bild(int nr, int r);
+// Whether the 8 x 8 pixels at screen (x, y) show what cell j of watch nr
+// (its columns 8j to 8j + 7, its first 8 rows) showed when it was armed;
+// false when the cell lies not wholly in the rectangle or on the screen.
+bool gr_wache_zelle_gleich(int nr, int j, int x, int y);

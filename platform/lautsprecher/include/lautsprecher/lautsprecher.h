@@ -12,3 +12,5 @@ void ls_nosound();
 void ls_delay(unsigned ms);
 // The program's clock: the milliseconds of every ls_delay so far.
 uint64_t ls_uhr_ms();
+// The clock back to 0, as at program start.
+void ls_zuruecksetzen();

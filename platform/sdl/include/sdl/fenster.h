@@ -3,6 +3,10 @@
 #include "maschine/backend.h"
 
 // The SDL2 window backend.
+
+// --scale takes 1 to this.
+constexpr int fenster_skalierung_hoechstens = 16;
+
 struct FensterOptionen {
     int skalierung = 0;     // --scale N; 0 fits the desktop
     bool vollbild = false;  // --fullscreen

@@ -12,6 +12,9 @@
 // More keys than this make the fragment bad: the page's queue of typed keys
 // is no store for a whole lesson.
 constexpr size_t fragment_tasten_platz = 4096;
+// No key needs more than twelve characters ("%5C%78%34%31"): a longer
+// fragment (after "keys=") has too many keys.
+constexpr size_t fragment_laenge_hoechstens = 12 * fragment_tasten_platz;
 
 // Appends the keys of the fragment (with or without its '#') to ziel. An
 // empty fragment has no keys. False on a bad fragment, with fehler saying

@@ -5,8 +5,11 @@
 // user types, each when its holds let it. The console reads all its keys
 // here; with no script (or a used-up one) they come from the backend.
 
+// The longest pace between two keys (--pace): a minute.
+constexpr unsigned takt_hoechstens_ms = 60000;
+
 // Sets the script. takt_ms: every key arrives that long after the one before
-// it was taken, as a person types (0: at once).
+// it was taken, as a person types (0: at once; at most takt_hoechstens_ms).
 void skript_setzen(const Tastenfolge& folge, unsigned takt_ms);
 // The next key. warten: the program waits for it (a wait point; the holds
 // run out on the clock, which moves on while it waits). Without warten -1
