@@ -52,7 +52,7 @@ long double Ln(const Produkt& p) {
 // LyapunovMittel, gives the exponent: |f'(x)| for the logistic map; |x| for
 // the Lorenz map, whose |f'(x)| = |a b| |x|^(a-1) on both sides of 0.
 long double Faktor(int16_t map_nr, datentyp a, datentyp x) {
-    if (map_nr == 1) return std::fabs(static_cast<long double>(x));
+    if (map_nr == map_lorenz) return std::fabs(static_cast<long double>(x));
     return std::fabs(static_cast<long double>(a) * (1.0L - 2.0L * x));
 }
 
@@ -63,7 +63,7 @@ long double Faktor(int16_t map_nr, datentyp a, datentyp x) {
 // a > 1 (which the product's ln 0 = -inf times a - 1 gives).
 datentyp LyapunovMittel(int16_t map_nr, datentyp a, datentyp b, const Produkt& p, int32_t n) {
     const long double mittel = Ln(p) / n;
-    if (map_nr != 1) return AufDatentyp(mittel);
+    if (map_nr != map_lorenz) return AufDatentyp(mittel);
     const long double ab = static_cast<long double>(a) * b;
     // f constant on each side: f' = 0. With a = 1 f is linear: |f'| = |b|.
     if (ab == 0.0L) return -HUGE_VAL;
@@ -147,7 +147,7 @@ void Block(const FeigenbaumVorgabe& v, int32_t von, int32_t bis, datentyp* block
 }  // namespace
 
 bool FeigenbaumMoeglich(int16_t map_nr) {
-    return map_nr == 1 || map_nr == 2;
+    return map_nr == map_lorenz || map_nr == map_logistisch;
 }
 
 datentyp SpaltenParameter(const FeigenbaumVorgabe& v, int32_t spalte) {
@@ -160,7 +160,7 @@ datentyp SpaltenParameter(const FeigenbaumVorgabe& v, int32_t spalte) {
 void SpaltenAb(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* a, datentyp* b) {
     *a = v.a;
     *b = v.b;
-    if (v.map_nr == 1 && v.parameter == 'b')
+    if (v.map_nr == map_lorenz && v.parameter == 'b')
         *b = SpaltenParameter(v, spalte);
     else
         *a = SpaltenParameter(v, spalte);

@@ -146,15 +146,15 @@ void Achsen(const FeigenbaumVorgabe& v) {
     Text(feigenbaum_bild_links, achse_y, gr_links, textfarbe, text);
     std::snprintf(text, sizeof text, "%.10g", v.bis);
     Text(feigenbaum_bild_links + feigenbaum_bildbreite, achse_y, gr_rechts, textfarbe, text);
-    const char* name = v.map_nr == 1 ? (v.parameter == 'b' ? "b" : "a") : "\xE6";
+    const char* name = v.map_nr == map_lorenz ? (v.parameter == 'b' ? "b" : "a") : "\xE6";
     Text(feigenbaum_bild_links + feigenbaum_bildbreite / 2, achse_y, gr_mitte, textfarbe, name);
 }
 
 void Beschriftung(const FeigenbaumVorgabe& v) {
     char text[200];
-    if (v.map_nr == 1 && v.parameter == 'b')
+    if (v.map_nr == map_lorenz && v.parameter == 'b')
         std::snprintf(text, sizeof text, "Feigenbaum-Diagramm: %s (a=%.10g)", MapName(v.map_nr), v.a);
-    else if (v.map_nr == 1)
+    else if (v.map_nr == map_lorenz)
         std::snprintf(text, sizeof text, "Feigenbaum-Diagramm: %s (b=%.10g)", MapName(v.map_nr), v.b);
     else
         std::snprintf(text, sizeof text, "Feigenbaum-Diagramm: %s", MapName(v.map_nr));

@@ -136,7 +136,7 @@ bool Passend(const FeigenbaumVorgabe& v, const Posten (&posten)[anzahl], std::st
         if (!p.gegeben) continue;
         const char* name = eintraege[i].name;
         const bool festes = std::strcmp(name, "a") == 0 || std::strcmp(name, "b") == 0;
-        if ((festes || std::strcmp(name, "param") == 0) && v.map_nr != 1)
+        if ((festes || std::strcmp(name, "param") == 0) && v.map_nr != map_lorenz)
             return Fehler(fehler, p, "only map 1 has param, a and b (map 2 runs over from..to)");
         if (festes && name[0] == v.parameter)
             return Fehler(fehler, p, "this parameter runs over from..to; fix the other one");
@@ -149,11 +149,11 @@ bool Passend(const FeigenbaumVorgabe& v, const Posten (&posten)[anzahl], std::st
 FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter) {
     FeigenbaumVorgabe v{};
     v.map_nr = map_nr;
-    v.parameter = map_nr == 1 && parameter == 'b' ? 'b' : 'a';
+    v.parameter = map_nr == map_lorenz && parameter == 'b' ? 'b' : 'a';
     v.von = 2.8, v.bis = 4.0;
     v.ymin = 0.0, v.ymax = 1.0;
     v.a = lorenz_a, v.b = lorenz_b;
-    if (map_nr == 1) {
+    if (map_nr == map_lorenz) {
         v.ymin = -1.0;
         if (v.parameter == 'a')
             v.von = 0.25, v.bis = 1.0;
@@ -171,7 +171,7 @@ FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter) {
 bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* ziel, std::string* fehler) {
     Posten posten[anzahl];
     if (!Zerlegen(text, posten, fehler)) return false;
-    int16_t map_nr = 2;
+    int16_t map_nr = map_logistisch;
     if (!MapLesen(posten[0], &map_nr, fehler)) return false;
     char parameter = 'a';
     const Posten& param = posten[1];
