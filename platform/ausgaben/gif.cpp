@@ -179,3 +179,13 @@ bool gif_schliessen(uint64_t ms) {
     aufnahme = Aufnahme{};
     return gif_datei_abschliessen(datei);
 }
+
+void gif_verwerfen() {
+    GifDatei* datei = aufnahme.datei;
+    aufnahme = Aufnahme{};
+    if (datei) gif_datei_verwerfen(datei);
+}
+
+int gif_fehler() {
+    return aufnahme.datei ? gif_datei_fehler(aufnahme.datei) : 0;
+}

@@ -3,7 +3,9 @@
 
 #include <gif_lib.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "ausgaben/datei.h"
@@ -14,14 +16,20 @@ struct GifDatei {
     Entwurf* entwurf = nullptr;
     GifFileType* gif = nullptr;
     bool ok = true;
+    bool verworfen = false;  // dropped: giflib's last bytes go nowhere
+    int grund = 0;           // errno of the first failed write
 };
 
 namespace {
 
 int Schreiben(GifFileType* gif, const GifByteType* daten, int laenge) {
     auto* datei = static_cast<GifDatei*>(gif->UserData);
-    const size_t n =
-        std::fwrite(daten, 1, static_cast<size_t>(laenge), entwurf_datei(datei->entwurf));
+    if (datei->verworfen) return laenge;
+    errno = 0;
+    FILE* ziel = entwurf_datei(datei->entwurf);
+    const size_t n = std::fwrite(daten, 1, static_cast<size_t>(laenge), ziel);
+    if ((n != static_cast<size_t>(laenge) || std::ferror(ziel)) && !datei->grund)
+        datei->grund = errno ? errno : EIO;
     return static_cast<int>(n);
 }
 
@@ -60,7 +68,8 @@ GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette) {
     int fehler = 0;
     datei->gif = EGifOpen(datei, Schreiben, &fehler);
     if (!datei->gif || !Kopf(datei, palette)) {
-        std::fprintf(stderr, "zyklor: cannot write %s: %s\n", pfad.c_str(), GifErrorString(fehler));
+        std::fprintf(stderr, "zyklor: cannot write %s: %s\n", datei_anzeigename(pfad).c_str(),
+                     datei->grund ? std::strerror(datei->grund) : GifErrorString(fehler));
         if (datei->gif) EGifCloseFile(datei->gif, &fehler);
         entwurf_verwerfen(datei->entwurf);
         delete datei;
@@ -91,9 +100,23 @@ bool gif_datei_abschliessen(GifDatei* datei) {
     if (EGifCloseFile(datei->gif, &fehler) != GIF_OK) datei->ok = false;
     const bool ok = datei->ok ? entwurf_abschliessen(datei->entwurf) : false;
     if (!datei->ok) {
-        std::fprintf(stderr, "zyklor: cannot write %s\n", datei->pfad.c_str());
+        std::fprintf(stderr, "zyklor: cannot write %s: %s\n",
+                     datei_anzeigename(datei->pfad).c_str(),
+                     std::strerror(datei->grund ? datei->grund : EIO));
         entwurf_verwerfen(datei->entwurf);
     }
     delete datei;
     return ok;
+}
+
+void gif_datei_verwerfen(GifDatei* datei) {
+    int fehler = 0;
+    datei->verworfen = true;
+    EGifCloseFile(datei->gif, &fehler);  // frees giflib's state; what it writes is dropped
+    entwurf_verwerfen(datei->entwurf);
+    delete datei;
+}
+
+int gif_datei_fehler(const GifDatei* datei) {
+    return datei->ok ? 0 : (datei->grund ? datei->grund : EIO);
 }

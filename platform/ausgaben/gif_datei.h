@@ -17,3 +17,7 @@ void gif_datei_bild(GifDatei* datei, const uint8_t* punkte, int links, int oben,
                     int hoehe, unsigned hundertstel, int durchsichtig);
 // Completes the file and frees datei; false (said on stderr) when writing failed.
 bool gif_datei_abschliessen(GifDatei* datei);
+// Drops the file unfinished and frees datei.
+void gif_datei_verwerfen(GifDatei* datei);
+// The errno of the first write that failed, else 0.
+int gif_datei_fehler(const GifDatei* datei);

@@ -2,12 +2,14 @@
 #include "ausgaben/kollisionen.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
 
 #include "ausgaben/bilder.h"
+#include "ausgaben/datei.h"
 
 namespace fs = std::filesystem;
 
@@ -17,9 +19,9 @@ struct Kennung {
     bool da = false;  // exists: geraet and knoten say which file
     dev_t geraet = 0;
     ino_t knoten = 0;
-    bool zeichengeraet = false;
-    bool standardausgabe = false;
-    std::string pfad;  // resolved, where it does not exist
+    bool teilbar = false;  // /dev/null, /dev/zero, /dev/full: any number may write there
+    int strom = -1;        // a descriptor ("-", /dev/stdout, /dev/fd/N): its number
+    std::string pfad;      // resolved, where it does not exist
 };
 
 // Where a write to pfad lands when pfad does not exist: through dangling
@@ -36,28 +38,42 @@ std::string Aufloesen(const std::string& pfad) {
     return fehler ? p.lexically_normal().string() : echt.string();
 }
 
-// An output "-" is standard output: the file it goes to, if it is one.
-Kennung KennungVon(const std::string& pfad, bool standardausgabe = false) {
+// The memory devices (major 1) take every write and keep none: several
+// outputs may go there. A terminal is one stream, like a pipe.
+bool Teilbar(const struct stat& info) {
+    return S_ISCHR(info.st_mode) && major(info.st_rdev) == 1;
+}
+
+Kennung KennungVon(const std::string& pfad) {
     Kennung k;
-    k.standardausgabe = standardausgabe;
+    const DateiZiel ziel = datei_ziel(pfad);
     struct stat info;
-    const int ok = standardausgabe ? fstat(STDOUT_FILENO, &info) : stat(pfad.c_str(), &info);
+    int ok = -1;
+    if (ziel.art == DateiZiel::strom) {
+        k.strom = ziel.fd;
+        ok = fstat(ziel.fd, &info);
+    } else {
+        // A folder (of --frames) is no target of a write: found as it is.
+        ok = stat(ziel.art == DateiZiel::fehler ? pfad.c_str() : ziel.pfad.c_str(), &info);
+    }
     if (ok == 0) {
         k.da = true;
         k.geraet = info.st_dev;
         k.knoten = info.st_ino;
-        k.zeichengeraet = S_ISCHR(info.st_mode);
+        k.teilbar = Teilbar(info);
+    } else if (ziel.art == DateiZiel::strom) {
+        k.pfad = "descriptor " + std::to_string(ziel.fd);
     } else {
-        k.pfad = standardausgabe ? "standard output" : Aufloesen(pfad);
+        k.pfad = ziel.art == DateiZiel::datei ? ziel.pfad : Aufloesen(pfad);
     }
     return k;
 }
 
 bool Gleich(const Kennung& a, const Kennung& b) {
-    if (a.standardausgabe && b.standardausgabe) return true;  // a terminal too: one stream
+    if (a.strom >= 0 && a.strom == b.strom) return true;  // /dev/null too: one stream
     if (a.da != b.da) return false;
     if (!a.da) return a.pfad == b.pfad;
-    return a.geraet == b.geraet && a.knoten == b.knoten && !a.zeichengeraet;
+    return a.geraet == b.geraet && a.knoten == b.knoten && !a.teilbar;
 }
 
 // The folder a write to pfad lands in, and the name it has there.
@@ -70,12 +86,9 @@ void OrtVon(const std::string& pfad, std::string* ordner, std::string* name) {
 }
 
 // A file that --frames (in ordner) would write or replace.
-bool IstStandardausgabe(const DateiNutzung& datei) {
-    return datei.art == DateiArt::ausgabe && datei.pfad == "-";
-}
-
 bool IstBild(const DateiNutzung& datei, const Kennung& ordner) {
-    if (IstStandardausgabe(datei)) return false;
+    if (datei.art == DateiArt::ausgabe && datei_ziel(datei.pfad).art == DateiZiel::strom)
+        return false;
     std::string sein_ordner, name;
     OrtVon(datei.pfad, &sein_ordner, &name);
     return ist_bild_datei(name) && Gleich(KennungVon(sein_ordner), ordner);
@@ -83,9 +96,7 @@ bool IstBild(const DateiNutzung& datei, const Kennung& ordner) {
 
 bool Trifft(const DateiNutzung& a, const DateiNutzung& b) {
     if (a.art == DateiArt::eingabe && b.art == DateiArt::eingabe) return false;
-    if (Gleich(KennungVon(a.pfad, IstStandardausgabe(a)),
-               KennungVon(b.pfad, IstStandardausgabe(b))))
-        return true;
+    if (Gleich(KennungVon(a.pfad), KennungVon(b.pfad))) return true;
     if (a.art == DateiArt::bilder) return IstBild(b, KennungVon(a.pfad));
     if (b.art == DateiArt::bilder) return IstBild(a, KennungVon(b.pfad));
     return false;

@@ -17,6 +17,7 @@ Entwurf* tonlog = nullptr;
 std::string tonlog_pfad;
 int tonlog_fehler = 0;  // errno of the first line that could not be written
 WavStrom* wav = nullptr;
+std::string wav_pfad;
 bool mitschreiben = false;
 std::vector<WavEreignis> ereignisse;
 
@@ -24,7 +25,7 @@ void LogZeile(uint64_t ms, unsigned hz) {
     FILE* datei = entwurf_datei(tonlog);
     const int n = hz ? std::fprintf(datei, "%" PRIu64 " %u\n", ms, hz)
                      : std::fprintf(datei, "%" PRIu64 " off\n", ms);
-    if (n < 0) tonlog_fehler = errno ? errno : EIO;
+    if ((n < 0 || std::ferror(datei)) && !tonlog_fehler) tonlog_fehler = errno ? errno : EIO;
 }
 
 bool LogAbschliessen() {
@@ -49,13 +50,14 @@ void ton_ausgaben_verwerfen() {
     ereignisse.clear();
 }
 
-bool ton_ausgaben_oeffnen(const std::string& sound_log, const std::string& wav_pfad) {
+bool ton_ausgaben_oeffnen(const std::string& sound_log, const std::string& wav_datei) {
     ton_ausgaben_verwerfen();
     tonlog_fehler = 0;
     tonlog_pfad = sound_log;
+    wav_pfad = wav_datei;
     bool ok = true;
     if (!sound_log.empty()) ok = (tonlog = entwurf_anlegen(sound_log)) && ok;
-    if (!wav_pfad.empty()) ok = (wav = wav_oeffnen(wav_pfad)) && ok;
+    if (!wav_datei.empty()) ok = (wav = wav_oeffnen(wav_datei)) && ok;
     return ok;
 }
 
@@ -82,4 +84,16 @@ void ton_ausgaben_mitschreiben(bool an) {
 
 const std::vector<WavEreignis>& ton_ausgaben_ereignisse() {
     return ereignisse;
+}
+
+int ton_ausgaben_fehler(std::string* pfad) {
+    if (tonlog && tonlog_fehler) {
+        *pfad = tonlog_pfad;
+        return tonlog_fehler;
+    }
+    if (const int grund = wav_fehler(wav)) {
+        *pfad = wav_pfad;
+        return grund;
+    }
+    return 0;
 }

@@ -3,6 +3,9 @@
 // written out as they come.
 #include "ausgaben/wav.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +17,14 @@ namespace {
 
 constexpr int puffer_laenge = 4096;
 constexpr uint32_t kopf_laenge = 44;
-// A RIFF file counts its bytes in 32 bits; longer timelines are cut there.
+// A RIFF file counts its bytes in 32 bits: a longer timeline is an error
+// (EFBIG), said and the run stopped, never a file cut short in silence.
 constexpr uint64_t max_samples = (0xFFFFFFFFull - kopf_laenge) / 2;
+constexpr uint64_t max_ms = max_samples * 1000 / synth_rate;
 // The lengths of a stream whose end is not known yet.
 constexpr uint32_t unbekannt = 0xFFFFFFFFu;
+
+const char wav_zu_lang[] = " (a WAV file holds at most 4 GiB, 13.5 hours of sound)";
 
 // Sample index of a virtual millisecond; floor of ms * rate / 1000.
 uint64_t sample_von_ms(uint64_t ms) {
@@ -59,6 +66,7 @@ struct WavStrom {
     Synth synth;
     uint64_t geschrieben = 0;  // samples so far
     int fehler = 0;            // errno of the first failed write
+    off_t anfang = -1;         // where the header stands; -1: no going back (a pipe, appending)
 };
 
 namespace {
@@ -81,15 +89,22 @@ void rendern_bis(WavStrom* strom, uint64_t bis) {
     }
 }
 
-// The true lengths, where the file can go back to its start; a pipe keeps
-// its streaming header.
+// Where the header can be written again: a file that is not appended to
+// (a descriptor may stand anywhere in its file).
+off_t anfang_von(FILE* datei) {
+    const int fd = fileno(datei);
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || (flags & O_APPEND)) return -1;
+    return lseek(fd, 0, SEEK_CUR);
+}
+
+// The true lengths, where the file can go back to its header; a pipe and a
+// file appended to keep the streaming header.
 void laengen_eintragen(WavStrom* strom) {
     const uint32_t daten = static_cast<uint32_t>(strom->geschrieben * 2);
     if (std::fflush(strom->datei) != 0) return fehler_merken(strom);
-    if (std::fseek(strom->datei, 0, SEEK_SET) != 0) {
-        if (errno != ESPIPE) fehler_merken(strom);
-        return;
-    }
+    if (strom->anfang < 0) return;
+    if (fseeko(strom->datei, strom->anfang, SEEK_SET) != 0) return fehler_merken(strom);
     if (!kopf_schreiben(strom->datei, daten + kopf_laenge - 8, daten)) fehler_merken(strom);
 }
 
@@ -102,11 +117,14 @@ WavStrom* wav_oeffnen(const std::string& pfad) {
     strom->pfad = pfad == "-" ? "standard output" : pfad;
     strom->entwurf = entwurf;
     strom->datei = entwurf_datei(entwurf);
+    std::fflush(strom->datei);
+    strom->anfang = anfang_von(strom->datei);
     if (!kopf_schreiben(strom->datei, unbekannt, unbekannt)) fehler_merken(strom);
     return strom;
 }
 
 void wav_ereignis(WavStrom* strom, uint64_t ms, unsigned hz) {
+    if (ms > max_ms && !strom->fehler) strom->fehler = EFBIG;
     rendern_bis(strom, sample_von_ms(ms));
     if (hz) {
         synth_ton(&strom->synth, hz);
@@ -116,6 +134,7 @@ void wav_ereignis(WavStrom* strom, uint64_t ms, unsigned hz) {
 }
 
 bool wav_abschliessen(WavStrom* strom, uint64_t gesamt_ms) {
+    if (gesamt_ms > max_ms && !strom->fehler) strom->fehler = EFBIG;
     const uint64_t ende = sample_von_ms(gesamt_ms);
     rendern_bis(strom, ende);
     if (!synth_still(strom->synth)) {
@@ -125,8 +144,8 @@ bool wav_abschliessen(WavStrom* strom, uint64_t gesamt_ms) {
     }
     if (!strom->fehler) laengen_eintragen(strom);
     if (strom->fehler) {
-        std::fprintf(stderr, "zyklor: cannot write %s: %s\n", strom->pfad.c_str(),
-                     std::strerror(strom->fehler));
+        std::fprintf(stderr, "zyklor: cannot write %s: %s%s\n", strom->pfad.c_str(),
+                     std::strerror(strom->fehler), strom->fehler == EFBIG ? wav_zu_lang : "");
         wav_verwerfen(strom);
         return false;
     }
@@ -147,4 +166,16 @@ bool wav_schreiben(const std::string& pfad, const WavEreignis* ereignisse, size_
     if (!strom) return false;
     for (size_t i = 0; i < anzahl; ++i) wav_ereignis(strom, ereignisse[i].ms, ereignisse[i].hz);
     return wav_abschliessen(strom, gesamt_ms);
+}
+
+int wav_fehler(const WavStrom* strom) {
+    return strom ? strom->fehler : 0;
+}
+
+uint64_t wav_grenze_ms() {
+    return max_ms;
+}
+
+uint64_t wav_bytes(uint64_t ms) {
+    return kopf_laenge + 2 * (ms > max_ms ? max_samples : sample_von_ms(ms));
 }

@@ -2,15 +2,19 @@
 // the program waits, a speaker whose changes go to the outputs that want them.
 #include "headless/headless.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "ausgaben/bilder.h"
 #include "ausgaben/bildschirm_dateien.h"
+#include "ausgaben/datei.h"
 #include "ausgaben/gif.h"
 #include "ausgaben/svg.h"
 #include "ausgaben/ton_ausgaben.h"
+#include "ausgaben/wav.h"
 #include "ausgaben/werte.h"
 #include "grafik/grafik_ops.h"
 #include "headless_intern.h"
@@ -25,16 +29,44 @@ struct Zustand {
     int bild_nr = 0;
     bool bilder_kaputt = false;  // --frames failed once; not again and again
     bool beendet = false;
-    bool ton_start_fehler = false;  // --sound-log or --wav could not be started
     uint64_t schritte = 0;  // key reads and waits so far
 };
 
 Zustand zustand;
 uint64_t schrittgrenze = 0;
 
+// A streamed output that can no longer write (a full disk, a closed pipe)
+// ends the run at once: it says why, and every unfinished output is dropped
+// (the temporary files removed, the earlier files kept), as a signal would.
+[[noreturn]] void Abbrechen(const std::string& pfad, int grund) {
+    const bool wav_zu_lang = grund == EFBIG && pfad == zustand.optionen.wav;
+    if (!pfad.empty())
+        std::fprintf(stderr, "zyklor: cannot write %s: %s%s; the run is stopped\n",
+                     datei_anzeigename(pfad).c_str(), std::strerror(grund),
+                     wav_zu_lang ? " (a WAV file holds at most 4 GiB, 13.5 hours of sound)" : "");
+    werte_verwerfen();
+    gif_verwerfen();
+    ton_ausgaben_verwerfen();
+    zustand.beendet = true;
+    plat_anhalten(1);
+}
+
+void StroemePruefen() {
+    const HeadlessOptionen& o = zustand.optionen;
+    if (const int grund = werte_fehler()) Abbrechen(o.werte, grund);
+    if (const int grund = gif_fehler()) Abbrechen(o.gif, grund);
+    std::string pfad;
+    if (const int grund = ton_ausgaben_fehler(&pfad)) Abbrechen(pfad, grund);
+    if (zustand.bilder_kaputt) Abbrechen("", 0);  // the frame's writer said why
+    // The clock passed what a WAV holds: at once, not after rendering 4 GiB.
+    if (!o.wav.empty() && zustand.uhr_ms > wav_grenze_ms()) Abbrechen(o.wav, EFBIG);
+}
+
 // Every key read and every wait is a step; a run in fast mode polls the
-// keyboard at each of its steps, so the limit ends any run.
+// keyboard at each of its steps, so the limit ends any run, and a failed
+// stream is found within a step of its failure.
 void Schritt() {
+    StroemePruefen();
     if (schrittgrenze != 0 && ++zustand.schritte > schrittgrenze) plat_anhalten(0);
 }
 
@@ -62,12 +94,13 @@ void BildAblegen() {
         bildschirm_text_schreiben(pfad + ".txt"))
         return;
     zustand.bilder_kaputt = true;
-    backend_ausgabefehler();
+    StroemePruefen();
 }
 
 void Wartepunkt() {
     gif_zeitpunkt(zustand.uhr_ms, true);
     if (!zustand.optionen.frames.empty() && !zustand.bilder_kaputt) BildAblegen();
+    StroemePruefen();
 }
 
 // One entry per change: the tone that already sounds is no change.
@@ -120,7 +153,7 @@ void Ende() {
     if (!o.png.empty()) Pruefen(bildschirm_png_schreiben(o.png, headless_palette()));
     if (!o.text.empty()) Pruefen(bildschirm_text_schreiben(o.text));
     AufnahmenSchliessen();
-    Pruefen(ton_ausgaben_schliessen(zustand.uhr_ms) && !zustand.ton_start_fehler);
+    Pruefen(ton_ausgaben_schliessen(zustand.uhr_ms));
 }
 
 Backend maschine = {"headless", Taste, Wartepunkt, TonAn, TonAus, WarteMs, Ende, true};
@@ -132,8 +165,13 @@ const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
     zustand.optionen = optionen;
     maschine.grafik_vorhanden = !optionen.keine_grafik;
     if (!AufnahmenOeffnen(optionen)) return nullptr;
-    // Noted for the end: backend_setzen, which comes next, clears the failures.
-    zustand.ton_start_fehler = !ton_ausgaben_oeffnen(optionen.sound_log, optionen.wav);
+    // An output that cannot be made ends the machine before it starts.
+    if (!ton_ausgaben_oeffnen(optionen.sound_log, optionen.wav)) {
+        ton_ausgaben_verwerfen();
+        werte_verwerfen();
+        gif_verwerfen();
+        return nullptr;
+    }
     return &maschine;
 }
 

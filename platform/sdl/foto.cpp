@@ -31,12 +31,20 @@ void anzeige_foto() {
     char name[32];
     if (!freier_name(name, sizeof name)) {
         std::fputs("zyklor: no free name for a screenshot (zyklor-9999.png exists)\n", stderr);
+        titel_melden("Kein freier Name: zyklor-9999.png existiert");
         return;
     }
     int breite = 0, hoehe = 0;
     bild_rendern(foto, &breite, &hoehe, false);
-    // A failure has said why on stderr.
-    if (!png_schreiben(name, foto, breite, hoehe)) return;
+    // A failure has said why on stderr; the title says it too, for a window
+    // started from the desktop.
+    errno = 0;
+    if (!png_schreiben(name, foto, breite, hoehe)) {
+        const int grund = errno;
+        titel_melden(std::string(name) + " nicht gespeichert" +
+                     (grund ? std::string(": ") + std::strerror(grund) : std::string()));
+        return;
+    }
     titel_melden(std::string(name) + " gespeichert");
     char ordner[PATH_MAX];
     const bool ordner_bekannt = getcwd(ordner, sizeof ordner) != nullptr;

@@ -1,15 +1,21 @@
 // The command line and the choice of backend.
 #include "start/start.h"
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ausgaben/bilder.h"
+#include "ausgaben/datei.h"
 #include "ausgaben/kollisionen.h"
+#include "ausgaben/wav.h"
 #include "fenster_laden.h"
 #include "grafik/grafik.h"
 #include "headless/headless.h"
@@ -19,6 +25,8 @@
 #include "signale.h"
 #include "tasten/tastenskript.h"
 #include "version.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -72,8 +80,14 @@ const char hilfe[] =
     "                    a, b, width, height, each optional (defaults: man zyklor)\n"
     "  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
     "                    param,lyapunov\n"
-    "Each output is written whole or not at all; FILE - is standard output. Two\n"
-    "options on one file are refused.\n"
+    "  --no-space-check  run even when --wav does not fit its disk at the script's length\n"
+    "Each output is written whole or not at all; FILE - is standard output, and so\n"
+    "are /dev/stdout and /dev/fd/N (written as they stand, >> appends). A link is\n"
+    "followed, never replaced; a write-protected file is refused. Every output is\n"
+    "checked before the run, and one that cannot write (a full disk, a closed pipe)\n"
+    "stops the run with status 1. A WAV holds at most 4 GiB (13.5 hours). Two\n"
+    "options on one file or one terminal are refused. In the window, keys typed\n"
+    "while the script runs wait until it has been typed.\n"
     "\n"
     "  -h, --help        show this help and exit\n"
     "  --version         show the version and the licences and exit\n";
@@ -82,6 +96,8 @@ struct Befehlszeile {
     bool headless = false;
     Tastenfolge tasten;
     unsigned takt_ms = 0;  // --pace
+    bool takt_gegeben = false;
+    bool platz_egal = false;  // --no-space-check
     HeadlessOptionen maschine;
     FensterOptionen fenster;
     const char* nur_headless = nullptr;  // first headless option given
@@ -212,6 +228,9 @@ int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
         return Feigenbaum(bz, option, wert);
     Merken(&bz->nur_headless, option.name);
     if (option.art == Wert::takt) {
+        // A second one would quietly win over the first, as with the outputs.
+        if (bz->takt_gegeben) return Bedienfehler("%s is given twice", option.name);
+        bz->takt_gegeben = true;
         if (!TaktLesen(wert, &bz->takt_ms))
             return Bedienfehler("--pace needs a whole number of milliseconds up to %u, not '%s'",
                                 takt_hoechstens_ms, wert);
@@ -268,6 +287,9 @@ int Schalter(Befehlszeile* bz, const char* name) {
     } else if (Gleich(name, "--overwrite-frames")) {
         bz->maschine.frames_ueberschreiben = true;
         Merken(&bz->nur_headless, "--overwrite-frames");
+    } else if (Gleich(name, "--no-space-check")) {
+        bz->platz_egal = true;
+        Merken(&bz->nur_headless, "--no-space-check");
     } else if (Gleich(name, "--mute")) {
         bz->fenster.stumm = true;
         Merken(&bz->nur_fenster, "--mute");
@@ -307,6 +329,26 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
     return Schalter(bz, argv[*i]);
 }
 
+// Something other than a folder stands at pfad.
+bool IstDateiDa(const std::string& pfad) {
+    std::error_code fehler;
+    const fs::file_status art = fs::status(pfad, fehler);
+    return fs::exists(art) && !fs::is_directory(art);
+}
+
+// An output into the frames folder, which the first frame will make: that
+// folder's check stands for its own until it exists.
+bool AusgabePruefen(const std::string& pfad, const std::string& bilder) {
+    std::error_code fehler;
+    if (!bilder.empty() && !fs::exists(bilder, fehler)) {
+        fs::path ordner = fs::absolute(bilder, fehler).lexically_normal();
+        if (ordner.filename().empty()) ordner = ordner.parent_path();
+        if (fs::absolute(pfad, fehler).lexically_normal().parent_path() == ordner)
+            return ordner_pruefen(bilder);
+    }
+    return datei_pruefen(pfad);
+}
+
 // No file used twice, and a frames folder without frames of an earlier run.
 int DateienPruefen(Befehlszeile* bz) {
     const HeadlessOptionen& m = bz->maschine;
@@ -314,6 +356,15 @@ int DateienPruefen(Befehlszeile* bz) {
     if (m.frames_ueberschreiben && m.frames.empty())
         return Bedienfehler("--overwrite-frames needs --frames");
     if (!kollisionen_finden(bz->dateien, &fehler)) return Bedienfehler("%s", fehler.c_str());
+    // Every output can be written (its folder exists and takes a temporary
+    // file, it is not write-protected, its descriptor is open) before the
+    // first key is played, not found out at the end of a long run.
+    for (const DateiNutzung& datei : bz->dateien) {
+        if (datei.art == DateiArt::ausgabe && !AusgabePruefen(datei.pfad, m.frames)) return 1;
+        // A file in its place is a usage error, found next.
+        if (datei.art == DateiArt::bilder && !IstDateiDa(datei.pfad) && !ordner_pruefen(datei.pfad))
+            return 1;
+    }
     if (m.frames.empty()) return weiter;
     const int status = bilder_ordner_vorbereiten(m.frames, m.frames_ueberschreiben, &fehler);
     if (status == 0) return weiter;
@@ -348,6 +399,65 @@ int FeigenbaumPruefen(const Befehlszeile& bz) {
     return weiter;
 }
 
+// The virtual time the script takes at least: its holds, and the pace
+// between its keys.
+uint64_t SkriptMs(const Befehlszeile& bz) {
+    uint64_t ms = 0;
+    for (const TastenSchritt& schritt : bz.tasten) {
+        if (schritt.art == TastenSchritt::halten_ms) ms += schritt.wert;
+        if (schritt.art == TastenSchritt::taste) ms += bz.takt_ms;
+    }
+    return ms;
+}
+
+// The free bytes of the file system a write to pfad lands on; false where
+// that is no file system (a pipe, a terminal) or cannot be found.
+bool FreierPlatz(const std::string& pfad, uint64_t* frei) {
+    const DateiZiel ziel = datei_ziel(pfad);
+    struct statvfs info;
+    if (ziel.art == DateiZiel::strom) {
+        struct stat art;
+        if (fstat(ziel.fd, &art) != 0 || !S_ISREG(art.st_mode) || fstatvfs(ziel.fd, &info) != 0)
+            return false;
+    } else if (ziel.art != DateiZiel::datei) {
+        return false;
+    } else {
+        const size_t schraeg = ziel.pfad.rfind('/');
+        const std::string ordner = schraeg == 0 ? "/" : ziel.pfad.substr(0, schraeg);
+        if (statvfs(ordner.c_str(), &info) != 0) return false;
+    }
+    *frei = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+    return true;
+}
+
+// Before the run: a WAV longer than the format holds is refused, and one
+// that would not fit its file system at the script's length (its holds and
+// pace: the least the run will take) is refused unless --no-space-check.
+// The other outputs grow with the run, which the script does not tell; a
+// full disk stops them at once.
+int PlatzPruefen(const Befehlszeile& bz) {
+    const std::string& wav = bz.maschine.wav;
+    if (wav.empty()) return weiter;
+    const uint64_t ms = SkriptMs(bz);
+    if (ms > wav_grenze_ms()) {
+        std::fprintf(stderr,
+                     "zyklor: --wav %s: the script's holds and pace make %.1f hours of sound, "
+                     "but a WAV file holds at most 4 GiB, 13.5 hours\n",
+                     wav.c_str(), static_cast<double>(ms) / 3.6e6);
+        return 1;
+    }
+    // A script without holds or pace says nothing of the length.
+    uint64_t frei = 0;
+    const uint64_t noetig = wav_bytes(ms);
+    if (ms == 0 || bz.platz_egal || !FreierPlatz(wav, &frei) || noetig <= frei) return weiter;
+    std::fprintf(stderr,
+                 "zyklor: --wav %s needs at least %.1f MB for the script's %.0f s of sound, but "
+                 "its file system has %.1f MB free (--no-space-check runs it anyway)\n",
+                 wav.c_str(), static_cast<double>(noetig) / 1e6, static_cast<double>(ms) / 1e3,
+                 static_cast<double>(frei) / 1e6);
+    return 1;
+}
+
 // Reads all arguments: weiter when the program is to run, else the exit status.
 int Lesen(int argc, char** argv, Befehlszeile* bz) {
     for (int i = 1; i < argc; ++i) {
@@ -362,7 +472,8 @@ int Lesen(int argc, char** argv, Befehlszeile* bz) {
     const HeadlessOptionen& m = bz->maschine;
     if (m.hell && m.png.empty() && m.frames.empty() && m.gif.empty() && m.svg.empty())
         return Bedienfehler("--light colours only pictures: give --png, --frames, --gif or --svg");
-    return DateienPruefen(bz);
+    const int status = DateienPruefen(bz);
+    return status == weiter ? PlatzPruefen(*bz) : status;
 }
 
 int FensterOeffnen(const FensterOptionen& optionen) {
@@ -381,6 +492,7 @@ int FensterOeffnen(const FensterOptionen& optionen) {
 }  // namespace
 
 int plat_start(int argc, char** argv) {
+    datei_standard_sichern();  // before any file is opened
     Befehlszeile bz;
     const int status = Lesen(argc, argv, &bz);
     if (status != weiter) return status;

@@ -48,18 +48,28 @@ bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::str
         return false;
     }
     fragment.remove_prefix(vorsatz.size());
-    if (fragment.size() > fragment_laenge_hoechstens) {
-        *fehler = "too many keys";
+    // Only a guard against a link that no browser carries: the limit that
+    // counts is the decoded keys' below.
+    if (fragment.size() > fragment_laenge_grenze) {
+        *fehler = "the link is longer than 1 MiB";
         return false;
     }
     std::string notation;
     Tastenfolge folge;
     if (!ProzentDekodieren(fragment, &notation, fehler)) return false;
     if (!tastenfolge_aufloesen(notation, false, &folge, fehler)) return false;
-    // Holds count as keys: a link may not keep the page waiting for ever.
+    // Holds count as keys, and each is bounded: a link may not keep the
+    // page waiting for ever.
     if (folge.size() > fragment_tasten_platz) {
         *fehler = "too many keys";
         return false;
+    }
+    for (const TastenSchritt& schritt : folge) {
+        if (schritt.art == TastenSchritt::halten_ms && schritt.wert > fragment_halten_grenze_ms) {
+            *fehler = "a hold in a link lasts at most 60 s (\\[60000]), not " +
+                      std::to_string(schritt.wert) + " ms";
+            return false;
+        }
     }
     ziel->insert(ziel->end(), folge.begin(), folge.end());
     return true;

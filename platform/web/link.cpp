@@ -40,11 +40,12 @@ void web_einstellungen_geber_setzen(bool (*geber)(std::string* tasten)) {
 }
 
 void link_tasten_laden() {
-    // Room for the longest fragment that can be good, and one byte more.
-    std::string fragment(fragment_laenge_hoechstens + 16, '\0');
+    // Room for the longest fragment that is decoded ("#keys=" and the
+    // guard's length), and one byte more; the keys are counted decoded.
+    std::string fragment(fragment_laenge_grenze + 16, '\0');
     const int laenge = web_fragment_holen(fragment.data(), static_cast<int>(fragment.size()));
     if (laenge < 0) {
-        web_fragment_fehler("too many keys");
+        web_fragment_fehler("the link is longer than 1 MiB");
         return;
     }
     fragment.resize(static_cast<size_t>(laenge));

@@ -391,6 +391,14 @@ int main(int argc, char** argv) {
     tippen(fenster, "type e");
     erwarten(fenster, referenz("tlxe"), "the end message");
     titel_erwarten(fenster, "Zyklor", "two seconds after Ctrl+F5");
+    // A screenshot that fails says so in the title as well: the next name is
+    // a link into a folder that does not exist.
+    if (symlink("fehlt/zyklor.png", "zyklor-0002.png") != 0)
+        fehler("cannot make the link zyklor-0002.png");
+    tippen(fenster, "key ctrl+F5");
+    titel_erwarten(fenster, "zyklor-0002.png nicht gespeichert: No such file or directory",
+                   "after a Ctrl+F5 that cannot write");
+    titel_erwarten(fenster, "Zyklor", "two seconds after the failed Ctrl+F5");
     tippen(fenster, "type ' '");
     const Bild menue = referenz("tlxe ", "tonlog.txt");
     erwarten(fenster, menue, "back in the menu");

@@ -1,6 +1,7 @@
 // The window ends at once however it is asked to, also while a long f^k
-// graph is computed and a key typed meanwhile waits for the program: the
-// close button, SIGTERM and SIGINT.
+// graph is computed and a key typed meanwhile waits for the program, and
+// while a command-line hold of eleven days (--keys '\[999999999]') holds the
+// keys back, the user's typed ones too: the close button, SIGTERM and SIGINT.
 //
 // schliessen_pruefen ZYKLOR: run in an empty directory with DISPLAY set.
 #include <X11/Xlib.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "fenster_suchen.h"
 #include "prozess.h"
@@ -76,14 +78,22 @@ bool rechnen_sehen(const Prozess& p) {
 enum class Weg { knopf, term, intr };
 
 // Asks the running zyklor to end and checks how it did; it has ended
-// when this returns, whatever failed.
-void beenden_pruefen(const Prozess& p, Window fenster, Weg weg, const std::string& name) {
-    // The graph under way, and still after the "e", which then waits for it.
+// when this returns, whatever failed. halten: the program holds the keys
+// from its start, so an "e" typed into the hold is all there is to do first.
+void beenden_pruefen(const Prozess& p, Window fenster, Weg weg, const std::string& name,
+                     bool halten) {
     int status = 0;
+    if (halten) {
+        if (!tippen(fenster, "e")) fehler("xdotool failed");
+        if (waitpid(p.pid, &status, WNOHANG) != 0)
+            return fehler(name + ": zyklor ended before it was asked to");
+    }
+    // The graph under way, and still after the "e", which then waits for it.
     const struct {
         const char *tasten, *was;
     } schritte[] = {{"d2\rk2147483647\rl", "the graph's keys"}, {"e", "the e"}};
     for (const auto& schritt : schritte) {
+        if (halten) break;
         if (!tippen(fenster, schritt.tasten)) fehler("xdotool failed");
         const bool rechnet = rechnen_sehen(p);
         if (waitpid(p.pid, &status, WNOHANG) != 0)
@@ -108,14 +118,17 @@ void beenden_pruefen(const Prozess& p, Window fenster, Weg weg, const std::strin
 }
 
 // d2, k = 2^31 - 1: the graph would take hours; "e" is typed while it runs.
-void pruefen(const char* zyklor, Weg weg, const std::string& name) {
-    const Prozess p = prozess_starten({zyklor, "--scale", "1", "--mute"}, {}, "schliessen.err");
+// halten: instead a scripted hold of eleven days, and "e" typed in it.
+void pruefen(const char* zyklor, Weg weg, const std::string& name, bool halten = false) {
+    std::vector<std::string> argumente = {zyklor, "--scale", "1", "--mute"};
+    if (halten) argumente.insert(argumente.end(), {"--keys", "\\[999999999]"});
+    const Prozess p = prozess_starten(argumente, {}, "schliessen.err");
     const Window fenster = fenster_suchen(anzeige, p.pid, milliseconds(30000));
     if (!fenster) {
         prozess_beenden(p);
         return fehler(name + ": no window 'Zyklor' appeared");
     }
-    beenden_pruefen(p, fenster, weg, name);
+    beenden_pruefen(p, fenster, weg, name, halten);
     // The next run starts on a display without this one's window.
     if (!fenster_weg_warten(anzeige, fenster, milliseconds(30000)))
         fehler(name + ": the window is still there 30 s after zyklor ended");
@@ -136,6 +149,9 @@ int main(int argc, char** argv) {
     pruefen(argv[1], Weg::knopf, "close button");
     pruefen(argv[1], Weg::term, "SIGTERM");
     pruefen(argv[1], Weg::intr, "SIGINT");
+    pruefen(argv[1], Weg::knopf, "close button in a long hold", true);
+    pruefen(argv[1], Weg::term, "SIGTERM in a long hold", true);
+    pruefen(argv[1], Weg::intr, "SIGINT in a long hold", true);
     XCloseDisplay(anzeige);
     if (fehler_zahl) {
         std::fflush(stdout);

@@ -42,6 +42,13 @@ const Fragment fragmente[] = {
     {"#keys=%5Cq", "", false},
     {"#keys=l%5C", "", false},
     {"#keys=%5Cx4", "", false},
+    // Holds: at most a minute each, in any spelling.
+    {"#keys=%5C[60000]l", "l", true},
+    {"#keys=%5C%5B60000%5Dl", "l", true},
+    {"#keys=%5C[60001]l", "", false},
+    {"#keys=%5C[999999999]", "", false},
+    {"#keys=%5C[000060000]l", "l", true},
+    {"#keys=l%5C[1]%5C[60000]%5C[0]m", "lm", true},
 };
 // clang-format on
 
@@ -71,6 +78,15 @@ TEST(TastenFragment, HoechstensSovieleTasten) {
     EXPECT_TRUE(fragment_tasten("#keys=" + lang, &tasten, &fehler)) << fehler;
     EXPECT_EQ(tasten, std::string(fragment_tasten_platz, 'A'));
     EXPECT_FALSE(fragment_tasten("#keys=" + lang + "A", &tasten, &fehler));
+    // Many holds in their longest spelling still count as one key each.
+    std::string halte;
+    for (size_t i = 0; i + 1 < fragment_tasten_platz; ++i) halte += "%5C%5B60000%5D";
+    tasten.clear();
+    EXPECT_TRUE(fragment_tasten("#keys=" + halte + "A", &tasten, &fehler)) << fehler;
+    EXPECT_EQ(tasten, "A");
+    EXPECT_FALSE(fragment_tasten("#keys=" + halte + "AB", &tasten, &fehler));
+    EXPECT_FALSE(
+        fragment_tasten("#keys=" + std::string(fragment_laenge_grenze + 1, 'l'), &tasten, &fehler));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // Files the user asked for are written whole or not at all: into a
 // temporary file beside the target, renamed over it only when complete, so
 // an earlier file of that name stays untouched until then. Every failure
-// has said why in one line on stderr when these return false.
+// has said why in one line on stderr when these return false, and left the
+// reason in errno.
 
 // The whole content at once.
 bool datei_schreiben(const std::string& pfad, const void* daten, size_t laenge);
@@ -26,6 +27,35 @@ void entwurf_verwerfen(Entwurf* entwurf);
 // that is still open, so that an interrupted run leaves no partial output.
 void entwuerfe_notfalls_loeschen();
 
-// The name a write to pfad really changes: the file a symbolic link points
-// to, else pfad itself.
-std::string datei_ziel(const std::string& pfad);
+// Where a write to pfad lands. Links are followed one at a time, each
+// folder resolved first: a descriptor's path (/dev/stdout, /dev/fd/N,
+// /proc/self/fd/N, a link to one) is that descriptor, written as it stands
+// (at its position, appending where it was opened for appending), like "-";
+// a link that cannot be followed (a loop, a dangling link whose folder is
+// missing) is an error, never a file put in the link's place.
+struct DateiZiel {
+    enum Art { datei, strom, geraet, fehler };
+    Art art = fehler;
+    std::string pfad;                // datei (existing or new), geraet: the resolved path
+    int fd = -1;                     // strom: the descriptor
+    int grund = 0;                   // fehler: errno
+    bool vorhanden = false;          // datei, geraet: exists
+    unsigned rechte = 0;             // its permission bits, when vorhanden
+    bool schreibgeschuetzt = false;  // an existing file no one may write: refused
+};
+DateiZiel datei_ziel(const std::string& pfad);
+
+// Before a run: whether pfad can be written as entwurf_anlegen will write it
+// (a temporary file is made beside the target and removed again); false
+// when not, having said why on stderr.
+bool datei_pruefen(const std::string& pfad);
+// The same for a folder that --frames will fill (and make if need be).
+bool ordner_pruefen(const std::string& ordner);
+
+// At the start: descriptors 0 to 2 that are closed are opened on /dev/null,
+// so that no file the program opens takes their place; an output to one of
+// them is then refused (EBADF), as it was closed.
+void datei_standard_sichern();
+
+// The file as the messages name it: "standard output" for "-".
+std::string datei_anzeigename(const std::string& pfad);

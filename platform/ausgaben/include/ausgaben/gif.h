@@ -18,3 +18,7 @@ bool gif_oeffnen(const std::string& pfad, const Farbe* palette);
 void gif_zeitpunkt(uint64_t ms, bool gewartet);
 // The end at ms: the final picture, the file completed; false when writing failed.
 bool gif_schliessen(uint64_t ms);
+// The recording dropped unfinished: its temporary file removed.
+void gif_verwerfen();
+// The errno of the first write that failed while recording, else 0.
+int gif_fehler();

@@ -5,8 +5,9 @@
 // Before a run: no two options may use one file. Paths are compared as files
 // (device and inode where they exist; else the path with its links and
 // "." and ".." resolved), so "a", "./a", a link to a and a hard link of a are
-// all one. Character devices (/dev/null, a terminal) may take several, but
-// standard output ("-") takes one output only.
+// all one. A descriptor ("-", /dev/stdout, /dev/fd/N, a link to one) takes
+// one output only, and so does a terminal, like a pipe; only the memory
+// devices (/dev/null, /dev/zero, /dev/full) may take several.
 
 enum class DateiArt {
     eingabe,  // read (a key file); inputs may share a file among themselves

@@ -17,6 +17,9 @@ void ton_ausgaben_aendern(uint64_t ms, unsigned hz);
 // Finishes them at gesamt_ms; false when one failed (it said why).
 bool ton_ausgaben_schliessen(uint64_t gesamt_ms);
 void ton_ausgaben_verwerfen();
+// The errno of the first write that failed, with the path of its output (as
+// given), else 0.
+int ton_ausgaben_fehler(std::string* pfad);
 // For tests and the fuzzer: also keep every change in memory (off by
 // default, since a long run would grow without bound).
 void ton_ausgaben_mitschreiben(bool an);

@@ -27,6 +27,14 @@ void wav_ereignis(WavStrom* strom, uint64_t ms, unsigned hz);
 bool wav_abschliessen(WavStrom* strom, uint64_t gesamt_ms);
 // Drops the unfinished file. Frees strom.
 void wav_verwerfen(WavStrom* strom);
+// The errno of the first write that failed, else 0; EFBIG when the
+// timeline passed what a WAV file can hold (wav_grenze_ms): a RIFF file
+// counts its bytes in 32 bits, and no file is cut there without a word.
+int wav_fehler(const WavStrom* strom);
+// The longest timeline a WAV file holds: 4 GiB of samples, 13.5 hours.
+uint64_t wav_grenze_ms();
+// The size of the file for a timeline of ms (without a fade-out).
+uint64_t wav_bytes(uint64_t ms);
 
 // All at once: ereignisse (in time order) from 0 to gesamt_ms into pfad.
 bool wav_schreiben(const std::string& pfad, const WavEreignis* ereignisse, size_t anzahl,

@@ -13,6 +13,8 @@ bool werte_oeffnen(const std::string& pfad);
 bool werte_schliessen();
 // Removes the table unfinished (the machine did not start).
 void werte_verwerfen();
+// The errno of the first write that failed while the table is open, else 0.
+int werte_fehler();
 // A run of display mode darstellung begins (the table's "mode"); with a
 // second orbit its steps fill x2_n.
 void werte_lauf(int darstellung, bool mit_zweitem_orbit);

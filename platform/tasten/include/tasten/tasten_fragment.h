@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,15 +13,17 @@
 // More keys than this make the fragment bad: the page's queue of typed keys
 // is no store for a whole lesson.
 constexpr size_t fragment_tasten_platz = 4096;
-// No key needs more than twelve characters ("%5C%78%34%31"): a longer
-// fragment (after "keys=") has too many keys.
-constexpr size_t fragment_laenge_hoechstens = 12 * fragment_tasten_platz;
+// A hold in a link (\[MS]) lasts at most a minute; a longer one makes the
+// link bad. (--keys and --keys-file hold as long as they are asked.)
+constexpr uint32_t fragment_halten_grenze_ms = 60000;
+// A longer fragment is refused before it is decoded.
+constexpr size_t fragment_laenge_grenze = size_t{1} << 20;
 
 // Appends the keys of the fragment (with or without its '#') to ziel. An
 // empty fragment has no keys. False on a bad fragment, with fehler saying
 // why and nothing appended: not "keys=", a bad %-escape, a byte outside
 // ASCII (such keys are written \xNN), a bad escape of the notation, too many
-// keys.
+// keys (counted decoded, holds too), a hold longer than a minute.
 bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::string* fehler);
 // The same as plain key bytes (the timing escapes checked, then left out).
 bool fragment_tasten(std::string_view fragment, std::string* ziel, std::string* fehler);
