@@ -320,6 +320,8 @@ var zyklorLinkGruende = [
   [/does not begin/, 'er enthält keine Tasten (nach dem # muss \u201ekeys=\u201c stehen)'],
   [/outside ASCII/, 'er enthält Zeichen wie Umlaute, die ein Link so nicht tragen kann'],
   [/too many keys/, 'er enthält mehr Tasten, als ein Link tragen darf'],
+  [/longer than 1 MiB/, 'er ist länger, als ein Link sein darf'],
+  [/lasts at most 60 s/, 'er hält die Tasten länger als eine Minute an'],
   [/'%'|hex digits|escape|at the end|\\\[/, 'er ist verstümmelt, vielleicht beim Kopieren abgeschnitten'],
 ];
 

@@ -238,7 +238,7 @@ test('the text mirror holds the menu\'s lines, and nothing during a run', async 
 // cause in words; a slow download shows its progress.
 test('the page\'s messages are plain German', async (t) => {
   const faelle = [['#keys=%ZZ', /verstümmelt/], ['#tasten=l', /keys=/], ['#keys=%C3%A4', /Umlaute/],
-                  ['#keys=a%5Cq', /verstümmelt/]];
+                  ['#keys=a%5Cq', /verstümmelt/], ['#keys=%5C[60001]l', /länger als eine Minute/]];
   for (const [fragment, grund] of faelle) {
     const { tab } = await oeffnen(t, laptop, fragment);
     const text = await tab.textContent('#linkfehler');
