@@ -16,7 +16,8 @@ struct LorenzParameter {
 LorenzParameter LorenzVorbereiten(double a, double b);
 
 // The slow path: every input, the special ones included, about 100 bits
-// before the one rounding to double.
+// before the one rounding to double, with a rounding test; where that fails
+// (near the map's zero, near midpoints) the exact last resort decides.
 double LorenzLangsam(double a, double b, double x);
 // One value: fast path, else the slow one. Portable C++.
 double LorenzPortabel(const LorenzParameter& p, double x);
