@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -341,10 +342,26 @@ bool Avx2FmaDa() {
 #endif
 }
 
+bool Avx512Da() {
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && !defined(__EMSCRIPTEN__) && \
+    defined(ZYKLOR_AVX512)
+    __builtin_cpu_init();
+    return Avx2FmaDa() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+           std::getenv("ZYKLOR_OHNE_AVX512") == nullptr;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 bool Avx2Fma() {
     static const bool da = Avx2FmaDa();
+    return da && vektorweg_erlaubt;
+}
+
+bool Avx512() {
+    static const bool da = Avx512Da();
     return da && vektorweg_erlaubt;
 }
 
@@ -363,4 +380,9 @@ double LorenzKetteFma(const LorenzParameter& p, int32_t k, double x) {
 void LorenzFeldAvx2(const LorenzParameter&, int32_t, double*, int32_t) {}
 void LogistischFeldAvx2(double, int32_t, double*, int32_t) {}
 void VanDerPolFeldAvx2(int32_t, double*, int32_t) {}
+#endif
+#ifndef ZYKLOR_AVX512
+// Without the AVX-512 file: never called, as Avx512() is false.
+void LorenzFeldAvx512(const LorenzParameter&, int32_t, double*, int32_t) {}
+void LogistischFeldAvx512(double, int32_t, double*, int32_t) {}
 #endif

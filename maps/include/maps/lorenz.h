@@ -36,7 +36,16 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl);
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl);
 
+// The same with AVX-512, eight points to a vector: the Lorenz and logistic
+// maps (Van der Pol stays with AVX2).
+void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl);
+void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl);
+
 // Whether the processor has AVX2 and FMA (checked once) and the vector
 // paths are allowed; tests turn them off to compare.
 bool Avx2Fma();
 void VektorwegErlauben(bool erlaubt);
+// Whether the processor has AVX-512 F and DQ besides, the vector paths are
+// allowed and the environment variable ZYKLOR_OHNE_AVX512 is unset (checked
+// once; the benchmarks compare with the AVX2 path so).
+bool Avx512();
