@@ -10,12 +10,12 @@
 // doubles, a t = a log2|x| of 2^-600 still decides the side. No fixed
 // precision covers these; a precision that grows does.
 //
-// How: ln|x| = e ln 2 + ln m with |x| = m 2^e, the logarithm as
-// 2 atanh(p/q) = ln((q + p)/(q - p)) with exact integers p, q and
-// p/q <= 0.172 (m reduced to [1/sqrt 2, sqrt 2)); ln 2 = 2 atanh(1/3). The
-// series needs only
-// multiplications and divisions by those integers, each term truncated by
-// less than one unit (2^-F) of the last place. t = a ln|x| = n ln 2 + r
+// How: ln|x| = e ln 2 + ln m with |x| = m 2^e; ln m = ln(1 + z) + ln(512/R)
+// with an integer R near 512/m, z = m R/512 - 1 exact and below 2^-8;
+// ln(1 + z) by its series, ln(512/R) and ln 2 as 2 atanh(p/q) =
+// ln((q + p)/(q - p)) with small integers p, q. The series need only
+// multiplications and divisions by integers, each truncated by less than
+// one unit (2^-F) of the last place. t = a ln|x| = n ln 2 + r
 // with |r| <= 0.35, e^r by its Taylor series, b |x|^a - 1 =
 // sign(b) 2^g (|mb| e^r - sign(b) 2^-g) with b = mb 2^eb, g = n + eb. The
 // cancellation near x0 happens in this last difference, exactly. The series are
@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -176,14 +177,18 @@ Kugel KMalGanz(const Kugel& a, u64 k, bool negativ, const Stellen& s) {
     return out;
 }
 
-// a / d, truncated: one unit more of radius.
-Kugel KDurchGanz(const Kugel& a, u64 d, const Stellen& s) {
+// a / d, truncated: one unit more of radius. d < 2^32: the division goes by
+// halves of limbs in 64 bits (no 128-bit division, which the browser build
+// would have to carry as a library routine).
+Kugel KDurchGanz(const Kugel& a, uint32_t d, const Stellen& s) {
     Kugel out;
     u64 rest = 0;
     for (int i = s.anzahl - 1; i >= 0; --i) {
-        const u128 t = (u128{rest} << 64) | a.m.g[i];
-        out.m.g[i] = static_cast<u64>(t / d);
-        rest = static_cast<u64>(t % d);
+        const u64 hoch = (rest << 32) | (a.m.g[i] >> 32);
+        rest = hoch % d;
+        const u64 tief = (rest << 32) | (a.m.g[i] & 0xffffffffu);
+        rest = tief % d;
+        out.m.g[i] = (hoch / d) << 32 | (tief / d);
     }
     out.m.negativ = a.m.negativ && !IstNull(out.m, s);
     out.r = (a.r / static_cast<double>(d) + 1.0) * aufrunden;
@@ -236,34 +241,48 @@ Kugel KSchieben(const Kugel& a, int k, const Stellen& s) {
     return out;
 }
 
-// 2 atanh(p/q) = ln((q + p)/(q - p)) for 0 <= p/q <= 1/3, p < 2^62, q < 2^62.
-Kugel Atanh2(u64 p, u64 q, const Stellen& s) {
+// 2 atanh(p/q) = ln((q + p)/(q - p)) for 0 <= p/q <= 1/3, q < 2^32.
+Kugel Atanh2(uint32_t p, uint32_t q, const Stellen& s) {
     Kugel potenz = KDurchGanz(Genau(AusGanz(p, 0, false, s)), q, s);  // (p/q)^(2k+1)
     Kugel summe = potenz;
-    for (u64 k = 1;; ++k) {
+    for (uint32_t k = 1;; ++k) {
         potenz = KDurchGanz(KMalGanz(potenz, p, false, s), q, s);
         potenz = KDurchGanz(KMalGanz(potenz, p, false, s), q, s);
         summe = KPlus(summe, KDurchGanz(potenz, 2 * k + 1, s), s);
-        if (IstNull(potenz.m, s) || Betrag(potenz.m, s) < std::ldexp(1.0, -64 * s.bruch)) {
+        if (IstNull(potenz.m, s)) {
             // The rest of the series is below the next power, which is below
             // this one.
             summe.r = (summe.r + potenz.r + 2.0) * aufrunden;
             break;
         }
     }
-    Kugel zwei = KMalGanz(summe, 2, false, s);
-    return zwei;
+    return KMalGanz(summe, 2, false, s);
 }
 
-// ln m for m = M 2^-52, M in [2^52, 2^53).
-Kugel LnMantisse(u64 M, const Kugel& ln2, const Stellen& s) {
-    constexpr u64 eins = u64{1} << 52;
-    // floor(sqrt(2) 2^52): above it, ln m = ln 2 - ln(2/m).
-    constexpr u64 wurzel2 = 6369051672525772u;
-    if (M <= wurzel2) return Atanh2(M - eins, M + eins, s);
-    Kugel l = Atanh2(2 * eins - M, 2 * eins + M, s);
-    l.m = Negiert(l.m);
-    return KPlus(ln2, l, s);
+// ln m for m = M 2^-52, M in [2^52, 2^53): with R near 2^17 / (256 + i),
+// i = 256 (m - 1) rounded, m R / 512 = 1 + z, z = (M R - 2^61) 2^-61 exact
+// and |z| < 2^-8; ln m = ln(1 + z) + 2 atanh((512 - R)/(512 + R)), the first
+// by its series z - z^2/2 + ..., each power the last times the integer
+// M R - 2^61, shifted.
+Kugel LnMantisse(u64 M, const Stellen& s) {
+    const u64 i = ((M - (u64{1} << 52)) + (u64{1} << 43)) >> 44;
+    const u64 R = ((u64{1} << 18) + 256 + i) / (2 * (256 + i));
+    const u64 mr = M * R;
+    const bool z_negativ = mr < (u64{1} << 61);
+    const u64 Z = z_negativ ? (u64{1} << 61) - mr : mr - (u64{1} << 61);
+    Kugel potenz = KSchieben(Genau(AusGanz(Z, 0, z_negativ, s)), -61, s);  // z^k
+    Kugel summe = potenz;
+    for (uint32_t k = 2;; ++k) {
+        potenz = KSchieben(KMalGanz(potenz, Z, z_negativ, s), -61, s);
+        Kugel glied = KDurchGanz(potenz, k, s);
+        if (k % 2 == 0) glied.m = Negiert(glied.m);
+        summe = KPlus(summe, glied, s);
+        if (IstNull(potenz.m, s)) {
+            summe.r = (summe.r + potenz.r + 2.0) * aufrunden;
+            break;
+        }
+    }
+    return KPlus(summe, Atanh2(static_cast<uint32_t>(512 - R), static_cast<uint32_t>(512 + R), s), s);
 }
 
 // |v| = M 2^e, M in [2^52, 2^53), for finite v != 0.
@@ -281,17 +300,17 @@ Kugel LnBetrag(double v, const Kugel& ln2, const Stellen& s) {
     Teilen(v, &M, &e);
     const int e2 = e + 52;
     const Kugel teil = KMalGanz(ln2, static_cast<u64>(e2 < 0 ? -e2 : e2), e2 < 0, s);
-    return KPlus(teil, LnMantisse(M, ln2, s), s);
+    return KPlus(teil, LnMantisse(M, s), s);
 }
 
 // e^r for |r| <= 0.36.
 Kugel Exp(const Kugel& r, const Stellen& s) {
     Kugel glied = Genau(AusGanz(1, 0, false, s));
     Kugel summe = glied;
-    for (u64 k = 1;; ++k) {
+    for (uint32_t k = 1;; ++k) {
         glied = KDurchGanz(KMal(glied, r, s), k, s);
         summe = KPlus(summe, glied, s);
-        if (IstNull(glied.m, s) || Betrag(glied.m, s) < std::ldexp(1.0, -64 * s.bruch)) {
+        if (IstNull(glied.m, s)) {
             summe.r = (summe.r + glied.r + 2.0) * aufrunden;
             break;
         }
@@ -343,18 +362,23 @@ double LorenzGenau(double a, double b, double x, double naeherung) {
     if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(x)) || a == 0 || b == 0 ||
         x == 0 || std::fabs(x) == 1.0)
         return naeherung;
-    // Rough size of s = ln(b |x|^a): beyond the domain the slow path's own
-    // answers stand.
-    const double s_etwa = a * std::log(std::fabs(x)) + std::log(std::fabs(b));
-    if (!(std::fabs(s_etwa) < 800.0)) return naeherung;
     u64 A;
     int ea;
     Teilen(a, &A, &ea);
+    {
+        // |a ln|x|| < |a| (|e| + 1), |x| = M 2^e with M in [1, 2): beyond
+        // 2^40 the slow path's own answer (+-1 or +-infinity) stands, and
+        // the fixed point below has room for everything up to there.
+        u64 M;
+        int e;
+        Teilen(x, &M, &e);
+        if (!(std::fabs(a) * (std::abs(e + 52) + 1) < 0x1p40)) return naeherung;
+    }
     for (int bruch = 4; bruch <= hoechste_bruch; bruch *= 2) {
         const Stellen s{bruch, bruch + ganz_stellen};
         const Kugel ln2 = Atanh2(1, 3, s);
         // a ln|x| = (ln|x| A) 2^ea; ln|x| A < 745 2^53 < 2^63, the shift
-        // left only as far as |a ln|x|| < 2^11 allows.
+        // left only as far as |a ln|x|| < 2^40 allows.
         Kugel t = KMalGanz(LnBetrag(x, ln2, s), A, a < 0, s);
         t = KSchieben(t, ea, s);
         const double n_etwa = std::nearbyint(Etwa(t.m, s) / 0.6931471805599453);

@@ -4,7 +4,7 @@
 // certainty.
 
 // +-(b |x|^a - 1) correctly rounded, for finite a != 0, finite b != 0 and
-// finite x with x != 0 and |x| != 1, where b |x|^a lies between about 2^-110
-// and 2^1040 (the slow path decides the rest before it gets here). Outside
+// finite x with x != 0 and |x| != 1, where b |x|^a lies between about 2^-120
+// and 2^2400 (the slow path decides the rest before it gets here). Outside
 // that domain it gives naeherung back.
 double LorenzGenau(double a, double b, double x, double naeherung);

@@ -150,7 +150,10 @@ TEST(LorenzGenau, LetzteInstanzUnabhaengig) {
     }
     EXPECT_EQ(LorenzGenau(a0, b0, 0.0, 1234.5), 1234.5);
     EXPECT_EQ(LorenzGenau(a0, b0, 1.0, 1234.5), 1234.5);
-    EXPECT_EQ(LorenzGenau(2.0, 1.0, 1e300, 1234.5), 1234.5);
+    EXPECT_EQ(LorenzGenau(1e10, 1.0, 1e300, 1234.5), 1234.5);
+    // Inside the domain beyond the range of double: infinity, as rounding gives it.
+    EXPECT_EQ(LorenzGenau(2.0, 1.0, 1e300, 1234.5), HUGE_VAL);
+    EXPECT_EQ(LorenzGenau(2.0, 1.0, -1e300, 1234.5), -HUGE_VAL);
 #endif
 }
 
