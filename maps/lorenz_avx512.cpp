@@ -168,22 +168,18 @@ ZYKLOR_KERN_INLINE void Runden(const LorenzParameter& par, __m512d* x, VG<G> yh,
     if constexpr (G > 1) Runden<G - 1>(par, x + 1, yh.rest, yl.rest, gross.rest, schlecht.rest);
 }
 
-// One step of the Lorenz map at G times eight points.
-template <int G, bool grosses_a>
-ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m512d* x) {
-    MG<G> schlecht;
-    VG<G> e, m, r, tab_h, tab_l;
-    Zerlegen<G>(x, schlecht, e, m, r, tab_h, tab_l);
-    VG<G> frueh;
-    const Paar<VG<G>> t =
-        LorenzLogSchnell<grosses_a>(e, m, r, tab_h, tab_l, Konst(e, par.a256), &frueh);
-    VG<G> nd, skala, vz, eh, el;
-    Skalieren<G>(par, x, frueh, schlecht, nd, skala, vz, eh, el);
-    VG<G> gross;
-    const Paar<VG<G>> y =
-        LorenzExpSchnell(t.h, t.l, nd, eh, el, Konst(e, par.mb), skala, vz, &gross);
-    Runden<G>(par, x, y.h, y.l, gross, schlecht);
+using Vektor = __m512d;
+constexpr int32_t spuren = 8;
+template <int G>
+using Marken = MG<G>;
+ZYKLOR_KERN_INLINE __m512d Laden(const double* p) {
+    return _mm512_load_pd(p);
 }
+ZYKLOR_KERN_INLINE void Speichern(double* p, __m512d v) {
+    _mm512_store_pd(p, v);
+}
+
+#include "lorenz_feld.h"
 
 // The logistic map as the long double evaluation gives it, as in
 // maps/lorenz_avx2.cpp (Logistisch4): the exact a x (1 - x) to about 2^-100;
@@ -210,37 +206,10 @@ ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) 
     return r;
 }
 
-// k steps of every point in groups of G vectors; a last group shorter than
-// G * 8 points is filled up with copies of its first point.
-template <int G, class F>
-void Feld(F schritt, int32_t k, double* werte, int32_t anzahl) {
-    constexpr int32_t gruppe = G * 8;
-    for (int32_t anfang = 0; anfang < anzahl; anfang += gruppe) {
-        const int32_t n = anzahl - anfang < gruppe ? anzahl - anfang : gruppe;
-        alignas(64) double y[gruppe];
-        for (int32_t i = 0; i < gruppe; ++i) y[i] = werte[anfang + (i < n ? i : 0)];
-        __m512d v[G];
-        for (int g = 0; g < G; ++g) v[g] = _mm512_load_pd(y + 8 * g);
-        for (int32_t s = 0; s < k; ++s) schritt(v);
-        for (int g = 0; g < G; ++g) _mm512_store_pd(y + 8 * g, v[g]);
-        for (int32_t i = 0; i < n; ++i) werte[anfang + i] = y[i];
-    }
-}
-
 }  // namespace
 
 void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl) {
-    if (!p.schnell) {
-        // a or b outside the fast path's range: every value is the slow path's.
-        LorenzFeldPortabel(p, k, werte, anzahl);
-        return;
-    }
-    if (p.gross)
-        Feld<lorenz_gruppe>([&p](__m512d* x) { LorenzG<lorenz_gruppe, true>(p, x); }, k, werte,
-                            anzahl);
-    else
-        Feld<lorenz_gruppe>([&p](__m512d* x) { LorenzG<lorenz_gruppe, false>(p, x); }, k, werte,
-                            anzahl);
+    LorenzFeldVektor<lorenz_gruppe>(p, k, werte, anzahl);
 }
 
 void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {

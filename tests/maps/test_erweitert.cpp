@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "abbildungen_intern.h"
+#include "bits/bitvergleich.h"
 #include "bits/punkte.h"
 #include "erweitert.h"
 
 namespace {
 
-bool GleicheBits(double p, double q) {
-    return std::memcmp(&p, &q, sizeof p) == 0 || (std::isnan(p) && std::isnan(q));
-}
 
 #ifdef ZYKLOR_X87
 // The x87 evaluation itself, whatever LogistischWert does.
@@ -86,14 +84,14 @@ TEST(Erweitert, LogistischWieX87) {
     // The hard points at every µ, and the hard ones as µ at random x.
     for (double a : mu)
         for (double x : hart) {
-            ASSERT_TRUE(GleicheBits(LogistischErweitert(a, x), LogistischX87(a, x)))
+            ASSERT_TRUE(GleicheBitsOderNan(LogistischErweitert(a, x), LogistischX87(a, x)))
                 << std::hexfloat << "a " << a << " x " << x;
             ++verglichen;
         }
     for (double a : hart)
         for (int i = 0; i < 50; ++i) {
             const double x = Gleich01(z);
-            ASSERT_TRUE(GleicheBits(LogistischErweitert(a, x), LogistischX87(a, x)))
+            ASSERT_TRUE(GleicheBitsOderNan(LogistischErweitert(a, x), LogistischX87(a, x)))
                 << std::hexfloat << "a " << a << " x " << x;
         }
     // A million random points: x in [0, 1] and µ in [0, 4], then any bits.
@@ -101,7 +99,7 @@ TEST(Erweitert, LogistischWieX87) {
         const bool roh = i % 4 == 3;
         const double a = roh ? ZufallsBits(z) : 4.0 * Gleich01(z);
         const double x = roh ? ZufallsBits(z) : Gleich01(z);
-        ASSERT_TRUE(GleicheBits(LogistischErweitert(a, x), LogistischX87(a, x)))
+        ASSERT_TRUE(GleicheBitsOderNan(LogistischErweitert(a, x), LogistischX87(a, x)))
             << std::hexfloat << "a " << a << " x " << x;
         ++verglichen;
     }
@@ -115,10 +113,10 @@ TEST(Erweitert, VanDerPolWieX87) {
 #else
     uint64_t z = 12;
     for (double x : HarteX())
-        ASSERT_TRUE(GleicheBits(VanDerPolErweitert(x), VanDerPolWert(x))) << std::hexfloat << x;
+        ASSERT_TRUE(GleicheBitsOderNan(VanDerPolErweitert(x), VanDerPolWert(x))) << std::hexfloat << x;
     for (int i = 0; i < 1000000; ++i) {
         const double x = i % 2 ? ZufallsBits(z) : 1.2 * Gleich01(z) - 0.1;
-        ASSERT_TRUE(GleicheBits(VanDerPolErweitert(x), VanDerPolWert(x))) << std::hexfloat << x;
+        ASSERT_TRUE(GleicheBitsOderNan(VanDerPolErweitert(x), VanDerPolWert(x))) << std::hexfloat << x;
     }
 #endif
 }
@@ -137,13 +135,13 @@ TEST(Erweitert, OrbitsWieX87) {
         for (int n = 1; n <= 20000; ++n) {
             x = LogistischErweitert(a, x);
             y = LogistischX87(a, y);
-            ASSERT_TRUE(GleicheBits(x, y)) << std::hexfloat << "a " << a << " step " << n;
+            ASSERT_TRUE(GleicheBitsOderNan(x, y)) << std::hexfloat << "a " << a << " step " << n;
         }
         double v = Gleich01(z), w = v;
         for (int n = 1; n <= 20000; ++n) {
             v = VanDerPolErweitert(v);
             w = VanDerPolWert(w);
-            ASSERT_TRUE(GleicheBits(v, w)) << std::hexfloat << "step " << n;
+            ASSERT_TRUE(GleicheBitsOderNan(v, w)) << std::hexfloat << "step " << n;
         }
     }
 #endif

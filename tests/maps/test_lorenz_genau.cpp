@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bits/punkte.h"
+#include "bits/bitvergleich.h"
 #include "bits/schwere_punkte.h"
 #include "lorenz_genau.h"
 #include "maps/abbildungen.h"
@@ -24,16 +25,6 @@
 namespace {
 
 constexpr double a0 = 0.5138205128, b0 = 1.95;
-
-bool GleicheBits(double p, double q) {
-    return std::memcmp(&p, &q, sizeof p) == 0;
-}
-
-int64_t Ordnung(double d) {
-    int64_t i;
-    std::memcpy(&i, &d, sizeof i);
-    return i < 0 ? std::numeric_limits<int64_t>::min() - i : i;
-}
 
 // The map on every path this machine has, one value each.
 struct Wege {
@@ -81,13 +72,7 @@ TEST(LorenzGenau, TafelSchwererPunkte) {
 
 #ifdef ZYKLOR_MPFR
 double Genau(double a, double b, double x) {
-    mpfr_t v, w;
-    mpfr_init2(v, 2400);
-    mpfr_init2(w, 2400);
-    const double r = MpfrGenau(v, w, a, b, x);
-    mpfr_clear(v);
-    mpfr_clear(w);
-    return r;
+    return MpfrGenau2400(a, b, x);
 }
 #endif
 

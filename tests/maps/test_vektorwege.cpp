@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "abbildungen_intern.h"
+#include "bits/bitvergleich.h"
 #include "bits/punkte.h"
 #include "bits/schwere_punkte.h"
 #include "maps/abbildungen.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-bool GleicheBits(double p, double q) {
-    return std::memcmp(&p, &q, sizeof p) == 0 || (std::isnan(p) && std::isnan(q));
-}
 
 using LorenzFeldWeg = void (*)(const LorenzParameter&, int32_t, double*, int32_t);
 using LogistikFeldWeg = void (*)(double, int32_t, double*, int32_t);
@@ -76,7 +74,7 @@ TEST(Vektorwege, LorenzWiePortabel) {
                 weg.lorenz(par, k, y.data(), static_cast<int32_t>(y.size()));
                 for (size_t i = 0; i < y.size(); ++i) {
                     const double soll = LorenzKettePortabel(par, k, gruppe[i].x);
-                    ASSERT_TRUE(GleicheBits(y[i], soll))
+                    ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
                         << weg.name << std::hexfloat << ": a " << par.a << " b " << par.b << " x "
                         << gruppe[i].x << " k " << k << ": " << y[i] << " != " << soll;
                 }
@@ -89,7 +87,7 @@ TEST(Vektorwege, LorenzWiePortabel) {
         const std::vector<double> x = y;
         weg.lorenz(par, 20000, y.data(), static_cast<int32_t>(y.size()));
         for (size_t i = 0; i < y.size(); ++i)
-            EXPECT_TRUE(GleicheBits(y[i], LorenzKettePortabel(par, 20000, x[i])))
+            EXPECT_TRUE(GleicheBitsOderNan(y[i], LorenzKettePortabel(par, 20000, x[i])))
                 << weg.name << " orbit from " << x[i];
     }
     if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
@@ -115,7 +113,7 @@ TEST(Vektorwege, LogistikWieEinzeln) {
                 for (size_t i = 0; i < y.size(); ++i) {
                     double soll = x[i];
                     for (int32_t s = 0; s < k; ++s) soll = LogistischWert(a, soll);
-                    ASSERT_TRUE(GleicheBits(y[i], soll))
+                    ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
                         << weg.name << std::hexfloat << ": a " << a << " k " << k << " x " << x[i];
                 }
             }
