@@ -2,8 +2,12 @@
 // people use (a in [0.05, 5], b in [0.5, 3], |x| in [1e-300, 1e3], binades
 // uniform) plus half a million with x in [-1, 1], and the named points:
 // how many are correctly rounded, the largest distance in ulps, and the time
-// per value of the vector, FMA and portable paths. bench/run prints it.
-//   zyklor_genauigkeit [POINTS]
+// per value of the vector paths (AVX-512, AVX2), the FMA and portable paths;
+// then each class of hard inputs (tests/bits/schwere_punkte.h: near the zero
+// x0, near +-1, tiny t, huge and subnormal x, extreme b), a million points a
+// class by default,
+// against MPFR at 2400 bits. bench/run prints it.
+//   zyklor_genauigkeit [POINTS] [HARD_POINTS_PER_CLASS]
 #include <mpfr.h>
 
 #include <chrono>
@@ -15,6 +19,8 @@
 #include <limits>
 #include <vector>
 
+#include "maps/bits/bitvergleich.h"
+#include "maps/bits/schwere_punkte.h"
 #include "maps/abbildungen.h"
 #include "maps/bits/mpfr_genau.h"
 #include "maps/bits/punkte.h"
@@ -22,11 +28,6 @@
 
 namespace {
 
-int64_t Ordnung(double d) {
-    int64_t i;
-    std::memcpy(&i, &d, sizeof i);
-    return i < 0 ? std::numeric_limits<int64_t>::min() - i : i;
-}
 
 double Sekunden(std::chrono::steady_clock::time_point seit) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - seit).count();
@@ -65,20 +66,56 @@ int main(int argc, char** argv) {
     const LorenzParameter par = LorenzVorbereiten(a0, b0);
     std::vector<double> x(602);
     for (int i = 0; i < 602; ++i) x[i] = -1.0 + 2.0 * i / 601;
-    for (int weg = 0; weg < 3; ++weg) {
+    for (int weg = -1; weg < 3; ++weg) {
+        if (weg == -1 && !Avx512()) continue;
         if (weg == 0 && !Avx2Fma()) continue;
         std::vector<double> y = x;
         const int k = 2000;
         const auto anfang = std::chrono::steady_clock::now();
-        if (weg == 0)
+        if (weg == -1)
+            LorenzFeldAvx512(par, k, y.data(), 602);
+        else if (weg == 0)
             LorenzFeldAvx2(par, k, y.data(), 602);
         else if (weg == 1 && Avx2Fma())
             for (double& z : y) z = LorenzKetteFma(par, k, z);
         else
             LorenzFeldPortabel(par, k, y.data(), 602);
         const double ns = Sekunden(anfang) / (602.0 * k) * 1e9;
-        std::printf(", \"%s\": %.2f", weg == 0 ? "ns_vektor" : weg == 1 ? "ns_kette" : "ns_portabel", ns);
+        std::printf(", \"%s\": %.2f",
+                    weg == -1  ? "ns_vektor512"
+                    : weg == 0 ? "ns_vektor"
+                    : weg == 1 ? "ns_kette"
+                               : "ns_portabel",
+                    ns);
     }
+    // The hard classes; MPFR at 2400 bits, as t goes down to 2^-1085.
+    const int schwer = argc > 2 ? std::atoi(argv[2]) : 1000000;
+    mpfr_init2(v, 2400);
+    mpfr_init2(w, 2400);
+    for (int klasse = 0; klasse < anzahl_klassen; ++klasse) {
+        long richtig = 0;
+        int64_t am_weitesten = 0;
+        const auto anfang = std::chrono::steady_clock::now();
+        const std::vector<LorenzPunkt> hart = SchwerePunkte(klasse, schwer, 2026);
+        for (const LorenzPunkt& p : hart) {
+            const double soll = MpfrGenau(v, w, p.a, p.b, p.x);
+            const double ist = LorenzAbbildung(p.a, p.b, p.x);
+            if (std::memcmp(&soll, &ist, sizeof soll) == 0) {
+                ++richtig;
+                continue;
+            }
+            const int64_t abstand = std::llabs(Ordnung(ist) - Ordnung(soll));
+            if (abstand > am_weitesten) am_weitesten = abstand;
+            std::printf("not correctly rounded (%s): a %a b %a x %a: %a, exact %a\n",
+                        KlassenName(klasse), p.a, p.b, p.x, ist, soll);
+        }
+        std::printf(", \"%s\": {\"punkte\": %zu, \"korrekt\": %ld, \"hoechstens_ulp\": %" PRId64
+                    ", \"sekunden\": %.1f}",
+                    KlassenName(klasse), hart.size(), richtig, am_weitesten, Sekunden(anfang));
+        std::fflush(stdout);
+    }
+    mpfr_clear(v);
+    mpfr_clear(w);
     std::printf("}\n");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "erweitert.h"
 #include "maps/abbildungen.h"
 
 inline datentyp AlsDatentyp(long double wert) {
@@ -17,9 +18,20 @@ inline datentyp AlsDatentyp(long double wert) {
     return static_cast<datentyp>(wert);
 }
 
+// Where long double is the x87 format (64-bit mantissa), the maps use it;
+// elsewhere (the browser) maps/erweitert.cpp rounds each operation as it
+// would.
+#if LDBL_MANT_DIG == 64
+#define ZYKLOR_X87 1
+#endif
+
 inline datentyp LogistischWert(datentyp a, datentyp x) {
+#ifdef ZYKLOR_X87
     const long double ax = static_cast<long double>(a) * x;
     return AlsDatentyp(ax * (1.0L - x));
+#else
+    return LogistischErweitert(a, x);
+#endif
 }
 
 // Breakpoints of the Van der Pol map: the doubles nearest 18/41 and 23/41.
@@ -27,6 +39,9 @@ constexpr datentyp vdp_knick_links = 18.0 / 41.0;
 constexpr datentyp vdp_knick_rechts = 23.0 / 41.0;
 
 inline datentyp VanDerPolWert(datentyp x) {
+#ifndef ZYKLOR_X87
+    return VanDerPolErweitert(x);
+#else
     const long double lx = x;
     if (x <= vdp_knick_links) return AlsDatentyp((2.0L - lx) / 4.0L);
     if (x < 0.5) return AlsDatentyp(10.0L * lx - 4.0L);
@@ -34,4 +49,5 @@ inline datentyp VanDerPolWert(datentyp x) {
     if (x == 0.5) return 0.0;
     if (x <= vdp_knick_rechts) return AlsDatentyp(10.0L * lx - 5.0L);
     return AlsDatentyp((3.0L - lx) / 4.0L);
+#endif
 }

@@ -36,6 +36,8 @@ void Feld(F f, int32_t k, datentyp* werte, int32_t anzahl) {
 // Fewer points than this go one by one: a vector of four would only repeat
 // them, and one chain is faster without the vector's table gathers.
 constexpr int32_t vektor_ab = 4;
+// Likewise for the vectors of eight.
+constexpr int32_t breit_ab = 8;
 
 }  // namespace
 
@@ -43,10 +45,13 @@ void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datenty
                       int32_t anzahl) {
     if (k <= 0) return;
     const bool vektor = Avx2Fma();
+    const bool breit = Avx512();
     switch (map_nr) {
         case map_lorenz: {
             const LorenzParameter p = LorenzVorbereiten(a, b);
-            if (vektor && anzahl >= vektor_ab) {
+            if (breit && anzahl >= breit_ab) {
+                LorenzFeldAvx512(p, k, werte, anzahl);
+            } else if (vektor && anzahl >= vektor_ab) {
                 LorenzFeldAvx2(p, k, werte, anzahl);
             } else if (vektor) {
                 for (int32_t i = 0; i < anzahl; ++i) werte[i] = LorenzKetteFma(p, k, werte[i]);
@@ -58,7 +63,9 @@ void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datenty
             break;
         }
         case map_logistisch:
-            if (vektor && anzahl >= vektor_ab && a != 0)
+            if (breit && anzahl >= breit_ab && a != 0)
+                LogistischFeldAvx512(a, k, werte, anzahl);
+            else if (vektor && anzahl >= vektor_ab && a != 0)
                 LogistischFeldAvx2(a, k, werte, anzahl);
             else
                 Feld([a](datentyp x) { return LogistischWert(a, x); }, k, werte, anzahl);

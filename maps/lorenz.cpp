@@ -4,9 +4,13 @@
 // inputs, and the choice of the vector path.
 #include "maps/lorenz.h"
 
+#include "lorenz_genau.h"
+
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -129,6 +133,17 @@ double BMinusEinsUndWenig(DD y, int seite) {
     return y.h + y.l;
 }
 
+// h + l rounded, where the l meant is known to within fehler of the double l:
+// that rounding if every value of the interval rounds alike, else NaN (the
+// caller then asks LorenzGenau). The ends l -+ d are themselves rounded;
+// d = 2 fehler + 2^-51 |l| + 2^-1073 keeps each rounded end outside the
+// interval, and h + v rounds monotonically in v.
+double Sicher(double h, double l, double fehler) {
+    const double d = 2.0 * fehler + 0x1p-51 * std::fabs(l) + 0x1p-1073;
+    const double r1 = h + (l - d), r2 = h + (l + d);
+    return r1 == r2 ? r1 : std::numeric_limits<double>::quiet_NaN();
+}
+
 }  // namespace
 
 double LorenzLangsam(double a, double b, double x) {
@@ -170,6 +185,14 @@ double LorenzLangsam(double a, double b, double x) {
             const double gross = b > 0 ? HUGE_VAL : -HUGE_VAL;
             return x < 0 ? -gross : gross;
         }
+    }
+    if (a == 1.0 && b > 0) {
+        // b|x| - 1 near 0, where b|x| is exact as p.h + p.l (x scaled by 2^eb,
+        // exact as the product is near 1) and p.h - 1 is exact (Sterbenz):
+        // one rounding of two doubles' sum. Exact midpoints are common here,
+        // which no rounding test could settle.
+        const DD p = Produkt2(mb, std::ldexp(std::fabs(x), eb));
+        if (p.h >= 0.5 && p.h <= 2.0) return MitSeite(x, (p.h - 1.0) + p.l);
     }
     if (std::fabs(a) < 0x1p-611) {
         // Then |t| < 2^12 |a| < 2^-599 and the branch for tiny t below adds
@@ -216,7 +239,12 @@ double LorenzLangsam(double a, double b, double x) {
         const DD y = Summe2(b, -1.0);
         const double c = b * (t * lorenz_ln2[0]);
         if (y.l + c == y.l) return MitSeite(x, BMinusEinsUndWenig(y, SeiteVonBT(a, b, x)));
-        return MitSeite(x, y.h + (y.l + c));
+        // c errs by its three roundings and by t's 2^-100 (far below
+        // 2^-50 |c|); (t ln 2)^2 / 2 is below 2^-1200. y.l + c itself rounds:
+        // Sicher counts that.
+        const double gerundet = Sicher(y.h, y.l + c, 0x1p-50 * std::fabs(c));
+        if (!std::isnan(gerundet)) return MitSeite(x, gerundet);
+        return LorenzGenau(a, b, x, MitSeite(x, y.h + (y.l + c)));
     }
     const DD t{std::ldexp(u.h, ea), std::ldexp(u.l, ea)};
     // t = N/256 + f.
@@ -230,6 +258,16 @@ double LorenzLangsam(double a, double b, double x) {
     const DD s = Mal(Tafel(lorenz_exp2[n_ganz & 255]), eg);
     const DD mag = Mal(s, mb);
     const int32_t gesamt = (n_ganz >> 8) + eb;  // b|x|^a = mag 2^gesamt
+    // The error of mag, relative: each double-double operation above errs by
+    // at most about 2^-104 of its result (Dekker's and Knuth's exact sums and
+    // products, the low parts rounded once), so log2|x| (e exact, the table
+    // and the series to z^13 with |z| <= 1.5 2^-9, about 40 operations) is
+    // within 2^-101 of itself, t = a log2|x| within 2^-100 |t|; 2^t then
+    // errs by ln 2 times that, and the exponent part (the table, the series
+    // to g^11 with |g| < 2^-9, the product with mb: about 40 operations, the
+    // series' tail below 2^-130) by 2^-101 more. Together below
+    // 2^-99 (1 + |t|); the bound used has eight times that.
+    const double fehler_rel = 0x1p-96 * (1.0 + std::fabs(t.h));
     if (gesamt > 1030) {
         const double gross = mb > 0 ? HUGE_VAL : -HUGE_VAL;
         return x < 0 ? -gross : gross;
@@ -238,12 +276,20 @@ double LorenzLangsam(double a, double b, double x) {
     if (gesamt <= 60) {
         const double skala = std::ldexp(1.0, gesamt);
         const DD y = Plus(DD{mag.h * skala, mag.l * skala}, DD{-1.0, 0.0});
-        return MitSeite(x, y.h + y.l);
+        // The rounding test: near x0 = b^(-1/a) y cancels, and where y lies
+        // near a midpoint the last bits of mag decide.
+        const double gerundet = Sicher(
+            y.h, y.l, fehler_rel * std::fabs(mag.h * skala) + 0x1p-104 * std::fabs(y.h));
+        if (!std::isnan(gerundet)) return MitSeite(x, gerundet);
+        return LorenzGenau(a, b, x, MitSeite(x, y.h + y.l));
     }
     // b|x|^a >= 2^59: (mag - 2^-gesamt) rounded, then scaled (to infinity
     // where it overflows).
     const DD v = Plus(mag, DD{-std::ldexp(1.0, -gesamt), 0.0});
-    return MitSeite(x, std::ldexp(v.h + v.l, gesamt));
+    const double gerundet =
+        Sicher(v.h, v.l, fehler_rel * std::fabs(mag.h) + 0x1p-104 * std::fabs(v.h));
+    if (!std::isnan(gerundet)) return MitSeite(x, std::ldexp(gerundet, gesamt));
+    return LorenzGenau(a, b, x, MitSeite(x, std::ldexp(v.h + v.l, gesamt)));
 }
 
 LorenzParameter LorenzVorbereiten(double a, double b) {
@@ -296,10 +342,26 @@ bool Avx2FmaDa() {
 #endif
 }
 
+bool Avx512Da() {
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && !defined(__EMSCRIPTEN__) && \
+    defined(ZYKLOR_AVX512)
+    __builtin_cpu_init();
+    return Avx2FmaDa() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+           std::getenv("ZYKLOR_OHNE_AVX512") == nullptr;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 bool Avx2Fma() {
     static const bool da = Avx2FmaDa();
+    return da && vektorweg_erlaubt;
+}
+
+bool Avx512() {
+    static const bool da = Avx512Da();
     return da && vektorweg_erlaubt;
 }
 
@@ -318,4 +380,9 @@ double LorenzKetteFma(const LorenzParameter& p, int32_t k, double x) {
 void LorenzFeldAvx2(const LorenzParameter&, int32_t, double*, int32_t) {}
 void LogistischFeldAvx2(double, int32_t, double*, int32_t) {}
 void VanDerPolFeldAvx2(int32_t, double*, int32_t) {}
+#endif
+#ifndef ZYKLOR_AVX512
+// Without the AVX-512 file: never called, as Avx512() is false.
+void LorenzFeldAvx512(const LorenzParameter&, int32_t, double*, int32_t) {}
+void LogistischFeldAvx512(double, int32_t, double*, int32_t) {}
 #endif

@@ -195,22 +195,18 @@ ZYKLOR_KERN_INLINE void Runden(const LorenzParameter& par, __m256d* x, VG<G> yh,
     if constexpr (G > 1) Runden<G - 1>(par, x + 1, yh.rest, yl.rest, gross.rest, schlecht.rest);
 }
 
-// One step of the Lorenz map at G times four points.
-template <int G, bool grosses_a>
-ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, __m256d* x) {
-    VG<G> schlecht;
-    VG<G> e, m, r, tab_h, tab_l;
-    Zerlegen<G>(x, schlecht, e, m, r, tab_h, tab_l);
-    VG<G> frueh;
-    const Paar<VG<G>> t =
-        LorenzLogSchnell<grosses_a>(e, m, r, tab_h, tab_l, Konst(e, par.a256), &frueh);
-    VG<G> nd, skala, vz, eh, el;
-    Skalieren<G>(par, x, frueh, schlecht, nd, skala, vz, eh, el);
-    VG<G> gross;
-    const Paar<VG<G>> y =
-        LorenzExpSchnell(t.h, t.l, nd, eh, el, Konst(e, par.mb), skala, vz, &gross);
-    Runden<G>(par, x, y.h, y.l, gross, schlecht);
+using Vektor = __m256d;
+constexpr int32_t spuren = 4;
+template <int G>
+using Marken = VG<G>;
+ZYKLOR_KERN_INLINE __m256d Laden(const double* p) {
+    return _mm256_load_pd(p);
 }
+ZYKLOR_KERN_INLINE void Speichern(double* p, __m256d v) {
+    _mm256_store_pd(p, v);
+}
+
+#include "lorenz_feld.h"
 
 // The logistic map a x (1 - x) as the long double evaluation gives it:
 // w = (a x)(1 - x) with each of the three operations rounded to 64 bits,
@@ -280,23 +276,6 @@ inline __m256d VanDerPol4(__m256d x, __m256d* gut_aus) {
     return r;
 }
 
-// k steps of every point in groups of G vectors; a last group shorter than
-// G * 4 points is filled up with copies of its first point.
-template <int G, class F>
-void Feld(F schritt, int32_t k, double* werte, int32_t anzahl) {
-    constexpr int32_t gruppe = G * 4;
-    for (int32_t anfang = 0; anfang < anzahl; anfang += gruppe) {
-        const int32_t n = anzahl - anfang < gruppe ? anzahl - anfang : gruppe;
-        alignas(32) double y[gruppe];
-        for (int32_t i = 0; i < gruppe; ++i) y[i] = werte[anfang + (i < n ? i : 0)];
-        __m256d v[G];
-        for (int g = 0; g < G; ++g) v[g] = _mm256_load_pd(y + 4 * g);
-        for (int32_t s = 0; s < k; ++s) schritt(v);
-        for (int g = 0; g < G; ++g) _mm256_store_pd(y + 4 * g, v[g]);
-        for (int32_t i = 0; i < n; ++i) werte[anfang + i] = y[i];
-    }
-}
-
 // The lanes the vector path cannot vouch for, one by one.
 template <class F>
 inline __m256d Nachbessern(__m256d r, __m256d x, __m256d gut, F einzeln) {
@@ -322,18 +301,7 @@ double LorenzKetteFma(const LorenzParameter& p, int32_t k, double x) {
 }
 
 void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl) {
-    if (!p.schnell) {
-        // a or b outside the fast path's range: every value is the slow path's.
-        for (int32_t i = 0; i < anzahl; ++i)
-            for (int32_t s = 0; s < k; ++s) werte[i] = LorenzSkalar(p, werte[i]);
-        return;
-    }
-    if (p.gross)
-        Feld<lorenz_gruppe>([&p](__m256d* x) { LorenzG<lorenz_gruppe, true>(p, x); }, k, werte,
-                            anzahl);
-    else
-        Feld<lorenz_gruppe>([&p](__m256d* x) { LorenzG<lorenz_gruppe, false>(p, x); }, k, werte,
-                            anzahl);
+    LorenzFeldVektor<lorenz_gruppe>(p, k, werte, anzahl);
 }
 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "abbildungen_intern.h"
+#include "maps/bits/bitvergleich.h"
 #include "maps/abbildungen.h"
 #include "maps/bits/punkte.h"
 #include "maps/lorenz.h"
@@ -30,28 +31,12 @@ constexpr double inf = HUGE_VAL;
 constexpr double nan_d = std::numeric_limits<double>::quiet_NaN();
 constexpr double a0 = 0.5138205128, b0 = 1.95;
 
-bool GleicheBits(double p, double q) {
-    return std::memcmp(&p, &q, sizeof p) == 0;
-}
-
-// Position of a double on the line of all doubles, for ulp distances.
-int64_t Ordnung(double d) {
-    int64_t i;
-    std::memcpy(&i, &d, sizeof i);
-    return i < 0 ? std::numeric_limits<int64_t>::min() - i : i;
-}
 
 #ifdef ZYKLOR_MPFR
 // +-(1 - b|x|^a) exactly (2400 bits: |x|^a = 1 + t ln 2 with t down to
 // 2^-1085 for the tiniest a), rounded once to double.
 double Genau(double a, double b, double x) {
-    mpfr_t v, w;
-    mpfr_init2(v, 2400);
-    mpfr_init2(w, 2400);
-    const double r = MpfrGenau(v, w, a, b, x);
-    mpfr_clear(v);
-    mpfr_clear(w);
-    return r;
+    return MpfrGenau2400(a, b, x);
 }
 #endif
 

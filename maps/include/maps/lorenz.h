@@ -16,7 +16,8 @@ struct LorenzParameter {
 LorenzParameter LorenzVorbereiten(double a, double b);
 
 // The slow path: every input, the special ones included, about 100 bits
-// before the one rounding to double.
+// before the one rounding to double, with a rounding test; where that fails
+// (near the map's zero, near midpoints) the exact last resort decides.
 double LorenzLangsam(double a, double b, double x);
 // One value: fast path, else the slow one. Portable C++.
 double LorenzPortabel(const LorenzParameter& p, double x);
@@ -35,7 +36,16 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl);
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl);
 
+// The same with AVX-512, eight points to a vector: the Lorenz and logistic
+// maps (Van der Pol stays with AVX2).
+void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl);
+void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl);
+
 // Whether the processor has AVX2 and FMA (checked once) and the vector
 // paths are allowed; tests turn them off to compare.
 bool Avx2Fma();
 void VektorwegErlauben(bool erlaubt);
+// Whether the processor has AVX-512 F and DQ besides, the vector paths are
+// allowed and the environment variable ZYKLOR_OHNE_AVX512 is unset (checked
+// once; the benchmarks compare with the AVX2 path so).
+bool Avx512();

@@ -1,8 +1,10 @@
 // Prints the bits of the Lorenz map at the points of tests/maps/bits/punkte.h,
 // of f^100 at the graph's samples and of the orbit from the defaults for
-// 10000 steps - once built natively, once with emscripten for node; the two
-// outputs must be the same text. "portabel" turns the vector path off.
+// 10000 steps, then the same for the logistic and Van der Pol maps - once
+// built natively, once with emscripten for node; the two outputs must be the
+// same text. "portabel" turns the vector path off.
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -16,7 +18,54 @@ namespace {
 void Zeile(const char* was, int n, double wert) {
     uint64_t u;
     std::memcpy(&u, &wert, sizeof u);
+    // A NaN's payload is no part of the map's value.
+    if (std::isnan(wert)) u = 0x7ff8000000000000u;
     std::printf("%s %d %016" PRIx64 "\n", was, n, u);
+}
+
+double AusBitsMuster(uint64_t u) {
+    double d;
+    std::memcpy(&d, &u, sizeof d);
+    return d;
+}
+
+// The logistic and Van der Pol maps: points of every kind, orbits of 20000
+// steps over the chaotic range of µ, f^1000 and f^100 side by side at the
+// graph's samples - where the browser's long double is not the x87's.
+void LogistikUndVanDerPol() {
+    uint64_t z = 21;
+    for (int i = 0; i < 20000; ++i) {
+        const bool roh = i % 4 == 3;
+        const double a = roh ? AusBitsMuster(SplitMix(z)) : 4.0 * Gleich01(z);
+        const double x = roh ? AusBitsMuster(SplitMix(z)) : Gleich01(z);
+        Zeile("logistisch", i, LogistischeParabel(a, x));
+        Zeile("vanderpol", i, VanDerPolAbbildung(roh ? x : 1.2 * x - 0.1));
+    }
+    for (int bahn = 0; bahn < 12; ++bahn) {
+        const double a = bahn == 0 ? 4.0 : 3.57 + 0.43 * Gleich01(z);
+        double x = Gleich01(z);
+        for (int n = 1; n <= 20000; ++n) {
+            x = LogistischeParabel(a, x);
+            Zeile("logistisch_orbit", n, x);
+        }
+    }
+    for (int bahn = 0; bahn < 4; ++bahn) {
+        double x = Gleich01(z);
+        for (int n = 1; n <= 20000; ++n) {
+            x = VanDerPolAbbildung(x);
+            Zeile("vanderpol_orbit", n, x);
+        }
+    }
+    for (double a : {4.0, 3.83, 3.7}) {
+        std::vector<double> y(601);
+        for (int i = 0; i < 601; ++i) y[i] = i / 600.0;
+        IterierteFktFeld(2, a, 0.0, 1000, y.data(), 601);
+        for (int i = 0; i < 601; ++i) Zeile("logistisch_graph", i, y[i]);
+    }
+    std::vector<double> y(601);
+    for (int i = 0; i < 601; ++i) y[i] = i / 600.0;
+    IterierteFktFeld(3, 0.0, 0.0, 100, y.data(), 601);
+    for (int i = 0; i < 601; ++i) Zeile("vanderpol_graph", i, y[i]);
 }
 
 }  // namespace
@@ -37,5 +86,6 @@ int main(int argc, char** argv) {
         x = LorenzAbbildung(a, b, x);
         Zeile("orbit", n, x);
     }
+    LogistikUndVanDerPol();
     return 0;
 }

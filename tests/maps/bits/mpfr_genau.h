@@ -18,3 +18,15 @@ inline double MpfrGenau(mpfr_t v, mpfr_t w, double a, double b, double x) {
     const double r = mpfr_get_d(v, MPFR_RNDN);
     return r == 0 ? 0.0 : r;
 }
+
+// The same at 2400 bits, its own variables: |x|^a = 1 + t ln 2 with t down
+// to 2^-1085 for the tiniest a, and the cancellation near the map's zero.
+inline double MpfrGenau2400(double a, double b, double x) {
+    mpfr_t v, w;
+    mpfr_init2(v, 2400);
+    mpfr_init2(w, 2400);
+    const double r = MpfrGenau(v, w, a, b, x);
+    mpfr_clear(v);
+    mpfr_clear(w);
+    return r;
+}

@@ -1,0 +1,235 @@
+// The Lorenz and logistic maps side by side with AVX-512 (F and DQ), eight
+// points to a vector; chosen at run time (Avx512) and built with -mavx512f
+// -mavx512dq -mfma for this file alone. As in maps/lorenz_avx2.cpp, every
+// name here has internal linkage but the entry points of maps/lorenz.h, and
+// the arithmetic is that of maps/lorenz_kern.h: the same bits as the
+// portable path, lane by lane. The lanes' choices are mask registers.
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "maps/abbildungen.h"
+#include "maps/lorenz.h"
+
+#define ZYKLOR_KERN_INLINE inline __attribute__((always_inline))
+
+namespace {
+
+#include "lorenz_bits.h"
+#include "lorenz_tafeln.h"
+
+// G vectors of eight, one chain each, for the processor to overlap.
+template <int G>
+struct VG {
+    __m512d erster;
+    VG<G - 1> rest;
+};
+template <>
+struct VG<1> {
+    __m512d erster;
+};
+// The lanes for the slow path, a mask per vector.
+template <int G>
+struct MG {
+    __mmask8 erster;
+    MG<G - 1> rest;
+};
+template <>
+struct MG<1> {
+    __mmask8 erster;
+};
+
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> operator+(VG<G> a, VG<G> b) {
+    a.erster = _mm512_add_pd(a.erster, b.erster);
+    if constexpr (G > 1) a.rest = a.rest + b.rest;
+    return a;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> operator-(VG<G> a, VG<G> b) {
+    a.erster = _mm512_sub_pd(a.erster, b.erster);
+    if constexpr (G > 1) a.rest = a.rest - b.rest;
+    return a;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> operator*(VG<G> a, VG<G> b) {
+    a.erster = _mm512_mul_pd(a.erster, b.erster);
+    if constexpr (G > 1) a.rest = a.rest * b.rest;
+    return a;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> Konst(VG<G> a, double c) {
+    a.erster = _mm512_set1_pd(c);
+    if constexpr (G > 1) a.rest = Konst(a.rest, c);
+    return a;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> MalMinusEins(VG<G> m, VG<G> r) {
+    m.erster = _mm512_fmsub_pd(m.erster, r.erster, _mm512_set1_pd(1.0));
+    if constexpr (G > 1) m.rest = MalMinusEins(m.rest, r.rest);
+    return m;
+}
+template <int G>
+ZYKLOR_KERN_INLINE VG<G> Fehler(VG<G> a, VG<G> b, VG<G> p) {
+    a.erster = _mm512_fmsub_pd(a.erster, b.erster, p.erster);
+    if constexpr (G > 1) a.rest = Fehler(a.rest, b.rest, p.rest);
+    return a;
+}
+
+#include "lorenz_kern.h"
+
+constexpr double magie = 0x1.8p52;  // adding it rounds to an integer
+constexpr int lorenz_gruppe = 2;
+
+ZYKLOR_KERN_INLINE __m512i Ganz(int64_t v) {
+    return _mm512_set1_epi64(v);
+}
+
+// The bits of x taken apart and the logarithm's tables looked up; schlecht
+// marks zeros, denormals, inf and NaN.
+template <int G>
+ZYKLOR_KERN_INLINE void Zerlegen(const __m512d* x, MG<G>& schlecht, VG<G>& e, VG<G>& m, VG<G>& r,
+                                 VG<G>& tab_h, VG<G>& tab_l) {
+    const __m512i u = _mm512_and_si512(_mm512_castpd_si512(*x), Ganz(0x7fffffffffffffff));
+    const __m512i ex = _mm512_srli_epi64(u, 52);
+    schlecht.erster = static_cast<__mmask8>(_mm512_cmpeq_epi64_mask(ex, _mm512_setzero_si512()) |
+                                            _mm512_cmpeq_epi64_mask(ex, Ganz(0x7ff)));
+    const __m512i mantisse = _mm512_and_si512(u, Ganz(0x000fffffffffffff));
+    const __m512i i = _mm512_srli_epi64(_mm512_add_epi64(mantisse, Ganz(int64_t{1} << 43)), 44);
+    m.erster = _mm512_castsi512_pd(_mm512_or_si512(mantisse, Ganz(0x3ff0000000000000)));
+    // The exponent as a double: 2^52 + ex, less 2^52 + 1023.
+    e.erster = _mm512_sub_pd(_mm512_castsi512_pd(_mm512_or_si512(ex, Ganz(0x4330000000000000))),
+                             _mm512_set1_pd(0x1p52 + 1023.0));
+    const __m512i i2 = _mm512_add_epi64(i, i);
+    r.erster = _mm512_i64gather_pd(i, lorenz_r, 8);
+    tab_h.erster = _mm512_i64gather_pd(i2, &lorenz_log2[0][0], 8);
+    tab_l.erster = _mm512_i64gather_pd(i2, &lorenz_log2[0][1], 8);
+    if constexpr (G > 1)
+        Zerlegen<G - 1>(x + 1, schlecht.rest, e.rest, m.rest, r.rest, tab_h.rest, tab_l.rest);
+}
+
+// From 256 t roughly (frueh): N, the scale 2^(N div 256 + eb), the side of x
+// and the exponent part's table entries; lanes out of range go slow.
+template <int G>
+ZYKLOR_KERN_INLINE void Skalieren(const LorenzParameter& par, const __m512d* x, VG<G> frueh,
+                                  MG<G>& schlecht, VG<G>& nd, VG<G>& skala, VG<G>& vz, VG<G>& eh,
+                                  VG<G>& el) {
+    const __mmask8 zu_gross = _mm512_cmp_pd_mask(_mm512_abs_pd(frueh.erster),
+                                                 _mm512_set1_pd(1100.0 * 256.0), _CMP_NLT_UQ);
+    const __m512d k = _mm512_add_pd(frueh.erster, _mm512_set1_pd(magie));
+    const __m512i n =
+        _mm512_sub_epi64(_mm512_castpd_si512(k), _mm512_castpd_si512(_mm512_set1_pd(magie)));
+    nd.erster = _mm512_sub_pd(k, _mm512_set1_pd(magie));
+    // Biased exponent of 2^(N div 256 + eb); N + 2^28 > 0 where it counts.
+    const __m512i biased = _mm512_add_epi64(
+        _mm512_srli_epi64(_mm512_add_epi64(n, Ganz(int64_t{1} << 28)), 8),
+        Ganz(int64_t{par.eb} + 1023 - (int64_t{1} << 20)));
+    schlecht.erster = static_cast<__mmask8>(schlecht.erster | zu_gross |
+                                            _mm512_cmpgt_epi64_mask(Ganz(1023 - 960), biased) |
+                                            _mm512_cmpgt_epi64_mask(biased, Ganz(1023 + 960)));
+    const __m512i biased_sicher =
+        _mm512_maskz_and_epi64(static_cast<__mmask8>(~schlecht.erster), biased, Ganz(0x7ff));
+    skala.erster = _mm512_castsi512_pd(_mm512_slli_epi64(biased_sicher, 52));
+    const __m512i j2 = _mm512_slli_epi64(_mm512_and_si512(n, Ganz(255)), 1);
+    vz.erster = _mm512_castsi512_pd(_mm512_or_si512(
+        _mm512_castpd_si512(_mm512_set1_pd(1.0)),
+        _mm512_and_si512(_mm512_castpd_si512(*x), Ganz(static_cast<int64_t>(0x8000000000000000u)))));
+    eh.erster = _mm512_i64gather_pd(j2, &lorenz_exp2[0][0], 8);
+    el.erster = _mm512_i64gather_pd(j2, &lorenz_exp2[0][1], 8);
+    if constexpr (G > 1)
+        Skalieren<G - 1>(par, x + 1, frueh.rest, schlecht.rest, nd.rest, skala.rest, vz.rest,
+                         eh.rest, el.rest);
+}
+
+// The rounding test; the lanes that fail it and the marked ones take the
+// slow path's value.
+template <int G>
+ZYKLOR_KERN_INLINE void Runden(const LorenzParameter& par, __m512d* x, VG<G> yh, VG<G> yl,
+                               VG<G> gross, MG<G> schlecht) {
+    const __m512d d =
+        _mm512_add_pd(_mm512_mul_pd(_mm512_set1_pd(par.eps), _mm512_abs_pd(gross.erster)),
+                      _mm512_mul_pd(_mm512_set1_pd(0x1p-104), _mm512_abs_pd(yh.erster)));
+    const __m512d r1 = _mm512_add_pd(yh.erster, _mm512_sub_pd(yl.erster, d));
+    const __m512d r2 = _mm512_add_pd(yh.erster, _mm512_add_pd(yl.erster, d));
+    const __mmask8 gut = static_cast<__mmask8>(
+        static_cast<__mmask8>(~schlecht.erster) & _mm512_cmp_pd_mask(r1, r2, _CMP_EQ_OQ) &
+        _mm512_cmp_pd_mask(r1, _mm512_setzero_pd(), _CMP_NEQ_UQ));
+    if (gut != 0xff) {
+        alignas(64) double aus[8], ein[8];
+        _mm512_store_pd(aus, r1);
+        _mm512_store_pd(ein, *x);
+        for (int l = 0; l < 8; ++l)
+            if (!(gut >> l & 1)) aus[l] = LorenzLangsam(par.a, par.b, ein[l]);
+        *x = _mm512_load_pd(aus);
+    } else {
+        *x = r1;
+    }
+    if constexpr (G > 1) Runden<G - 1>(par, x + 1, yh.rest, yl.rest, gross.rest, schlecht.rest);
+}
+
+using Vektor = __m512d;
+constexpr int32_t spuren = 8;
+template <int G>
+using Marken = MG<G>;
+ZYKLOR_KERN_INLINE __m512d Laden(const double* p) {
+    return _mm512_load_pd(p);
+}
+ZYKLOR_KERN_INLINE void Speichern(double* p, __m512d v) {
+    _mm512_store_pd(p, v);
+}
+
+#include "lorenz_feld.h"
+
+// The logistic map as the long double evaluation gives it, as in
+// maps/lorenz_avx2.cpp (Logistisch4): the exact a x (1 - x) to about 2^-100;
+// where every number within 2^-62 of it rounds to the same double, that is
+// the extended evaluation's double; other lanes are left to it.
+ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) {
+    const __m512d eins = _mm512_set1_pd(1.0);
+    const __m512d ph = _mm512_mul_pd(a, x);
+    const __m512d pl = _mm512_fmsub_pd(a, x, ph);
+    const __m512d sh = _mm512_sub_pd(eins, x);
+    const __m512d sl = _mm512_sub_pd(_mm512_sub_pd(eins, sh), x);
+    const __m512d h = _mm512_mul_pd(ph, sh);
+    const __m512d l = _mm512_fmsub_pd(ph, sh, h);
+    const __m512d vl = _mm512_fmadd_pd(ph, sl, _mm512_fmadd_pd(pl, sh, l));
+    const __m512d r = _mm512_add_pd(h, vl);
+    const __m512d rp = _mm512_add_pd(h, _mm512_fmadd_pd(h, _mm512_set1_pd(0x1p-62), vl));
+    const __m512d rm = _mm512_add_pd(h, _mm512_fnmadd_pd(h, _mm512_set1_pd(0x1p-62), vl));
+    const __m512d betrag = _mm512_abs_pd(r);
+    const __mmask8 im_bereich = static_cast<__mmask8>(
+        _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p-960), _CMP_GE_OQ) &
+        _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p960), _CMP_LE_OQ));
+    const __mmask8 x_klein = _mm512_cmp_pd_mask(_mm512_abs_pd(x), _mm512_set1_pd(2.0), _CMP_LT_OQ);
+    *gut_aus = static_cast<__mmask8>(_mm512_cmp_pd_mask(rp, rm, _CMP_EQ_OQ) & im_bereich & x_klein);
+    return r;
+}
+
+}  // namespace
+
+void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl) {
+    LorenzFeldVektor<lorenz_gruppe>(p, k, werte, anzahl);
+}
+
+void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
+    const __m512d av = _mm512_set1_pd(a);
+    Feld<4>(
+        [av, a](__m512d* x) {
+            for (int g = 0; g < 4; ++g) {
+                __mmask8 gut;
+                const __m512d r = Logistisch8(av, x[g], &gut);
+                if (gut == 0xff) {
+                    x[g] = r;
+                    continue;
+                }
+                alignas(64) double aus[8], ein[8];
+                _mm512_store_pd(aus, r);
+                _mm512_store_pd(ein, x[g]);
+                for (int l = 0; l < 8; ++l)
+                    if (!(gut >> l & 1)) aus[l] = LogistischeParabel(a, ein[l]);
+                x[g] = _mm512_load_pd(aus);
+            }
+        },
+        k, werte, anzahl);
+}

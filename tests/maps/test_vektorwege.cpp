@@ -1,0 +1,125 @@
+// Every vector path this machine has (AVX2, AVX-512) against the portable
+// path bit for bit, called directly: the table of points, the hard classes,
+// the special inputs and orbits; the logistic map against its extended
+// evaluation one by one.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "abbildungen_intern.h"
+#include "maps/bits/bitvergleich.h"
+#include "maps/bits/punkte.h"
+#include "maps/bits/schwere_punkte.h"
+#include "maps/abbildungen.h"
+#include "maps/lorenz.h"
+
+namespace {
+
+
+using LorenzFeldWeg = void (*)(const LorenzParameter&, int32_t, double*, int32_t);
+using LogistikFeldWeg = void (*)(double, int32_t, double*, int32_t);
+
+struct Weg {
+    const char* name;
+    bool da;
+    LorenzFeldWeg lorenz;
+    LogistikFeldWeg logistik;
+};
+
+std::vector<Weg> Wege() {
+    return {{"AVX2", Avx2Fma(), LorenzFeldAvx2, LogistischFeldAvx2},
+            {"AVX-512", Avx512(), LorenzFeldAvx512, LogistischFeldAvx512}};
+}
+
+// Points grouped by their parameters: the table, the hard classes, and
+// special x at the defaults.
+std::vector<std::vector<LorenzPunkt>> Gruppen() {
+    std::vector<std::vector<LorenzPunkt>> g;
+    const std::vector<LorenzPunkt> tafel = LorenzPunkte(600, 5);
+    for (size_t anfang = 0; anfang < tafel.size(); anfang += 37) {
+        // 37 x of other points at the parameters of the first.
+        std::vector<LorenzPunkt> gruppe;
+        for (size_t i = anfang; i < anfang + 37 && i < tafel.size(); ++i)
+            gruppe.push_back({tafel[anfang].a, tafel[anfang].b, tafel[i].x});
+        g.push_back(gruppe);
+    }
+    for (int klasse = 0; klasse < anzahl_klassen; ++klasse) {
+        const std::vector<LorenzPunkt> hart = SchwerePunkte(klasse, 200, 3);
+        // Each hard point with its own parameters, in groups of 19 copies.
+        for (const LorenzPunkt& p : hart) g.push_back(std::vector<LorenzPunkt>(19, p));
+    }
+    std::vector<LorenzPunkt> sonder;
+    for (double x : {0.0, -0.0, HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(),
+                     4.9e-324, -1e-310, DBL_MAX, 1.0, -1.0, 0.1, -0.1})
+        sonder.push_back({0.5138205128, 1.95, x});
+    g.push_back(sonder);
+    return g;
+}
+
+TEST(Vektorwege, LorenzWiePortabel) {
+    int geprueft = 0;
+    for (const Weg& weg : Wege()) {
+        if (!weg.da) continue;
+        ++geprueft;
+        for (const std::vector<LorenzPunkt>& gruppe : Gruppen()) {
+            const LorenzParameter par = LorenzVorbereiten(gruppe[0].a, gruppe[0].b);
+            for (int32_t k : {1, 3}) {
+                std::vector<double> y;
+                for (const LorenzPunkt& p : gruppe) y.push_back(p.x);
+                weg.lorenz(par, k, y.data(), static_cast<int32_t>(y.size()));
+                for (size_t i = 0; i < y.size(); ++i) {
+                    const double soll = LorenzKettePortabel(par, k, gruppe[i].x);
+                    ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
+                        << weg.name << std::hexfloat << ": a " << par.a << " b " << par.b << " x "
+                        << gruppe[i].x << " k " << k << ": " << y[i] << " != " << soll;
+                }
+            }
+        }
+        // Orbits side by side from the defaults, 20000 steps.
+        const LorenzParameter par = LorenzVorbereiten(0.5138205128, 1.95);
+        std::vector<double> y(24);
+        for (size_t i = 0; i < y.size(); ++i) y[i] = -0.95 + 0.08 * static_cast<double>(i);
+        const std::vector<double> x = y;
+        weg.lorenz(par, 20000, y.data(), static_cast<int32_t>(y.size()));
+        for (size_t i = 0; i < y.size(); ++i)
+            EXPECT_TRUE(GleicheBitsOderNan(y[i], LorenzKettePortabel(par, 20000, x[i])))
+                << weg.name << " orbit from " << x[i];
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
+}
+
+TEST(Vektorwege, LogistikWieEinzeln) {
+    std::vector<double> x;
+    uint64_t z = 17;
+    for (int i = 0; i < 2000; ++i) x.push_back(Gleich01(z));
+    for (double v : {0.0, -0.0, 1.0, 0.5, 1e-300, -1e-300, 4.9e-324, 2.0, -3.0, 1e300, DBL_MAX,
+                     HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), 0x1p-12,
+                     1.0 - 0x1p-53, 0x1p61})
+        x.push_back(v);
+    for (int i = 0; i < 500; ++i) x.push_back(ZufallsX(z));
+    int geprueft = 0;
+    for (const Weg& weg : Wege()) {
+        if (!weg.da) continue;
+        ++geprueft;
+        for (double a : {4.0, 3.7, 3.83, 2.5, -2.0, 1e-300, 1e300, 4.5}) {
+            for (int32_t k : {1, 2, 1000}) {
+                std::vector<double> y = x;
+                weg.logistik(a, k, y.data(), static_cast<int32_t>(y.size()));
+                for (size_t i = 0; i < y.size(); ++i) {
+                    double soll = x[i];
+                    for (int32_t s = 0; s < k; ++s) soll = LogistischWert(a, soll);
+                    ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
+                        << weg.name << std::hexfloat << ": a " << a << " k " << k << " x " << x[i];
+                }
+            }
+        }
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
+}
+
+}  // namespace
