@@ -164,7 +164,7 @@ int16_t EndbildOeffnen() {
 
 void OrbitsZeichnen() {
     Einstellungen& e = einstellungen;
-    werte_lauf(e.darst_nr, ZweiOrbits());
+    werte_lauf(e.darst_nr, ZweiOrbits(), e.iter);
     Vorbereiten();
     bool offen = false;
     Folge folge = Schritte(offen);

@@ -161,7 +161,7 @@ Folge Schritte() {
 
 void TreppeZeichnen() {
     Einstellungen& e = einstellungen;
-    werte_lauf(e.darst_nr, false);
+    werte_lauf(e.darst_nr, false, e.iter);
     Beschriftungen();
     e.fehler = WinkelhalbierendeUndFunktionZeic();
     if (e.fehler == ergebnis_grafikfehler) return;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -370,6 +371,36 @@ Entwurf* entwurf_anlegen(const std::string& pfad) {
 
 FILE* entwurf_datei(Entwurf* entwurf) {
     return entwurf->datei;
+}
+
+namespace {
+bool platz_pruefen = true;
+}
+
+void datei_platzpruefung_setzen(bool an) {
+    platz_pruefen = an;
+}
+
+// What is written already counts as used: the file system's free bytes are
+// what is left for the rest.
+bool entwurf_passt(Entwurf* entwurf, uint64_t bytes, uint64_t* frei) {
+    if (!platz_pruefen || !entwurf || !entwurf->datei) return true;
+    const int fd = fileno(entwurf->datei);
+    struct stat art;
+    struct statvfs info;
+    if (fd < 0 || fstat(fd, &art) != 0 || !S_ISREG(art.st_mode) || fstatvfs(fd, &info) != 0)
+        return true;  // a pipe or a terminal: no disk to fill
+    *frei = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+    return bytes <= *frei;
+}
+
+void platz_fehlt_melden(const Entwurf* entwurf, const char* option, uint64_t bytes, int64_t schritte,
+                        uint64_t frei) {
+    std::fprintf(stderr,
+                 "zyklor: %s %s needs about %.1f MB for the run's %lld steps, but its file system "
+                 "has %.1f MB free (--no-space-check runs it anyway)\n",
+                 option, datei_anzeigename(entwurf->name).c_str(), static_cast<double>(bytes) / 1e6,
+                 static_cast<long long>(schritte), static_cast<double>(frei) / 1e6);
 }
 
 namespace {

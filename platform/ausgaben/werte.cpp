@@ -46,11 +46,32 @@ void werte_verwerfen() {
     datei = nullptr;
 }
 
-void werte_lauf(int darstellung, bool mit_zweitem_orbit) {
+// A line at the rate the table is written: a value of the iteration takes
+// its 17 digits, a point and often a sign or an exponent.
+constexpr uint64_t zeichen_je_wert = 20;
+
+uint64_t Stellen(int64_t zahl) {
+    uint64_t stellen = 1;
+    for (; zahl >= 10; zahl /= 10) ++stellen;
+    return stellen;
+}
+
+void werte_lauf(int darstellung, bool mit_zweitem_orbit, int64_t schritte) {
     if (!datei) return;
     ++lauf;
     modus = darstellung;
     zwei_orbits = mit_zweitem_orbit;
+    if (schritte < 0 || fehler) return;
+    // Run, mode and n with their commas and the line end, and a value (a
+    // second orbit's too): rather too little than a run refused that fits.
+    const uint64_t werte_je_zeile = mit_zweitem_orbit ? 2 : 1;
+    const uint64_t zeile = Stellen(lauf) + Stellen(darstellung) + Stellen(schritte) + 6 +
+                           werte_je_zeile * zeichen_je_wert;
+    const uint64_t bytes = (static_cast<uint64_t>(schritte) + 1) * zeile;
+    uint64_t frei = 0;
+    if (entwurf_passt(entwurf, bytes, &frei)) return;
+    platz_fehlt_melden(entwurf, "--values", bytes, schritte, frei);
+    fehler = werte_passt_nicht;
 }
 
 // Full double precision: the numbers read back exactly.

@@ -53,7 +53,8 @@ uint64_t schrittgrenze = 0;
 
 void StroemePruefen() {
     const HeadlessOptionen& o = zustand.optionen;
-    if (const int grund = werte_fehler()) Abbrechen(o.werte, grund);
+    // A table that would not fit has said so already.
+    if (const int grund = werte_fehler()) Abbrechen(grund == werte_passt_nicht ? "" : o.werte, grund);
     if (const int grund = gif_fehler()) Abbrechen(o.gif, grund);
     std::string pfad;
     if (const int grund = ton_ausgaben_fehler(&pfad)) Abbrechen(pfad, grund);

@@ -80,7 +80,8 @@ const char hilfe[] =
     "                    a, b, width, height, each optional (defaults: man zyklor)\n"
     "  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
     "                    param,lyapunov\n"
-    "  --no-space-check  run even when --wav does not fit its disk at the script's length\n"
+    "  --no-space-check  run even when --wav does not fit its disk at the script's length,\n"
+    "                    or --values at a run's number of steps\n"
     "Each output is written whole or not at all; FILE - is standard output, and so\n"
     "are /dev/stdout and /dev/fd/N (written as they stand, >> appends). A link is\n"
     "followed, never replaced; a write-protected file is refused. Every output is\n"
@@ -496,6 +497,7 @@ int plat_start(int argc, char** argv) {
     Befehlszeile bz;
     const int status = Lesen(argc, argv, &bz);
     if (status != weiter) return status;
+    datei_platzpruefung_setzen(!bz.platz_egal);
     signale_einrichten();  // before the window: SDL then keeps its own handlers out
     kon_zuruecksetzen();
     gr_zuruecksetzen();

@@ -114,7 +114,19 @@ const Fall faelle[] = {
     {"VollePlatte_" #option, "echo OLD > m/x",                                                \
      "$Z --headless --keys '" keys "' --" #option " m/x", 1, "cannot write m/x: No space left", \
      "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1", 5, true}
-    VOLL(values, "i2147483647\\rlc"), VOLL(wav, "ti2147483647\\rlc"),
+    VOLL(wav, "ti2147483647\\rlc"),
+    // A run's values are known by its steps: refused as it begins, the
+    // check off: written until the disk is full.
+    {"WerteDesLaufsPassenNicht", "echo OLD > m/x",
+     "$Z --headless --keys 'i2147483647\\rlc' --values m/x", 1,
+     "--values m/x needs about 81604.4 MB for the run's 2147483647 steps, but its file system has",
+     "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1", 2, true},
+    {"WerteDesLaufsPassen", "", "$Z --headless --keys 'i20000\\rlc' --values m/x", 0, "",
+     "test $(wc -l < m/x) = 20002", 10, true},
+    {"VollePlatte_values", "echo OLD > m/x",
+     "$Z --headless --keys 'i2147483647\\rlc' --values m/x --no-space-check", 1,
+     "cannot write m/x: No space left", "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1",
+     5, true},
     VOLL(gif, "ti2147483647\\rlc"),
     {"VollePlatte_sound_log", "echo OLD > m/x",
      "$Z --headless --keys 'ti2147483647\\rlc' --sound-log m/x", 1,

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,14 @@ struct Entwurf;
 // nullptr when the temporary file cannot be made.
 Entwurf* entwurf_anlegen(const std::string& pfad);
 FILE* entwurf_datei(Entwurf* entwurf);
+// Before a run that will write about bytes more: false when the file
+// system the output lands on has less free (*frei says how much); true for
+// a pipe or a terminal, and when the check is off (--no-space-check).
+bool entwurf_passt(Entwurf* entwurf, uint64_t bytes, uint64_t* frei);
+void datei_platzpruefung_setzen(bool an);
+// The one line that says an output of option will not fit.
+void platz_fehlt_melden(const Entwurf* entwurf, const char* option, uint64_t bytes, int64_t schritte,
+                        uint64_t frei);
 // Closes the temporary file and renames it over the target. Frees entwurf.
 bool entwurf_abschliessen(Entwurf* entwurf);
 // Removes the temporary file. Frees entwurf.

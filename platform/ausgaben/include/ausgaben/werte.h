@@ -13,11 +13,15 @@ bool werte_oeffnen(const std::string& pfad);
 bool werte_schliessen();
 // Removes the table unfinished (the machine did not start).
 void werte_verwerfen();
-// The errno of the first write that failed while the table is open, else 0.
+// The errno of the first write that failed while the table is open, else 0;
+// werte_passt_nicht when a run would not fit (said already).
 int werte_fehler();
+constexpr int werte_passt_nicht = -1;
 // A run of display mode darstellung begins (the table's "mode"); with a
-// second orbit its steps fill x2_n.
-void werte_lauf(int darstellung, bool mit_zweitem_orbit);
+// second orbit its steps fill x2_n. Its schritte steps must fit the table's
+// file system at the rate it is written (unless --no-space-check): when they
+// will not, it says so and werte_fehler gives werte_passt_nicht.
+void werte_lauf(int darstellung, bool mit_zweitem_orbit, int64_t schritte);
 // A cobweb step: x_n and the shown function of it (f or f^k).
 void werte_treppe(int32_t n, double x, double fx);
 // An orbit step: x_n, and in a run with a second orbit that one's x2_n.
