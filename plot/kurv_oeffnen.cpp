@@ -6,6 +6,7 @@
 #include "konsole/konsole.h"
 #include "kurv_intern.h"
 #include "plot/kurv.h"
+#include "texte/texte.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ void ObereMarke(char (&kette)[kette_groesse], double wert, int16_t stellenzahl) 
 
 int16_t Grafikfehler(int errorcode) {
     const char* meldung = gr_grapherrormsg(errorcode);
-    kon_printf("\nGrafikfehler in 'kurv_plot_3()': ");
+    kon_printf("%s", Texte().grafikfehler);
     kon_printf("%s\n", meldung != nullptr ? meldung : "");
-    kon_printf("---  Gib Taste!  ---");
+    kon_printf("%s", Texte().grafik_taste);
     kon_getch();
     return ergebnis_grafikfehler;
 }
