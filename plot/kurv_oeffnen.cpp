@@ -29,10 +29,13 @@ void ObereMarke(char (&kette)[kette_groesse], double wert, int16_t stellenzahl) 
 }
 
 int16_t Grafikfehler(int errorcode) {
+    const Textsatz& t = Texte();
     const char* meldung = gr_grapherrormsg(errorcode);
-    kon_printf("%s", Texte().grafikfehler);
+    if (errorcode == gr_keine_grafik && t.keine_grafikkarte) meldung = t.keine_grafikkarte;
+    if (errorcode == gr_schrift_fehlt && t.schrift_fehlt) meldung = t.schrift_fehlt;
+    kon_printf("%s", t.grafikfehler);
     kon_printf("%s\n", meldung != nullptr ? meldung : "");
-    kon_printf("%s", Texte().grafik_taste);
+    kon_printf("%s", t.grafik_taste);
     kon_getch();
     return ergebnis_grafikfehler;
 }

@@ -63,6 +63,8 @@ const Textsatz texte_deutsch = {
     "--- Gib Taste! ---",
     "\nGrafikfehler in 'kurv_plot_3()': ",
     "---  Gib Taste!  ---",
+    nullptr,
+    nullptr,
 
     "     --->     Thank you for using Zyklor",
 

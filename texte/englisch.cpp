@@ -53,12 +53,14 @@ const Textsatz texte_englisch = {
         {"2  -  f^k(x_n) as a function of x_n", "f^k(x_n) as a function of x_n", ""},
         {"3  -  x_n as a function of n (one orbit, points)", "x_n as a function of n",
          "(one orbit, points)"},
-        {"4  -  x_n as a function of n (one orbit, polygon)", "x_n as a function of n",
-         "(one orbit, polygon)"},
+        {"4  -  x_n as a function of n (one orbit, polygon line)", "x_n as a function of n",
+         "(one orbit, polygon line)"},
         {"5  -  x_n as a function of n (two orbits, points)", "x_n as a function of n",
          "(two orbits, points)"},
-        {"6  -  x_n as a function of n (two orbits, polygons)", "x_n as a function of n",
-         "(two orbits, polygons)"},
+        // As long as the German entry, which fills the line: the console
+        // wraps it, and the rows below stay where they are.
+        {"6  -  x_n as a function of n (two orbits, polygon lines)", "x_n as a function of n",
+         "(two orbits, polygon lines)"},
     },
 
     "Done!",
@@ -67,6 +69,8 @@ const Textsatz texte_englisch = {
     "--- press key! ---",
     "\nGraphics error in 'kurv_plot_3()': ",
     "---  press key!  ---",
+    "No graphics adapter found",
+    "Font file not found",
 
     "     --->     Thank you for using Zyklor",
 

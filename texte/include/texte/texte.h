@@ -71,6 +71,10 @@ struct Textsatz {
     const char* gib_taste;        // the message box's second line
     const char* grafikfehler;     // the text screen's line before the library's message
     const char* grafik_taste;     // and after it
+    // The graphics library's messages for no adapter and a missing font, in
+    // place of its own (German) ones; nullptr: the library's own.
+    const char* keine_grafikkarte;
+    const char* schrift_fehlt;
 
     const char* abschied;
 
