@@ -2,29 +2,28 @@
 #include <cstdio>
 
 #include "einstellungen/darstellungen.h"
-#include "konsole/cp437.h"
 #include "konsole/konsole.h"
 #include "menue_intern.h"
+#include "texte/texte.h"
 
 namespace {
 
 const char* const einzug = "                        ";
-const char* const eingabe_zeile = "Eingabe:     " CP437_STRICH CP437_STRICH CP437_STRICH ">       ";
 
 void TextSetzen(char (&ziel)[textlaenge], const char* text) {
     std::snprintf(ziel, sizeof ziel, "%s", text);
 }
 
 void MapListeZeigen() {
-    kon_printf("\n\nAuswahl der verwendeten Abbildung:\n");
+    kon_printf("%s", Texte().map_kopf);
     for (int16_t nr = 1; nr <= map_anzahl; ++nr) kon_printf("%s%s\n", einzug, MapKatalog(nr)->auswahl);
-    kon_printf("%s", eingabe_zeile);
+    kon_printf("%s", Texte().eingabe);
 }
 
 void DarstListeZeigen() {
-    kon_printf("\n\nDarstellungsmodi:       %s\n", DarstKatalog(1)->auswahl);
+    kon_printf(Texte().darst_kopf, DarstKatalog(1)->auswahl);
     for (int16_t nr = 2; nr <= darst_anzahl; ++nr) kon_printf("%s%s\n", einzug, DarstKatalog(nr)->auswahl);
-    kon_printf("%s", eingabe_zeile);
+    kon_printf("%s", Texte().eingabe);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #endif
 #include "maschine/backend.h"
 #include "start/start.h"
+#include "texte/texte.h"
 
 int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     static const FeigenbaumLauf feigenbaum = {FeigenbaumPruefen, FeigenbaumHeadless};
     plat_feigenbaum_setzen(&feigenbaum);
 #endif
+    plat_sprachwahl_setzen(SpracheWaehlen);
     int status = plat_start(argc, argv);
     if (status >= 0) return status;
     plat_einstellungen_geber_setzen(EinstellungenAlsTasten);

@@ -2,41 +2,39 @@
 #include "app/menue.h"
 
 #include "einstellungen/darstellungen.h"
-#include "konsole/cp437.h"
 #include "konsole/konsole.h"
 #include "lautsprecher/lautsprecher.h"
 #include "menue_intern.h"
 #include "runs/laeufe.h"
+#include "texte/texte.h"
 
 namespace {
-
-#define NEUER_WERT "\n\nNeuer Wert:             "
 
 // The keys that ask for a new value: the prompt and the setting it reads,
 // a real or a long. Where the map or the mode names the value otherwise,
 // the other prompt (when anders holds for the setting nach).
 struct WertFrage {
     unsigned char taste;
-    const char* aufforderung;
+    const char* Textsatz::*aufforderung;
     datentyp Einstellungen::*real;
     long_t Einstellungen::*ganz;
-    const char* sonst;
+    const char* Textsatz::*sonst;
     int_t Einstellungen::*nach;
     bool (*anders)(int);
 };
 constexpr WertFrage wert_fragen[] = {
-    {'a', NEUER_WERT "a = ", &Einstellungen::a, nullptr, NEUER_WERT CP437_MY " = ",
+    {'a', &Textsatz::frage_a, &Einstellungen::a, nullptr, &Textsatz::frage_my,
      &Einstellungen::map_nr, ParameterMy},
-    {'b', NEUER_WERT "b = ", &Einstellungen::b, nullptr, nullptr, nullptr, nullptr},
-    {'s', NEUER_WERT "Startwert = ", &Einstellungen::xstart, nullptr, NEUER_WERT "Startwert 1 = ",
+    {'b', &Textsatz::frage_b, &Einstellungen::b, nullptr, nullptr, nullptr, nullptr},
+    {'s', &Textsatz::frage_start, &Einstellungen::xstart, nullptr, &Textsatz::frage_start_1,
      &Einstellungen::darst_nr, ZweiOrbits},
-    {'S', NEUER_WERT "Startwert 2 = ", &Einstellungen::xstart2, nullptr, nullptr, nullptr, nullptr},
-    {'x', NEUER_WERT "x_min = ", &Einstellungen::xmin, nullptr, nullptr, nullptr, nullptr},
-    {'X', NEUER_WERT "x_max = ", &Einstellungen::xmax, nullptr, nullptr, nullptr, nullptr},
-    {'y', NEUER_WERT "y_min = ", &Einstellungen::ymin, nullptr, nullptr, nullptr, nullptr},
-    {'Y', NEUER_WERT "y_max = ", &Einstellungen::ymax, nullptr, nullptr, nullptr, nullptr},
-    {'i', NEUER_WERT "# Iterationen = ", nullptr, &Einstellungen::iter, nullptr, nullptr, nullptr},
-    {'k', NEUER_WERT "k = ", nullptr, &Einstellungen::k, nullptr, nullptr, nullptr},
+    {'S', &Textsatz::frage_start_2, &Einstellungen::xstart2, nullptr, nullptr, nullptr, nullptr},
+    {'x', &Textsatz::frage_xmin, &Einstellungen::xmin, nullptr, nullptr, nullptr, nullptr},
+    {'X', &Textsatz::frage_xmax, &Einstellungen::xmax, nullptr, nullptr, nullptr, nullptr},
+    {'y', &Textsatz::frage_ymin, &Einstellungen::ymin, nullptr, nullptr, nullptr, nullptr},
+    {'Y', &Textsatz::frage_ymax, &Einstellungen::ymax, nullptr, nullptr, nullptr, nullptr},
+    {'i', &Textsatz::frage_iter, nullptr, &Einstellungen::iter, nullptr, nullptr, nullptr},
+    {'k', &Textsatz::frage_k, nullptr, &Einstellungen::k, nullptr, nullptr, nullptr},
 };
 
 // Reads the new value of a key of wert_fragen; false for any other key.
@@ -44,7 +42,7 @@ bool WertLesen(unsigned char taste) {
     Einstellungen& e = einstellungen;
     for (const WertFrage& w : wert_fragen) {
         if (w.taste != taste) continue;
-        const char* text = w.anders && w.anders(e.*w.nach) ? w.sonst : w.aufforderung;
+        const char* text = Texte().*(w.anders && w.anders(e.*w.nach) ? w.sonst : w.aufforderung);
         if (w.real)
             RealLesen(text, &(e.*w.real));
         else
@@ -98,7 +96,7 @@ void Hauptmenue() {
         kon_printf("%c", e.ch);
         TasteAusfuehren(e.ch);
     } while (e.ch != 'E');
-    kon_printf("     --->     Thank you for using Zyklor");
+    kon_printf("%s", Texte().abschied);
     kon_printf(".");
 }
 

@@ -3,6 +3,7 @@
 #include "konsole/cp437.h"
 #include "konsole/konsole.h"
 #include "menue_intern.h"
+#include "texte/texte.h"
 
 namespace {
 
@@ -21,41 +22,42 @@ void RealZeile(const char* format, datentyp wert) {
 
 void KopfZeigen() {
     const Einstellungen& e = einstellungen;
-    kon_printf("Zyklor: Iteration eindimensionaler reeller diskreter Abbildungen:\n");
+    const Textsatz& t = Texte();
+    kon_printf("%s", t.kopf);
     kon_printf(DOPPELSTRICH_8 DOPPELSTRICH_8 DOPPELSTRICH_8 DOPPELSTRICH_8 DOPPELSTRICH_8
                    DOPPELSTRICH_8 DOPPELSTRICH_8 DOPPELSTRICH_8 "\n");
     kon_printf("\n");
-    kon_printf("verwendete Abbildung:   m  -  Map            :  %s\n", e.map_name);
+    kon_printf(t.zeile_map, e.map_name);
     kon_printf(UNTERSTRICH "%s\n\n", e.map_form);
-    kon_printf("Parameter / Optionen:   d  -  Darstellung von:  %s\n", e.darst_text1);
+    kon_printf(t.zeile_darst, e.darst_text1);
     kon_printf(UNTERSTRICH "%s\n", e.darst_text2);
 }
 
 void ParameterZeigen() {
     const Einstellungen& e = einstellungen;
+    const Textsatz& t = Texte();
     if (MitParameterB(e.map_nr)) {
-        RealZeile("                        a  -  Parameter 1    =  %-.*f\n", e.a);
-        RealZeile("                        b  -  Parameter 2    =  %-.*f\n", e.b);
+        RealZeile(t.parameter_1, e.a);
+        RealZeile(t.parameter_2, e.b);
     }
     if (ParameterMy(e.map_nr))
-        RealZeile("                        a  -  Parameter " CP437_MY "    =  %-.*f\n", e.a);
+        RealZeile(t.parameter_my, e.a);
     if (ZweiOrbits(e.darst_nr)) {
-        RealZeile("                        s  -  Startwert 1    =  %-.*f\n", e.xstart);
-        RealZeile("                        S  -  Startwert 2    =  %-.*f\n", e.xstart2);
+        RealZeile(t.start_1, e.xstart);
+        RealZeile(t.start_2, e.xstart2);
     } else if (DarstGueltig(e.darst_nr)) {
-        RealZeile("                        s  -  Startwert      =  %-.*f\n", e.xstart);
+        RealZeile(t.start, e.xstart);
     }
 }
 
 void IterationenZeigen() {
     const Einstellungen& e = einstellungen;
+    const Textsatz& t = Texte();
     if (IteriertFk(e.darst_nr)) {
-        kon_printf("                        k  -  k-te Iterierte :  %ld\n", static_cast<long>(e.k));
-        kon_printf("                        i  -  # Iter. v. f^k =  %ld\n",
-                   static_cast<long>(e.iter));
+        kon_printf(t.k_te, static_cast<long>(e.k));
+        kon_printf(t.iter_fk, static_cast<long>(e.iter));
     } else {
-        kon_printf("                        i  -  # Iterationen  =  %ld\n",
-                   static_cast<long>(e.iter));
+        kon_printf(t.iterationen, static_cast<long>(e.iter));
     }
     kon_printf("\n");
 }
@@ -69,13 +71,14 @@ void FensterZeigen() {
 }
 
 void BefehleZeigen() {
-    kon_printf("                        t  -  Tonausgabe     :  ");
-    kon_printf(einstellungen.tonausgabe_standard != 0 ? "ja\n" : "nein\n");
+    const Textsatz& t = Texte();
+    kon_printf("%s", t.ton);
+    kon_printf("%s", einstellungen.tonausgabe_standard != 0 ? t.ja : t.nein);
     kon_printf("\n");
-    kon_printf("                        l  -  Los geht's!\n");
-    kon_printf("                        E  -  Ende\n");
+    kon_printf("%s", t.los);
+    kon_printf("%s", t.ende);
     kon_printf("\n");
-    kon_printf("Eingabe:     " CP437_STRICH CP437_STRICH CP437_STRICH ">       ");
+    kon_printf("%s", t.eingabe);
 }
 
 }  // namespace

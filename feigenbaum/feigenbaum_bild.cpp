@@ -124,7 +124,7 @@ void Streifen(const FeigenbaumDiagramm& d) {
     Text(x, feigenbaum_streifen_oben + feigenbaum_streifen_hoehe - zeichen, gr_rechts, textfarbe,
          text);
     Text(feigenbaum_bild_links, streifen_text_y, gr_links, textfarbe,
-         "Lyapunov-Exponent (<0 Ordnung, >0 Chaos)");
+         Texte().fb_lyapunov);
 }
 
 const char* MapName(int16_t map_nr) {
@@ -151,20 +151,22 @@ void Achsen(const FeigenbaumVorgabe& v) {
 }
 
 void Beschriftung(const FeigenbaumVorgabe& v) {
+    const Textsatz& t = Texte();
     char text[200];
+    const int laenge = std::snprintf(text, sizeof text, t.fb_titel, MapName(v.map_nr));
+    // The parameter that stays fixed goes behind the title, as far as it fits.
+    const size_t voll = laenge < 0 ? 0 : std::min(static_cast<size_t>(laenge), sizeof text - 1);
     if (v.map_nr == map_lorenz && v.parameter == 'b')
-        std::snprintf(text, sizeof text, "Feigenbaum-Diagramm: %s (a=%.10g)", MapName(v.map_nr), v.a);
+        std::snprintf(text + voll, sizeof text - voll, " (a=%.10g)", v.a);
     else if (v.map_nr == map_lorenz)
-        std::snprintf(text, sizeof text, "Feigenbaum-Diagramm: %s (b=%.10g)", MapName(v.map_nr), v.b);
-    else
-        std::snprintf(text, sizeof text, "Feigenbaum-Diagramm: %s", MapName(v.map_nr));
+        std::snprintf(text + voll, sizeof text - voll, " (b=%.10g)", v.b);
     Text(gr_breite / 2, titel_y, gr_mitte, titelfarbe, text);
-    std::snprintf(text, sizeof text, "x_0=%.10g  Vorlauf %ld  Punkte %ld  Raster %ld x %ld",
+    std::snprintf(text, sizeof text, t.fb_legende,
                   v.start, static_cast<long>(v.vorlauf), static_cast<long>(v.punkte),
                   static_cast<long>(v.breite), static_cast<long>(v.hoehe));
     Text(feigenbaum_bild_links, legende_y, gr_links, textfarbe, text);
     Text(feigenbaum_bild_links, unterschrift_y, gr_links, textfarbe,
-         "Helligkeit: wie oft die Werte einen Punkt treffen");
+         t.fb_helligkeit);
 }
 
 }  // namespace
@@ -177,8 +179,7 @@ bool FeigenbaumZeichnen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d)
     gr_settextstyle(0, gr_horizontal, 1);
     if (!FeigenbaumMoeglich(v.map_nr)) {
         char text[120];
-        std::snprintf(text, sizeof text, "%s: kein Parameter, kein Feigenbaum-Diagramm",
-                      MapName(v.map_nr));
+        std::snprintf(text, sizeof text, Texte().fb_kein, MapName(v.map_nr));
         Text(gr_breite / 2, gr_hoehe / 2 - zeichen / 2, gr_mitte, titelfarbe, text);
         return true;
     }

@@ -4,10 +4,11 @@
 #include "konsole/konsole.h"
 #include "kurv_intern.h"
 #include "plot/kurv.h"
+#include "texte/texte.h"
 
 int16_t kurv_meldung(const char* text, int16_t farbe) {
     if (text == nullptr) text = "";
-    const char zweite_zeile[] = "--- Gib Taste! ---";
+    const char* zweite_zeile = Texte().gib_taste;
     // Without graphics at all (a run that never opened them) the message
     // goes to the text screen, so that the key the run waits for is asked
     // for. A screen left in graphics by an empty window takes the box as is.

@@ -6,6 +6,7 @@
 #include "konsole/konsole.h"
 #include "kurv_intern.h"
 #include "plot/kurv.h"
+#include "texte/texte.h"
 
 namespace {
 
@@ -28,10 +29,13 @@ void ObereMarke(char (&kette)[kette_groesse], double wert, int16_t stellenzahl) 
 }
 
 int16_t Grafikfehler(int errorcode) {
+    const Textsatz& t = Texte();
     const char* meldung = gr_grapherrormsg(errorcode);
-    kon_printf("\nGrafikfehler in 'kurv_plot_3()': ");
+    if (errorcode == gr_keine_grafik && t.keine_grafikkarte) meldung = t.keine_grafikkarte;
+    if (errorcode == gr_schrift_fehlt && t.schrift_fehlt) meldung = t.schrift_fehlt;
+    kon_printf("%s", t.grafikfehler);
     kon_printf("%s\n", meldung != nullptr ? meldung : "");
-    kon_printf("---  Gib Taste!  ---");
+    kon_printf("%s", t.grafik_taste);
     kon_getch();
     return ergebnis_grafikfehler;
 }

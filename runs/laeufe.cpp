@@ -36,7 +36,7 @@ int LaufTaste() {
 
 void LaufBeenden() {
     Einstellungen& e = einstellungen;
-    TextSetzen(e.meldung, "Fertig!");
+    TextSetzen(e.meldung, Texte().fertig);
     kurv_meldung(e.meldung, e.xytextfarbe);
     kon_getch();
     LaufSchliessen();

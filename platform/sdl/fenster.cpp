@@ -90,6 +90,7 @@ constexpr Backend fenster_backend{"sdl", taste, wartepunkt, ton_an, ton_aus, war
 }  // namespace
 
 const Backend* sdl_backend_oeffnen(const FensterOptionen& optionen) {
+    titel_sprache_setzen(optionen.englisch);
     if (!anzeige_oeffnen(optionen)) {
         std::fprintf(stderr,
                      "zyklor: cannot open a window (%s); without a display, use --headless\n",

@@ -36,6 +36,15 @@ void symbol_setzen(SDL_Window* fenster);
 // Shows text as the window's title for two seconds (titel_pflegen puts it
 // up and takes it down again).
 void titel_melden(const std::string& text);
+// The window's own notes in its title, in the language of --lang: the
+// program's texts are above the platform, so the window keeps its few.
+struct FensterTexte {
+    const char* kein_name;          // no free name for a screenshot
+    const char* nicht_gespeichert;  // behind the file's name
+    const char* gespeichert;        // behind the file's name
+};
+void titel_sprache_setzen(bool englisch);
+const FensterTexte& fenster_texte();
 void titel_pflegen(SDL_Window* fenster);
 // The mouse moved over the window: the pointer shows again.
 void zeiger_bewegt();

@@ -31,7 +31,7 @@ void anzeige_foto() {
     char name[32];
     if (!freier_name(name, sizeof name)) {
         std::fputs("zyklor: no free name for a screenshot (zyklor-9999.png exists)\n", stderr);
-        titel_melden("Kein freier Name: zyklor-9999.png existiert");
+        titel_melden(fenster_texte().kein_name);
         return;
     }
     int breite = 0, hoehe = 0;
@@ -41,11 +41,11 @@ void anzeige_foto() {
     errno = 0;
     if (!png_schreiben(name, foto, breite, hoehe)) {
         const int grund = errno;
-        titel_melden(std::string(name) + " nicht gespeichert" +
+        titel_melden(std::string(name) + fenster_texte().nicht_gespeichert +
                      (grund ? std::string(": ") + std::strerror(grund) : std::string()));
         return;
     }
-    titel_melden(std::string(name) + " gespeichert");
+    titel_melden(std::string(name) + fenster_texte().gespeichert);
     char ordner[PATH_MAX];
     const bool ordner_bekannt = getcwd(ordner, sizeof ordner) != nullptr;
     std::fprintf(stderr, "zyklor: screenshot %s%s%s\n", ordner_bekannt ? ordner : "",

@@ -10,11 +10,23 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 
 const char titel[] = "Zyklor";
+const FensterTexte deutsch = {"Kein freier Name: zyklor-9999.png existiert", " nicht gespeichert",
+                              " gespeichert"};
+const FensterTexte englisch = {"No free name: zyklor-9999.png exists", " not saved", " saved"};
+const FensterTexte* texte = &deutsch;
 std::string meldung;
 bool gezeigt;  // the title shows meldung
 Uhr::time_point bis;
 
 }  // namespace
+
+void titel_sprache_setzen(bool auf_englisch) {
+    texte = auf_englisch ? &englisch : &deutsch;
+}
+
+const FensterTexte& fenster_texte() {
+    return *texte;
+}
 
 void titel_melden(const std::string& text) {
     meldung = text;

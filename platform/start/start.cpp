@@ -90,6 +90,10 @@ const char hilfe[] =
     "options on one file or one terminal are refused. In the window, keys typed\n"
     "while the script runs wait until it has been typed.\n"
     "\n"
+    "Both:\n"
+    "  --lang LANG       the language of the screens: de (German, the default) or en\n"
+    "                    (English); the keys are the same in both\n"
+    "\n"
     "  -h, --help        show this help and exit\n"
     "  --version         show the version and the licences and exit\n";
 
@@ -108,9 +112,12 @@ struct Befehlszeile {
     bool mit_feigenbaum = false;         // --feigenbaum
     std::string feigenbaum;              // its SPEC
     std::string lyapunov;                // --lyapunov
+    bool sprache_gegeben = false;        // --lang
+    std::string sprache = "de";
 };
 
 const FeigenbaumLauf* feigenbaum_lauf = nullptr;
+SprachWahl sprachwahl = nullptr;
 
 int Bedienfehler(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int Bedienfehler(const char* format, ...) {
@@ -149,7 +156,17 @@ void Merken(const char** erste, const char* name) {
 // The options with an argument (the keys go to every backend, the rest to
 // the headless machine but --scale). An output is one line here: its field of
 // HeadlessOptionen, and the checks for repeats and shared files follow.
-enum class Wert { tasten, tastendatei, ausgabe, bilder, skalierung, takt, feigenbaum, lyapunov };
+enum class Wert {
+    tasten,
+    tastendatei,
+    ausgabe,
+    bilder,
+    skalierung,
+    takt,
+    feigenbaum,
+    lyapunov,
+    sprache
+};
 struct MitWertOption {
     const char* name;
     Wert art;
@@ -170,6 +187,7 @@ const MitWertOption mit_wert[] = {
     {"--pace", Wert::takt, nullptr},
     {"--feigenbaum", Wert::feigenbaum, nullptr},
     {"--lyapunov", Wert::lyapunov, nullptr},
+    {"--lang", Wert::sprache, nullptr},
 };
 
 // --pace: whole milliseconds, up to a minute between two keys.
@@ -215,8 +233,20 @@ int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) 
     return weiter;
 }
 
+// --lang: the program's languages, by their short names.
+int Sprache(Befehlszeile* bz, const char* wert) {
+    if (bz->sprache_gegeben) return Bedienfehler("--lang is given twice");
+    bz->sprache_gegeben = true;
+    if (!Gleich(wert, "de") && !Gleich(wert, "en"))
+        return Bedienfehler("--lang needs de or en, not '%s'", wert);
+    bz->sprache = wert;
+    bz->fenster.englisch = Gleich(wert, "en");
+    return weiter;
+}
+
 // An option with an argument: weiter, or the exit status.
 int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
+    if (option.art == Wert::sprache) return Sprache(bz, wert);
     if (option.art == Wert::skalierung) {
         if (!SkalierungLesen(wert, &bz->fenster.skalierung))
             return Bedienfehler("--scale needs a whole number from 1 to %d, not '%s'",
@@ -498,6 +528,8 @@ int plat_start(int argc, char** argv) {
     const int status = Lesen(argc, argv, &bz);
     if (status != weiter) return status;
     datei_platzpruefung_setzen(!bz.platz_egal);
+    // In every run anew, before the diagram or the menu draws a text.
+    if (sprachwahl) sprachwahl(bz.sprache.c_str());
     signale_einrichten();  // before the window: SDL then keeps its own handlers out
     kon_zuruecksetzen();
     gr_zuruecksetzen();
@@ -528,4 +560,8 @@ void plat_einstellungen_geber_setzen(EinstellungenGeber) {}
 
 void plat_feigenbaum_setzen(const FeigenbaumLauf* lauf) {
     feigenbaum_lauf = lauf;
+}
+
+void plat_sprachwahl_setzen(SprachWahl wahl) {
+    sprachwahl = wahl;
 }

@@ -8,7 +8,14 @@
 #include "maschine/backend.h"
 #include "web/web.h"
 
+namespace {
+
+SprachWahl sprachwahl = nullptr;
+
+}  // namespace
+
 int plat_start(int, char**) {
+    if (sprachwahl) sprachwahl("de");
     kon_zuruecksetzen();
     gr_zuruecksetzen();
     ls_zuruecksetzen();
@@ -22,3 +29,7 @@ void plat_einstellungen_geber_setzen(EinstellungenGeber geber) {
 
 // The page has no command line to ask for the diagram.
 void plat_feigenbaum_setzen(const FeigenbaumLauf*) {}
+
+void plat_sprachwahl_setzen(SprachWahl wahl) {
+    sprachwahl = wahl;
+}

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::string_view vorsatz = "keys=";
+constexpr std::string_view sprach_vorsatz = "lang=";
 
 int HexWert(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -38,10 +39,37 @@ bool ProzentDekodieren(std::string_view text, std::string* ziel, std::string* fe
     return true;
 }
 
+// A leading "lang=de" or "lang=en", alone or before "&keys=": taken off
+// fragment, its value in *sprache. False for another language.
+bool SpracheAbtrennen(std::string_view* fragment, std::string* sprache, std::string* fehler) {
+    if (fragment->substr(0, sprach_vorsatz.size()) != sprach_vorsatz) return true;
+    const size_t ende = fragment->find('&');
+    const std::string_view wert = fragment->substr(sprach_vorsatz.size(), ende == std::string_view::npos
+                                                                             ? std::string_view::npos
+                                                                             : ende - sprach_vorsatz.size());
+    if (wert != "de" && wert != "en") {
+        *fehler = "the link's language is de or en, not \"" +
+                  std::string(wert.substr(0, 8)) + "\"";
+        return false;
+    }
+    *sprache = wert;
+    fragment->remove_prefix(ende == std::string_view::npos ? fragment->size() : ende + 1);
+    return true;
+}
+
 }  // namespace
+
+bool fragment_sprache(std::string_view fragment, std::string* sprache) {
+    if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
+    std::string fehler;
+    sprache->clear();
+    return SpracheAbtrennen(&fragment, sprache, &fehler);
+}
 
 bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::string* fehler) {
     if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
+    std::string sprache;
+    if (!SpracheAbtrennen(&fragment, &sprache, fehler)) return false;
     if (fragment.empty()) return true;
     if (fragment.substr(0, vorsatz.size()) != vorsatz) {
         *fehler = "the link's fragment does not begin with \"keys=\"";

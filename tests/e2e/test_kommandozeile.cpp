@@ -15,8 +15,8 @@ TEST(Kommandozeile, HilfeNenntJedeOption) {
     for (const char* option :
          {"--headless", "--keys ", "--keys-file", "--png", "--text", "--sound-log", "--frames",
           "--no-graphics", "--wav", "--overwrite-frames", "--scale", "--fullscreen", "--mute",
-          "--help", "--version", "--pace", "--gif", "--svg", "--values", "--light", "\\w",
-          "\\[MS]"})
+          "--help", "--version", "--pace", "--gif", "--svg", "--values", "--light", "--lang",
+          "\\w", "\\[MS]"})
         EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
     // The window's own keys are nowhere else to be found by a user.
     for (const char* taste : {"Ctrl+F5", "Alt+Enter"})
@@ -50,6 +50,10 @@ const std::vector<std::vector<std::string>> bedienfehler = {
     {"--scale", "17"},
     {"--scale", "2x"},
     {"--version=2"},
+    {"--headless", "--text", "@", "--lang", "fr"},
+    {"--headless", "--text", "@", "--lang", "EN"},
+    {"--headless", "--text", "@", "--lang", ""},
+    {"--headless", "--text", "@", "--lang", "en", "--lang", "de"},
 };
 
 TEST(Kommandozeile, BedienfehlerEndenMitStatus2) {

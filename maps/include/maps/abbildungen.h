@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "texte/texte.h"
+
 // The program's real type: map values, window bounds and start values.
 using datentyp = double;
 
@@ -41,11 +43,7 @@ void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datenty
 // datentyp it becomes +-infinity (a plain conversion would be undefined).
 datentyp AufDatentyp(long double wert);
 
-// Catalogue entry of a map, for the menu.
-struct MapEintrag {
-    const char* auswahl;  // line of the map selection
-    const char* name;     // map_name
-    const char* formel;   // map_form
-};
+// Catalogue entry of a map, for the menu, in the chosen language.
+using MapEintrag = MapText;
 // Entry of map 1 to map_anzahl; nullptr for any other number.
 const MapEintrag* MapKatalog(int16_t map_nr);

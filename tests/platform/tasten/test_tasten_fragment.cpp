@@ -19,6 +19,16 @@ struct Fragment {
 const Fragment fragmente[] = {
     {"", "", true},
     {"#", "", true},
+    {"#lang=en&keys=m2%5Cr", "m2\r", true},
+    {"#lang=de&keys=l", "l", true},
+    {"lang=en", "", true},
+    {"#lang=en&", "", true},
+    {"#lang=fr&keys=l", "", false},
+    {"#lang=&keys=l", "", false},
+    {"#lang=enx", "", false},
+    {"#lang=en&lang=de&keys=l", "", false},
+    {"#keys=l&lang=en", "l&lang=en", true},
+    {"#lang=en&keys=%5C[60001]l", "", false},
     {"#keys=", "", true},
     {"keys=l", "l", true},
     // As encodeURIComponent writes the notation: the backslash as %5C.
@@ -60,6 +70,28 @@ TEST(TastenFragment, NotationUndProzentEscapes) {
         // A bad fragment types nothing at all, not the keys before the fault.
         EXPECT_EQ(tasten, ok ? "vorher" + f.tasten : "vorher") << f.text;
         EXPECT_EQ(fehler.empty(), f.ok) << f.text;
+    }
+}
+
+TEST(TastenFragment, Sprache) {
+    struct Fall {
+        const char* fragment;
+        const char* sprache;
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {"", "", true},
+        {"#keys=l", "", true},
+        {"#lang=en&keys=l", "en", true},
+        {"#lang=de", "de", true},
+        {"lang=en", "en", true},
+        {"#lang=xx&keys=l", "", false},
+        {"#keys=l&lang=en", "", true},  // the language comes first
+    };
+    for (const Fall& f : faelle) {
+        std::string sprache = "vorher";
+        EXPECT_EQ(fragment_sprache(f.fragment, &sprache), f.ok) << f.fragment;
+        EXPECT_EQ(sprache, f.sprache) << f.fragment;
     }
 }
 

@@ -11,6 +11,7 @@ struct FensterOptionen {
     int skalierung = 0;     // --scale N; 0 fits the desktop
     bool vollbild = false;  // --fullscreen
     bool stumm = false;     // --mute
+    bool englisch = false;  // --lang en: the window's title and notes
 };
 
 // Opens the window; nullptr when there is no display (the reason is on stderr).

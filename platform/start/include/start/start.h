@@ -15,6 +15,13 @@ int plat_start(int argc, char** argv);
 using EinstellungenGeber = bool (*)(std::string* tasten);
 void plat_einstellungen_geber_setzen(EinstellungenGeber geber);
 
+// The language of the texts (--lang de|en; German without it), handed down
+// by the program, whose texts they are: plat_start calls it once the command
+// line is read, before anything is drawn. The window's own texts follow the
+// same choice.
+using SprachWahl = bool (*)(const char* kuerzel);
+void plat_sprachwahl_setzen(SprachWahl wahl);
+
 // The Feigenbaum diagram, drawn instead of the program (--feigenbaum SPEC).
 // It lives above the platform, so the binary hands it down before
 // plat_start. pruefen checks SPEC while the command line is read (false with

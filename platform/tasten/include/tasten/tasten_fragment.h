@@ -7,7 +7,8 @@
 #include "tasten/tastenfolge.h"
 
 // The page's address fragment "#keys=...": the key notation of --keys,
-// URL-encoded. It comes from outside (any link), so it can only ever type
+// URL-encoded, after an optional language, "#lang=en&keys=..." (or
+// "#lang=en" alone). It comes from outside (any link), so it can only ever type
 // keys into the program, and only a bounded number of them.
 
 // More keys than this make the fragment bad: the page's queue of typed keys
@@ -24,6 +25,10 @@ constexpr size_t fragment_laenge_grenze = size_t{1} << 20;
 // why and nothing appended: not "keys=", a bad %-escape, a byte outside
 // ASCII (such keys are written \xNN), a bad escape of the notation, too many
 // keys (counted decoded, holds too), a hold longer than a minute.
+// A language other than de or en makes the fragment bad too.
 bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::string* fehler);
+// The fragment's language, "de" or "en", in *sprache; empty when it names
+// none. False (and empty) for another language.
+bool fragment_sprache(std::string_view fragment, std::string* sprache);
 // The same as plain key bytes (the timing escapes checked, then left out).
 bool fragment_tasten(std::string_view fragment, std::string* ziel, std::string* fehler);
