@@ -9,6 +9,7 @@
 #include "ausgaben/bilder.h"
 #include "ausgaben/bildschirm_dateien.h"
 #include "ausgaben/gif.h"
+#include "ausgaben/lauf_ende.h"
 #include "ausgaben/svg.h"
 #include "ausgaben/ton_ausgaben.h"
 #include "ausgaben/werte.h"
@@ -27,6 +28,7 @@ struct Zustand {
     bool beendet = false;
     bool ton_start_fehler = false;  // --sound-log or --wav could not be started
     uint64_t schritte = 0;  // key reads and waits so far
+    bool am_laufende = false;  // stopped by --until-end
 };
 
 Zustand zustand;
@@ -98,7 +100,7 @@ void Pruefen(bool ok) {
 bool AufnahmenOeffnen(const HeadlessOptionen& o) {
     gr_ops_aufzeichnen(!o.svg.empty());
     if (!o.werte.empty() && !werte_oeffnen(o.werte)) return false;
-    if (!o.gif.empty() && !gif_oeffnen(o.gif, headless_palette())) {
+    if (!o.gif.empty() && !gif_oeffnen(o.gif, headless_palette(), {o.gif_ab_lauf, o.gif_mal})) {
         werte_verwerfen();
         return false;
     }
@@ -109,7 +111,9 @@ void AufnahmenSchliessen() {
     const std::string& svg = zustand.optionen.svg;
     if (!svg.empty()) Pruefen(svg_schreiben(svg, headless_palette()));
     Pruefen(werte_schliessen());
-    Pruefen(gif_schliessen(zustand.uhr_ms));
+    // Stopped at a run's end, the script's last hold was never reached.
+    const HeadlessOptionen& o = zustand.optionen;
+    Pruefen(gif_schliessen(zustand.uhr_ms, o.tasten_enden_gehalten && !zustand.am_laufende));
 }
 
 // Writes the outputs once; the machine may be stopped again on its way out.
@@ -123,6 +127,12 @@ void Ende() {
     Pruefen(ton_ausgaben_schliessen(zustand.uhr_ms) && !zustand.ton_start_fehler);
 }
 
+// --until-end: the picture is complete, the end message not yet drawn.
+void AmLaufende() {
+    zustand.am_laufende = true;
+    plat_anhalten(0);
+}
+
 Backend maschine = {"headless", Taste, Wartepunkt, TonAn, TonAus, WarteMs, Ende, true};
 
 }  // namespace
@@ -131,6 +141,7 @@ const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
     zustand = Zustand{};
     zustand.optionen = optionen;
     maschine.grafik_vorhanden = !optionen.keine_grafik;
+    lauf_ende_haken_setzen(optionen.bis_zum_ende ? AmLaufende : nullptr);
     if (!AufnahmenOeffnen(optionen)) return nullptr;
     // Noted for the end: backend_setzen, which comes next, clears the failures.
     zustand.ton_start_fehler = !ton_ausgaben_oeffnen(optionen.sound_log, optionen.wav);
