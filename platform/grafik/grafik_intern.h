@@ -67,6 +67,10 @@ void gr_op_beginnen(const GrOp& op);
 // An operation of this kind in the current colour and clip window.
 GrOp gr_op_vorlage(GrOp::Art art);
 void gr_ops_besitz(int64_t x, int64_t y);
+// The operations from here to gr_text_beenden belong to one text call; a
+// stroked one keeps its text.
+void gr_text_beginnen(const char* text, bool strich, bool vertikal);
+void gr_text_beenden();
 
 // besitzen: gr_ops_an, read once by a caller that sets many pixels (a
 // store into the framebuffer could change any byte, so the flag would be

@@ -314,12 +314,14 @@ void gr_outtextxy(int x, int y, const char* text) {
                              Laenge(text), h);
     // Whatever the font and direction: all of the clip window.
     gr_gezeichnet(a.f.links, a.f.oben, a.f.rechts, a.f.unten);
+    if (gr_ops_an) gr_text_beginnen(text, Strich(), a.vertikal);
     int64_t u = 0;
     for (const char* p = text; *p; ++p) {
         unsigned char code = static_cast<unsigned char>(*p);
         ZeichenZeichnen(a, code, u, h);
         u += Vorschub(code);
     }
+    if (gr_ops_an) gr_text_beenden();
     gr_geaendert();
 }
 

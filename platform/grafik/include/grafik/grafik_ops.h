@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What is on the graphics screen as the operations that drew it, since it
@@ -20,9 +21,21 @@ struct GrOp {
     // title font, one pixel wide) from x1, y1 to x2, y2; glyphe with the
     // pixel of its top left glyph pixel (as it stands) at x1, y1.
     int64_t x1, y1, x2, y2;
+    // The text call (outtextxy) that drew it, counted from 1; 0: no text.
+    uint32_t text_nr;
+};
+
+// A text of the stroked font as it was given (its strokes say no letters):
+// CP437 bytes, and the text_nr of its operations.
+struct GrStrichText {
+    uint32_t text_nr;
+    std::string text;
+    bool vertikal;
 };
 
 // Keeps the list from now on (and clears it), or stops keeping it.
 void gr_ops_aufzeichnen(bool an);
 // The operations that still show, in drawing order.
 std::vector<GrOp> gr_ops();
+// The stroked texts of which some stroke still shows, in drawing order.
+std::vector<GrStrichText> gr_strich_texte();
