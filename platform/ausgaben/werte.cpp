@@ -2,7 +2,9 @@
 #include "ausgaben/werte.h"
 
 #include <cstdio>
+#include <initializer_list>
 
+#include "ausgaben/csv.h"
 #include "ausgaben/datei.h"
 
 namespace {
@@ -12,16 +14,31 @@ FILE* datei = nullptr;
 int lauf = 0;
 int modus = 0;
 bool zwei_orbits = false;
+CsvArt art = CsvArt::standard;
+
+// One line: run, mode, n and the three values (nullptr: an empty field).
+void Zeile(int32_t n, const double* x, const double* fx, const double* x2) {
+    const char t = csv_trenner(art);
+    std::fprintf(datei, "%d%c%d%c%ld", lauf, t, modus, t, static_cast<long>(n));
+    for (const double* wert : {x, fx, x2}) {
+        char zahl[csv_zahl_platz] = "";
+        if (wert) csv_zahl(*wert, art, zahl);
+        std::fprintf(datei, "%c%s", t, zahl);
+    }
+    std::fputc('\n', datei);
+}
 
 }  // namespace
 
-bool werte_oeffnen(const std::string& pfad) {
+bool werte_oeffnen(const std::string& pfad, CsvArt csv_art) {
     werte_schliessen();
     lauf = 0;
+    art = csv_art;
     entwurf = entwurf_anlegen(pfad);
     if (!entwurf) return false;
     datei = entwurf_datei(entwurf);
-    std::fputs("run,mode,n,x_n,f(x_n),x2_n\n", datei);
+    const char t = csv_trenner(art);
+    std::fprintf(datei, "%srun%cmode%cn%cx_n%cf(x_n)%cx2_n\n", csv_anfang(art), t, t, t, t, t);
     return true;
 }
 
@@ -49,14 +66,10 @@ void werte_lauf(int darstellung, bool mit_zweitem_orbit) {
 // Full double precision: the numbers read back exactly.
 void werte_treppe(int32_t n, double x, double fx) {
     if (!datei) return;
-    std::fprintf(datei, "%d,%d,%ld,%.17g,%.17g,\n", lauf, modus, static_cast<long>(n), x, fx);
+    Zeile(n, &x, &fx, nullptr);
 }
 
 void werte_orbit(int32_t n, double x, double x2) {
     if (!datei) return;
-    if (zwei_orbits) {
-        std::fprintf(datei, "%d,%d,%ld,%.17g,,%.17g\n", lauf, modus, static_cast<long>(n), x, x2);
-    } else {
-        std::fprintf(datei, "%d,%d,%ld,%.17g,,\n", lauf, modus, static_cast<long>(n), x);
-    }
+    Zeile(n, &x, nullptr, zwei_orbits ? &x2 : nullptr);
 }

@@ -99,7 +99,8 @@ void Pruefen(bool ok) {
 // at its end).
 bool AufnahmenOeffnen(const HeadlessOptionen& o) {
     gr_ops_aufzeichnen(!o.svg.empty());
-    if (!o.werte.empty() && !werte_oeffnen(o.werte)) return false;
+    const CsvArt tabellen = o.csv_de ? CsvArt::deutsch : CsvArt::standard;
+    if (!o.werte.empty() && !werte_oeffnen(o.werte, tabellen)) return false;
     if (!o.gif.empty() && !gif_oeffnen(o.gif, headless_palette(), {o.gif_ab_lauf, o.gif_mal})) {
         werte_verwerfen();
         return false;

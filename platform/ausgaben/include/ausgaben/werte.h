@@ -2,13 +2,16 @@
 #include <cstdint>
 #include <string>
 
+#include "ausgaben/csv.h"
+
 // The numbers of the runs as a table (--values): CSV with the header
 // "run,mode,n,x_n,f(x_n),x2_n", one line per computed step, every run of the
-// session one after the other. The runs report each step; while no table is
-// open that costs one test.
+// session one after the other (with CsvArt::deutsch the same in that
+// flavour). The runs report each step; while no table is open that costs
+// one test.
 
 // Opens the table; false (said on stderr) when it cannot be made.
-bool werte_oeffnen(const std::string& pfad);
+bool werte_oeffnen(const std::string& pfad, CsvArt art = CsvArt::standard);
 // Completes the file; false (said on stderr) when writing failed.
 bool werte_schliessen();
 // Removes the table unfinished (the machine did not start).
