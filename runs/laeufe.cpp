@@ -1,7 +1,6 @@
 // What the two runs share: their plot calls, the keys, the end message.
 #include "runs/laeufe.h"
 
-#include "ausgaben/lauf_ende.h"
 #include "einstellungen/einstellungen.h"
 #include "konsole/konsole.h"
 #include "lauf_intern.h"
@@ -37,7 +36,6 @@ int LaufTaste() {
 
 void LaufBeenden() {
     Einstellungen& e = einstellungen;
-    lauf_ende_melden();
     TextSetzen(e.meldung, "Fertig!");
     kurv_meldung(e.meldung, e.xytextfarbe);
     kon_getch();

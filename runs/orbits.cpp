@@ -171,7 +171,9 @@ void OrbitsZeichnen() {
         folge = Folge::fehler;
     if (folge == Folge::fehler)
         Ton(-100.0);
-    else
+    else {
+        werte_lauf_ende();
         LaufBeenden();
+    }
     e.ymin = e.ymin_speicher;
 }

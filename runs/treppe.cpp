@@ -180,5 +180,6 @@ void TreppeZeichnen() {
         Ton(-100.0);
         return;
     }
+    werte_lauf_ende();
     LaufBeenden();
 }

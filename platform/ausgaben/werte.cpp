@@ -15,6 +15,7 @@ int lauf = 0;
 int modus = 0;
 bool zwei_orbits = false;
 CsvArt art = CsvArt::standard;
+LaufEndeHaken lauf_ende_haken = nullptr;
 
 // One line: run, mode, n and the three values (nullptr: an empty field).
 void Zeile(int32_t n, const double* x, const double* fx, const double* x2) {
@@ -72,4 +73,12 @@ void werte_treppe(int32_t n, double x, double fx) {
 void werte_orbit(int32_t n, double x, double x2) {
     if (!datei) return;
     Zeile(n, &x, nullptr, zwei_orbits ? &x2 : nullptr);
+}
+
+void werte_lauf_ende_haken_setzen(LaufEndeHaken haken) {
+    lauf_ende_haken = haken;
+}
+
+void werte_lauf_ende() {
+    if (lauf_ende_haken) lauf_ende_haken();
 }

@@ -9,7 +9,6 @@
 #include "ausgaben/bilder.h"
 #include "ausgaben/bildschirm_dateien.h"
 #include "ausgaben/gif.h"
-#include "ausgaben/lauf_ende.h"
 #include "ausgaben/svg.h"
 #include "ausgaben/ton_ausgaben.h"
 #include "ausgaben/werte.h"
@@ -142,7 +141,7 @@ const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
     zustand = Zustand{};
     zustand.optionen = optionen;
     maschine.grafik_vorhanden = !optionen.keine_grafik;
-    lauf_ende_haken_setzen(optionen.bis_zum_ende ? AmLaufende : nullptr);
+    werte_lauf_ende_haken_setzen(optionen.bis_zum_ende ? AmLaufende : nullptr);
     if (!AufnahmenOeffnen(optionen)) return nullptr;
     // Noted for the end: backend_setzen, which comes next, clears the failures.
     zustand.ton_start_fehler = !ton_ausgaben_oeffnen(optionen.sound_log, optionen.wav);

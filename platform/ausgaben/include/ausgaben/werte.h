@@ -23,3 +23,9 @@ void werte_lauf(int darstellung, bool mit_zweitem_orbit);
 void werte_treppe(int32_t n, double x, double fx);
 // An orbit step: x_n, and in a run with a second orbit that one's x2_n.
 void werte_orbit(int32_t n, double x, double x2);
+// The run has drawn its last picture (its last step, or "e") and is about
+// to show its end message: a machine that is to stop there (--until-end)
+// has set a haken, which is called then (nullptr: none).
+using LaufEndeHaken = void (*)();
+void werte_lauf_ende_haken_setzen(LaufEndeHaken haken);
+void werte_lauf_ende();
