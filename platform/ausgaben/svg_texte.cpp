@@ -68,14 +68,24 @@ void Element(std::string* svg, double x, double y, double zelle, size_t n, bool 
     *svg += "</text>\n";
 }
 
-bool Strichtext(const std::vector<GrStrichText>& texte, uint32_t nr) {
-    return nr != 0 && std::any_of(texte.begin(), texte.end(),
-                                  [&](const GrStrichText& t) { return t.text_nr == nr; });
+// The text calls of the stroked font that still show: the text_nr of
+// their strokes, in drawing order.
+std::vector<uint32_t> Strichtexte(const std::vector<GrOp>& ops) {
+    std::vector<uint32_t> nummern;
+    for (const GrOp& op : ops)
+        if (op.art == GrOp::strich && op.text_nr != 0 &&
+            std::find(nummern.begin(), nummern.end(), op.text_nr) == nummern.end())
+            nummern.push_back(op.text_nr);
+    return nummern;
+}
+
+bool Strichtext(const std::vector<uint32_t>& texte, uint32_t nr) {
+    return nr != 0 && std::find(texte.begin(), texte.end(), nr) != texte.end();
 }
 
 // The cells of the 8 x 8 font that show, joined into lines: along a line
 // the glyphs of one size and direction stand 8 k apart.
-void Zellentexte(const std::vector<GrOp>& ops, const std::vector<GrStrichText>& strich,
+void Zellentexte(const std::vector<GrOp>& ops, const std::vector<uint32_t>& strich,
                  std::string* svg) {
     std::vector<GrOp> zellen;
     for (const GrOp& op : ops)
@@ -122,38 +132,44 @@ void Zellentexte(const std::vector<GrOp>& ops, const std::vector<GrStrichText>& 
     }
 }
 
-// A stroked text over the box of its strokes that still show.
-void Strichtexte(const std::vector<GrOp>& ops, const std::vector<GrStrichText>& texte,
-                 std::string* svg) {
-    for (const GrStrichText& t : texte) {
-        int64_t links = INT64_MAX, oben = INT64_MAX, rechts = INT64_MIN, unten = INT64_MIN;
-        for (const GrOp& op : ops) {
-            if (op.art != GrOp::strich || op.text_nr != t.text_nr) continue;
-            links = std::min({links, op.x1, op.x2}), rechts = std::max({rechts, op.x1, op.x2});
-            oben = std::min({oben, op.y1, op.y2}), unten = std::max({unten, op.y1, op.y2});
-        }
-        if (links > rechts || t.text.empty()) continue;
-        std::string inhalt;
-        for (unsigned char c : t.text) Cp437(c, &inhalt);
-        const double breite = double(rechts - links + 1), hoehe = double(unten - oben + 1);
-        // Cells as high as the strokes, as wide as the text is long.
-        const double zelle = t.vertikal ? breite : hoehe;
-        const double laenge = t.vertikal ? hoehe : breite;
-        char kopf[256];
-        if (t.vertikal)
-            std::snprintf(kopf, sizeof kopf,
-                          "<text transform=\"translate(%g %g) rotate(-90)\" font-size=\"%.3f\" "
-                          "textLength=\"%g\" lengthAdjust=\"spacingAndGlyphs\">",
-                          double(links) + 0.8 * zelle, double(unten) + 1, zelle, laenge);
-        else
-            std::snprintf(kopf, sizeof kopf,
-                          "<text x=\"%g\" y=\"%g\" font-size=\"%.3f\" textLength=\"%g\" "
-                          "lengthAdjust=\"spacingAndGlyphs\">",
-                          double(links), double(oben) + 0.8 * zelle, zelle, laenge);
-        *svg += kopf;
-        *svg += inhalt;
-        *svg += "</text>\n";
+// A stroked text over the box of its strokes, its letters read back from
+// them (and from the 8 x 8 glyphs that stand in for missing ones); a place
+// without any was a blank.
+void Strichtext(const std::vector<GrOp>& ops, uint32_t nr, std::string* svg) {
+    int64_t links = INT64_MAX, oben = INT64_MAX, rechts = INT64_MIN, unten = INT64_MIN;
+    std::vector<int> codes;  // by place, -1: nothing shows there
+    bool vertikal = false;
+    for (const GrOp& op : ops) {
+        if (op.text_nr != nr || (op.art != GrOp::strich && op.art != GrOp::glyphe)) continue;
+        if (codes.size() <= op.zeichen_nr) codes.resize(size_t(op.zeichen_nr) + 1, -1);
+        codes[op.zeichen_nr] = op.code;
+        if (op.art != GrOp::strich) continue;
+        vertikal = op.vertikal;
+        links = std::min({links, op.x1, op.x2}), rechts = std::max({rechts, op.x1, op.x2});
+        oben = std::min({oben, op.y1, op.y2}), unten = std::max({unten, op.y1, op.y2});
     }
+    const auto erstes = std::find_if(codes.begin(), codes.end(), [](int c) { return c >= 0; });
+    if (links > rechts || erstes == codes.end()) return;
+    std::string inhalt;
+    for (auto c = erstes; c != codes.end(); ++c) Cp437(*c < 0 ? ' ' : (unsigned char)*c, &inhalt);
+    const double breite = double(rechts - links + 1), hoehe = double(unten - oben + 1);
+    // Letters as high as the strokes, the text as long as they are.
+    const double zelle = vertikal ? breite : hoehe;
+    const double laenge = vertikal ? hoehe : breite;
+    char kopf[256];
+    if (vertikal)
+        std::snprintf(kopf, sizeof kopf,
+                      "<text transform=\"translate(%g %g) rotate(-90)\" font-size=\"%.3f\" "
+                      "textLength=\"%g\" lengthAdjust=\"spacingAndGlyphs\">",
+                      double(links) + 0.8 * zelle, double(unten) + 1, zelle, laenge);
+    else
+        std::snprintf(kopf, sizeof kopf,
+                      "<text x=\"%g\" y=\"%g\" font-size=\"%.3f\" textLength=\"%g\" "
+                      "lengthAdjust=\"spacingAndGlyphs\">",
+                      double(links), double(oben) + 0.8 * zelle, zelle, laenge);
+    *svg += kopf;
+    *svg += inhalt;
+    *svg += "</text>\n";
 }
 
 void Schicht(std::string* svg, const char* farbe, const std::string& texte) {
@@ -170,9 +186,9 @@ void Schicht(std::string* svg, const char* farbe, const std::string& texte) {
 
 std::string svg_texte_grafik(const char* farbe) {
     const std::vector<GrOp> ops = gr_ops();
-    const std::vector<GrStrichText> strich = gr_strich_texte();
+    const std::vector<uint32_t> strich = Strichtexte(ops);
     std::string texte;
-    Strichtexte(ops, strich, &texte);
+    for (uint32_t nr : strich) Strichtext(ops, nr, &texte);
     Zellentexte(ops, strich, &texte);
     std::string svg;
     Schicht(&svg, farbe, texte);

@@ -2,7 +2,6 @@
 #include "ausgaben/werte.h"
 
 #include <cstdio>
-#include <initializer_list>
 
 #include "ausgaben/csv.h"
 #include "ausgaben/datei.h"
@@ -19,14 +18,13 @@ LaufEndeHaken lauf_ende_haken = nullptr;
 
 // One line: run, mode, n and the three values (nullptr: an empty field).
 void Zeile(int32_t n, const double* x, const double* fx, const double* x2) {
+    char zahlen[3][csv_zahl_platz] = {};
+    if (x) csv_zahl(*x, art, zahlen[0]);
+    if (fx) csv_zahl(*fx, art, zahlen[1]);
+    if (x2) csv_zahl(*x2, art, zahlen[2]);
     const char t = csv_trenner(art);
-    std::fprintf(datei, "%d%c%d%c%ld", lauf, t, modus, t, static_cast<long>(n));
-    for (const double* wert : {x, fx, x2}) {
-        char zahl[csv_zahl_platz] = "";
-        if (wert) csv_zahl(*wert, art, zahl);
-        std::fprintf(datei, "%c%s", t, zahl);
-    }
-    std::fputc('\n', datei);
+    std::fprintf(datei, "%d%c%d%c%ld%c%s%c%s%c%s\n", lauf, t, modus, t, static_cast<long>(n), t,
+                 zahlen[0], t, zahlen[1], t, zahlen[2]);
 }
 
 }  // namespace

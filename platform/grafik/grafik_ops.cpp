@@ -17,9 +17,10 @@ std::vector<GrOp> ops;
 std::vector<uint32_t> besitz;   // per op: the pixels it painted last (apart: a dense, hot array)
 std::vector<int32_t> besitzer;  // gr_hoehe * gr_breite op indices
 int32_t aktuell = niemand;
-uint32_t texte = 0;       // text calls so far
-uint32_t text_jetzt = 0;  // the one being drawn, 0: none
-std::vector<GrStrichText> strich_texte;
+uint32_t texte = 0;  // text calls so far
+uint32_t text_jetzt = 0;  // the one being drawn (0: none), its character:
+uint16_t zeichen_jetzt = 0;
+uint8_t code_jetzt = 0;
 size_t unsichtbar = 0;  // ops that own nothing (counted when the next begins)
 
 // Drops the unseen operations and renumbers the owners.
@@ -37,12 +38,6 @@ void Aufraeumen() {
     for (int32_t& b : besitzer)
         if (b != niemand) b = neu_nr[static_cast<size_t>(b)];
     unsichtbar = 0;
-    // A stroked text goes with its last stroke.
-    std::erase_if(strich_texte, [](const GrStrichText& t) {
-        return std::none_of(ops.begin(), ops.end(), [&](const GrOp& op) {
-            return op.art == GrOp::strich && op.text_nr == t.text_nr;
-        });
-    });
 }
 
 }  // namespace
@@ -52,7 +47,6 @@ void gr_ops_leeren() {
     besitz.clear();
     aktuell = niemand;
     unsichtbar = 0;
-    strich_texte.clear();
     if (gr_ops_an) std::fill(besitzer.begin(), besitzer.end(), niemand);
 }
 
@@ -78,18 +72,19 @@ GrOp gr_op_vorlage(GrOp::Art art) {
     op.farbe = static_cast<uint8_t>(gr_zustand.farbe);
     op.clip_links = f.links, op.clip_oben = f.oben, op.clip_rechts = f.rechts,
     op.clip_unten = f.unten;
-    op.text_nr = text_jetzt;
+    op.text_nr = text_jetzt, op.zeichen_nr = zeichen_jetzt, op.code = code_jetzt;
     return op;
 }
 
-void gr_text_beginnen(const char* text, bool strich, bool vertikal) {
-    if (++texte == 0) ++texte;  // 0 is no text
+void gr_zeichen_beginnen(int nr, unsigned char code) {
+    if (nr == 0 && ++texte == 0) ++texte;  // 0 is no text
     text_jetzt = texte;
-    if (strich) strich_texte.push_back({text_jetzt, text, vertikal});
+    zeichen_jetzt = static_cast<uint16_t>(nr & 0xFFFF);
+    code_jetzt = code;
 }
 
 void gr_text_beenden() {
-    text_jetzt = 0;
+    text_jetzt = 0, zeichen_jetzt = 0, code_jetzt = 0;
 }
 
 void gr_ops_besitz(int64_t x, int64_t y) {
@@ -105,16 +100,5 @@ std::vector<GrOp> gr_ops() {
     std::vector<GrOp> sichtbar;
     for (size_t i = 0; i < ops.size(); ++i)
         if (besitz[i] > 0) sichtbar.push_back(ops[i]);
-    return sichtbar;
-}
-
-std::vector<GrStrichText> gr_strich_texte() {
-    std::vector<GrStrichText> sichtbar;
-    for (const GrStrichText& t : strich_texte)
-        for (size_t i = 0; i < ops.size(); ++i)
-            if (besitz[i] > 0 && ops[i].art == GrOp::strich && ops[i].text_nr == t.text_nr) {
-                sichtbar.push_back(t);
-                break;
-            }
     return sichtbar;
 }
