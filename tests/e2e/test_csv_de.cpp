@@ -63,17 +63,6 @@ Tabelle FodsLesen(const std::string& xml) {
     return tabelle;
 }
 
-std::vector<std::string> Felder(const std::string& zeile) {
-    std::vector<std::string> felder(1);
-    for (char c : zeile) {
-        if (c == ',')
-            felder.emplace_back();
-        else
-            felder.back().push_back(c);
-    }
-    return felder;
-}
-
 // The keys of a session: cobwebs from start values with three decimals
 // (0.375, 1.125 as the Lorenz map's), f^3, two orbits, a tiny start value in
 // exponent notation.

@@ -47,17 +47,6 @@ struct Zeile {
     bool mit_fx, mit_x2;
 };
 
-std::vector<std::string> Felder(const std::string& zeile) {
-    std::vector<std::string> felder(1);
-    for (char c : zeile) {
-        if (c == ',')
-            felder.emplace_back();
-        else
-            felder.back() += c;
-    }
-    return felder;
-}
-
 std::vector<Zeile> Lesen(const std::string& pfad) {
     const std::vector<std::string> zeilen = Zeilen(DateiLesen(pfad));
     EXPECT_FALSE(zeilen.empty());
