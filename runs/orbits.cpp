@@ -172,7 +172,9 @@ void OrbitsZeichnen() {
         folge = Folge::fehler;
     if (folge == Folge::fehler)
         Ton(ton_stille);
-    else
+    else {
+        werte_lauf_ende();
         LaufBeenden();
+    }
     e.ymin = e.ymin_speicher;
 }

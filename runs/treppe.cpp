@@ -181,5 +181,6 @@ void TreppeZeichnen() {
         Ton(ton_stille);
         return;
     }
+    werte_lauf_ende();
     LaufBeenden();
 }

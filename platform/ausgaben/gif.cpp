@@ -10,12 +10,10 @@
 
 namespace {
 
-// A picture that stands less than this (25 a second) merges with the next:
-// a viewer could not see it, and it would only fill the file.
-constexpr uint64_t kuerzestes_bild_ms = 40;
-// A picture that is kept (the program waited on it, the last one) stands at
-// least this long: viewers show shorter GIF frames for a tenth of a second.
-constexpr uint64_t kuerzeste_anzeige_ms = 20;
+// No frame stands shorter than this: viewers show shorter GIF frames for a
+// tenth of a second. A picture that stood less merges with the next, unless
+// the program waited on it; then it stands this long.
+constexpr uint64_t kuerzestes_bild_ms = 20;
 constexpr unsigned laengste_anzeige = 65535;  // hundredths a GIF frame can hold
 constexpr size_t bildgroesse = size_t(gr_breite) * gr_hoehe;
 
@@ -30,7 +28,14 @@ struct Aufnahme {
     uint64_t anfang = 0;    // when bild appeared
     bool gewartet = false;  // the program waited on bild
     uint64_t version = 0;
+    uint64_t film_ms = 0;      // where the frames written end on the film's clock
     uint64_t geschrieben = 0;  // hundredths of the frames written
+    // What the film is ahead of the clock: a waited-on picture that stood
+    // less than kuerzestes_bild_ms was lengthened; pictures the program did
+    // not wait on give the time back, as far as they stand longer.
+    uint64_t vorsprung = 0;
+    bool ab_lauf = false;   // nothing recorded before the first graphics picture
+    bool begonnen = true;
 };
 
 Aufnahme aufnahme;
@@ -96,59 +101,78 @@ void Ausschneiden(const Rechteck& r, int durchsichtig) {
         }
 }
 
-// bild, standing until bis: the delays count on a 10 ms grid from 0, so
-// that they add up to the clock.
-void Schreiben(uint64_t bis) {
+// bild, standing dauer ms of the film: the delays count on a 10 ms grid
+// from the film's start, so that they add up to its clock.
+void Schreiben(uint64_t dauer) {
     Aufnahme& a = aufnahme;
-    const uint64_t ende = (bis + 5) / 10;
-    unsigned rest = ende > a.geschrieben ? static_cast<unsigned>(ende - a.geschrieben) : 1;
+    a.film_ms += dauer;
+    const uint64_t ende = (a.film_ms + 5) / 10;
+    const uint64_t mindestens = kuerzestes_bild_ms / 10;
+    if (ende < a.geschrieben + mindestens) a.film_ms = (a.geschrieben + mindestens) * 10;
+    const uint64_t bis = ende > a.geschrieben + mindestens ? ende : a.geschrieben + mindestens;
+    uint64_t rest = bis - a.geschrieben;
     Rechteck r = Geaendert();
     if (r.unten < 0) r = {0, 0, 0, 0};  // no change: one pixel carries the time
     const int durchsichtig = Durchsichtig(r);
     Ausschneiden(r, durchsichtig);
-    unsigned jetzt = rest < laengste_anzeige ? rest : laengste_anzeige;
+    unsigned jetzt = rest < laengste_anzeige ? unsigned(rest) : laengste_anzeige;
     gif_datei_bild(a.datei, a.ausschnitt.data(), r.links, r.oben, r.rechts - r.links + 1,
                    r.unten - r.oben + 1, jetzt, durchsichtig);
     for (rest -= jetzt; rest > 0; rest -= jetzt) {
-        jetzt = rest < laengste_anzeige ? rest : laengste_anzeige;
+        jetzt = rest < laengste_anzeige ? unsigned(rest) : laengste_anzeige;
         const uint8_t punkt = a.bild[0];
         gif_datei_bild(a.datei, &punkt, 0, 0, 1, 1, jetzt, -1);
     }
-    a.geschrieben = ende > a.geschrieben ? ende : a.geschrieben + 1;
+    a.geschrieben = bis;
     a.gezeigt.swap(a.bild);
     a.erstes = false;
+}
+
+// How long bild stands in the film when it stood dauer ms on the clock: a
+// waited-on picture at least kuerzestes_bild_ms and never less than it
+// stood; any other gives back what the film is ahead, down to that minimum.
+uint64_t Filmdauer(uint64_t dauer) {
+    Aufnahme& a = aufnahme;
+    if (a.gewartet) {
+        if (dauer >= kuerzestes_bild_ms) return dauer;
+        a.vorsprung += kuerzestes_bild_ms - dauer;
+        return kuerzestes_bild_ms;
+    }
+    const uint64_t frei = dauer > kuerzestes_bild_ms ? dauer - kuerzestes_bild_ms : 0;
+    const uint64_t zurueck = frei < a.vorsprung ? frei : a.vorsprung;
+    a.vorsprung -= zurueck;
+    return dauer - zurueck;
 }
 
 // A new picture at ms: it merges with one that stood too briefly to be
 // seen, unless the program waited on that one.
 void Neues(uint64_t ms, bool gewartet) {
     Aufnahme& a = aufnahme;
-    if (a.bild_da && ms < a.anfang + kuerzestes_bild_ms && !a.gewartet) {
+    const uint64_t dauer = ms > a.anfang ? ms - a.anfang : 0;
+    if (a.bild_da && dauer < kuerzestes_bild_ms && !a.gewartet) {
         a.bild.swap(a.neu);
         a.gewartet = gewartet;
         return;
     }
-    uint64_t anfang = ms;
-    if (a.bild_da) {
-        if (anfang < a.anfang + kuerzeste_anzeige_ms) anfang = a.anfang + kuerzeste_anzeige_ms;
-        Schreiben(anfang);
-    }
+    if (a.bild_da) Schreiben(Filmdauer(dauer));
     a.bild.swap(a.neu);
     a.bild_da = true;
-    a.anfang = anfang;
+    a.anfang = ms;
     a.gewartet = gewartet;
 }
 
 }  // namespace
 
-bool gif_oeffnen(const std::string& pfad, const Farbe* palette) {
+bool gif_oeffnen(const std::string& pfad, const Farbe* palette, const GifArt& art) {
     aufnahme = Aufnahme{};
-    aufnahme.datei = gif_datei_anlegen(pfad, palette);
+    aufnahme.datei = gif_datei_anlegen(pfad, palette, art.mal);
     if (!aufnahme.datei) return false;
     aufnahme.bild.resize(bildgroesse);
     aufnahme.gezeigt.resize(bildgroesse);
     aufnahme.neu.resize(bildgroesse);
     aufnahme.ausschnitt.resize(bildgroesse);
+    aufnahme.ab_lauf = art.ab_lauf;
+    aufnahme.begonnen = !art.ab_lauf;
     aufnahme.version = bild_version() - 1;  // the screen at the start is a picture too
     gif_zeitpunkt(0, false);
     return true;
@@ -157,6 +181,11 @@ bool gif_oeffnen(const std::string& pfad, const Farbe* palette) {
 void gif_zeitpunkt(uint64_t ms, bool gewartet) {
     Aufnahme& a = aufnahme;
     if (!a.datei) return;
+    if (!a.begonnen) {
+        if (!gr_grafikmodus()) return;
+        a.begonnen = true;  // the first graphics picture: a run has begun
+        a.version = bild_version() - 1;
+    }
     if (bild_version() != a.version) {
         a.version = bild_version();
         Aufnehmen(&a.neu);
@@ -168,13 +197,21 @@ void gif_zeitpunkt(uint64_t ms, bool gewartet) {
     a.gewartet = a.gewartet || gewartet;
 }
 
-bool gif_schliessen(uint64_t ms) {
+bool gif_schliessen(uint64_t ms, bool gehalten) {
     Aufnahme& a = aufnahme;
     if (!a.datei) return true;
+    // No run opened graphics: the film is the last screen alone.
+    if (!a.begonnen) {
+        a.begonnen = true;
+        a.version = bild_version() - 1;
+    }
     gif_zeitpunkt(ms, true);
-    uint64_t ende = ms;
-    if (ende < a.anfang + kuerzeste_anzeige_ms) ende = a.anfang + kuerzeste_anzeige_ms;
-    Schreiben(ende);
+    const uint64_t dauer = ms > a.anfang ? ms - a.anfang : 0;
+    // The end stands as long as its hold asked for; without one long enough
+    // to be seen before the film starts again.
+    uint64_t schluss = gehalten ? kuerzestes_bild_ms : gif_schlussbild_ms;
+    if (dauer > schluss) schluss = dauer;
+    Schreiben(schluss);
     GifDatei* datei = a.datei;
     aufnahme = Aufnahme{};
     return gif_datei_abschliessen(datei);

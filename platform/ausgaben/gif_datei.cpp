@@ -37,8 +37,10 @@ void Pruefen(GifDatei* datei, int ergebnis) {
     if (ergebnis != GIF_OK) datei->ok = false;
 }
 
-// The screen and its colours, then a loop that never ends.
-bool Kopf(GifDatei* datei, const Farbe* palette) {
+// The screen and its colours, then how often it plays. Viewers play a GIF
+// once and then repeat it as often as its loop block says (0: without end);
+// without the block they play it once.
+bool Kopf(GifDatei* datei, const Farbe* palette, unsigned mal) {
     GifColorType farben[16];
     for (int i = 0; i < 16; ++i) farben[i] = {palette[i].r, palette[i].g, palette[i].b};
     ColorMapObject* karte = GifMakeMapObject(16, farben);
@@ -46,18 +48,21 @@ bool Kopf(GifDatei* datei, const Farbe* palette) {
     EGifSetGifVersion(datei->gif, true);
     Pruefen(datei, EGifPutScreenDesc(datei->gif, gr_breite, gr_hoehe, 4, 0, karte));
     GifFreeMapObject(karte);
+    if (mal == 1) return datei->ok;
     static const GifByteType netscape[] = "NETSCAPE2.0";
-    static const GifByteType immer[] = {1, 0, 0};
+    const unsigned wiederholungen = mal == 0 ? 0 : (mal - 1) & 0xFFFF;
+    const GifByteType schleife[] = {1, GifByteType(wiederholungen & 0xFF),
+                                    GifByteType(wiederholungen >> 8)};
     Pruefen(datei, EGifPutExtensionLeader(datei->gif, APPLICATION_EXT_FUNC_CODE));
     Pruefen(datei, EGifPutExtensionBlock(datei->gif, 11, netscape));
-    Pruefen(datei, EGifPutExtensionBlock(datei->gif, 3, immer));
+    Pruefen(datei, EGifPutExtensionBlock(datei->gif, 3, schleife));
     Pruefen(datei, EGifPutExtensionTrailer(datei->gif));
     return datei->ok;
 }
 
 }  // namespace
 
-GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette) {
+GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette, unsigned mal) {
     auto* datei = new GifDatei;
     datei->pfad = pfad;
     datei->entwurf = entwurf_anlegen(pfad);
@@ -67,7 +72,7 @@ GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette) {
     }
     int fehler = 0;
     datei->gif = EGifOpen(datei, Schreiben, &fehler);
-    if (!datei->gif || !Kopf(datei, palette)) {
+    if (!datei->gif || !Kopf(datei, palette, mal)) {
         std::fprintf(stderr, "zyklor: cannot write %s: %s\n", datei_anzeigename(pfad).c_str(),
                      datei->grund ? std::strerror(datei->grund) : GifErrorString(fehler));
         if (datei->gif) EGifCloseFile(datei->gif, &fehler);

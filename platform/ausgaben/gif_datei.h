@@ -4,12 +4,13 @@
 
 #include "bildschirm/bildschirm.h"
 
-// The GIF file itself, through giflib: a looping animation of 640 x 480
-// frames in 16 colours, each frame drawn over the one before.
+// The GIF file itself, through giflib: an animation of 640 x 480 frames in
+// 16 colours, each frame drawn over the one before.
 
 struct GifDatei;
-// nullptr (said on stderr) when the file cannot be made.
-GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette);
+// nullptr (said on stderr) when the file cannot be made. mal: how often a
+// viewer plays it (0: again and again).
+GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette, unsigned mal);
 // A frame: breite x hoehe palette indices (row by row) placed at links,
 // oben, shown for hundertstel hundredths of a second; where it holds the
 // index durchsichtig (-1: none), the frame before shows through.

@@ -11,6 +11,7 @@
 #include "grafik/grafik_ops.h"
 #include "konsole/konsole.h"
 #include "schriften/schriften.h"
+#include "svg_texte.h"
 
 namespace {
 
@@ -206,11 +207,15 @@ void Text(Svg* svg) {
 
 bool svg_schreiben(const std::string& pfad, const Farbe* palette) {
     Svg svg{std::string(), palette};
+    char papier[8];
+    Farbcode(svg, 0, papier);
     if (gr_grafikmodus()) {
         Kopf(&svg, gr_breite, gr_hoehe);
+        svg.text += svg_texte_grafik(papier);
         Grafik(&svg);
     } else {
         Kopf(&svg, kon_spalten * 8, kon_zeilen * 16);
+        svg.text += svg_texte_textbildschirm(papier);
         Text(&svg);
     }
     svg.text += "</svg>\n";

@@ -73,6 +73,10 @@ void gr_op_beginnen(const GrOp& op);
 // An operation of this kind in the current colour and clip window.
 GrOp gr_op_vorlage(GrOp::Art art);
 void gr_ops_besitz(int64_t x, int64_t y);
+// The operations from now on draw character nr (code) of a text call,
+// until gr_text_beenden.
+void gr_zeichen_beginnen(int nr, unsigned char code);
+void gr_text_beenden();
 
 // besitzen: gr_ops_an, read once by a caller that sets many pixels (a
 // store into the framebuffer could change any byte, so the flag would be

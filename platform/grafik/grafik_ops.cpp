@@ -17,6 +17,10 @@ std::vector<GrOp> ops;
 std::vector<uint32_t> besitz;   // per op: the pixels it painted last (apart: a dense, hot array)
 std::vector<int32_t> besitzer;  // gr_hoehe * gr_breite op indices
 int32_t aktuell = niemand;
+uint32_t texte = 0;  // text calls so far
+uint32_t text_jetzt = 0;  // the one being drawn (0: none), its character:
+uint16_t zeichen_jetzt = 0;
+uint8_t code_jetzt = 0;
 size_t unsichtbar = 0;  // ops that own nothing (counted when the next begins)
 
 // Drops the unseen operations and renumbers the owners.
@@ -68,7 +72,19 @@ GrOp gr_op_vorlage(GrOp::Art art) {
     op.farbe = static_cast<uint8_t>(gr_zustand.farbe);
     op.clip_links = f.links, op.clip_oben = f.oben, op.clip_rechts = f.rechts,
     op.clip_unten = f.unten;
+    op.text_nr = text_jetzt, op.zeichen_nr = zeichen_jetzt, op.code = code_jetzt;
     return op;
+}
+
+void gr_zeichen_beginnen(int nr, unsigned char code) {
+    if (nr == 0 && ++texte == 0) ++texte;  // 0 is no text
+    text_jetzt = texte;
+    zeichen_jetzt = static_cast<uint16_t>(nr & 0xFFFF);
+    code_jetzt = code;
+}
+
+void gr_text_beenden() {
+    text_jetzt = 0, zeichen_jetzt = 0, code_jetzt = 0;
 }
 
 void gr_ops_besitz(int64_t x, int64_t y) {

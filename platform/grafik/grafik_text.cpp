@@ -57,9 +57,10 @@ int64_t Laenge(const char* text) {
     return laenge;
 }
 
-void StrichAufzeichnen(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+void StrichAufzeichnen(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool vertikal) {
     GrOp op = gr_op_vorlage(GrOp::strich);
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    op.vertikal = vertikal;
     gr_op_beginnen(op);
 }
 
@@ -75,7 +76,7 @@ struct Textlage {
     int64_t Y(int64_t u, int64_t v) const { return vertikal ? y0 + w - 1 - u : y0 + v; }
     void Punkt(int64_t u, int64_t v) const { gr_punkt(f, X(u, v), Y(u, v), farbe); }
     void Linie(int64_t u1, int64_t v1, int64_t u2, int64_t v2) const {
-        if (gr_ops_an) StrichAufzeichnen(X(u1, v1), Y(u1, v1), X(u2, v2), Y(u2, v2));
+        if (gr_ops_an) StrichAufzeichnen(X(u1, v1), Y(u1, v1), X(u2, v2), Y(u2, v2), vertikal);
         gr_linie_absolut(f, X(u1, v1), Y(u1, v1), X(u2, v2), Y(u2, v2), false, farbe);
     }
 };
@@ -315,11 +316,14 @@ void gr_outtextxy(int x, int y, const char* text) {
     // Whatever the font and direction: all of the clip window.
     gr_gezeichnet(a.f.links, a.f.oben, a.f.rechts, a.f.unten);
     int64_t u = 0;
-    for (const char* p = text; *p; ++p) {
+    int nr = 0;
+    for (const char* p = text; *p; ++p, ++nr) {
         unsigned char code = static_cast<unsigned char>(*p);
+        if (gr_ops_an) gr_zeichen_beginnen(nr, code);
         ZeichenZeichnen(a, code, u, h);
         u += Vorschub(code);
     }
+    if (gr_ops_an) gr_text_beenden();
     gr_geaendert();
 }
 

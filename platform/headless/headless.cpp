@@ -30,6 +30,7 @@ struct Zustand {
     bool bilder_kaputt = false;  // --frames failed once; not again and again
     bool beendet = false;
     uint64_t schritte = 0;  // key reads and waits so far
+    bool am_laufende = false;  // stopped by --until-end
 };
 
 Zustand zustand;
@@ -131,8 +132,9 @@ void Pruefen(bool ok) {
 // at its end).
 bool AufnahmenOeffnen(const HeadlessOptionen& o) {
     gr_ops_aufzeichnen(!o.svg.empty());
-    if (!o.werte.empty() && !werte_oeffnen(o.werte)) return false;
-    if (!o.gif.empty() && !gif_oeffnen(o.gif, headless_palette())) {
+    const CsvArt tabellen = o.csv_de ? CsvArt::deutsch : CsvArt::standard;
+    if (!o.werte.empty() && !werte_oeffnen(o.werte, tabellen)) return false;
+    if (!o.gif.empty() && !gif_oeffnen(o.gif, headless_palette(), {o.gif_ab_lauf, o.gif_mal})) {
         werte_verwerfen();
         return false;
     }
@@ -143,7 +145,9 @@ void AufnahmenSchliessen() {
     const std::string& svg = zustand.optionen.svg;
     if (!svg.empty()) Pruefen(svg_schreiben(svg, headless_palette()));
     Pruefen(werte_schliessen());
-    Pruefen(gif_schliessen(zustand.uhr_ms));
+    // Stopped at a run's end, the script's last hold was never reached.
+    const HeadlessOptionen& o = zustand.optionen;
+    Pruefen(gif_schliessen(zustand.uhr_ms, o.tasten_enden_gehalten && !zustand.am_laufende));
 }
 
 // Writes the outputs once; the machine may be stopped again on its way out.
@@ -157,6 +161,12 @@ void Ende() {
     Pruefen(ton_ausgaben_schliessen(zustand.uhr_ms));
 }
 
+// --until-end: the picture is complete, the end message not yet drawn.
+void AmLaufende() {
+    zustand.am_laufende = true;
+    plat_anhalten(0);
+}
+
 Backend maschine = {"headless", Taste, Wartepunkt, TonAn, TonAus, WarteMs, Ende, true};
 
 }  // namespace
@@ -165,6 +175,7 @@ const Backend* headless_backend_oeffnen(const HeadlessOptionen& optionen) {
     zustand = Zustand{};
     zustand.optionen = optionen;
     maschine.grafik_vorhanden = !optionen.keine_grafik;
+    werte_lauf_ende_haken_setzen(optionen.bis_zum_ende ? AmLaufende : nullptr);
     if (!AufnahmenOeffnen(optionen)) return nullptr;
     // An output that cannot be made ends the machine before it starts.
     if (!ton_ausgaben_oeffnen(optionen.sound_log, optionen.wav)) {

@@ -14,6 +14,7 @@
 
 #include "ausgaben/bilder.h"
 #include "ausgaben/datei.h"
+#include "ausgaben/gif.h"
 #include "ausgaben/kollisionen.h"
 #include "ausgaben/wav.h"
 #include "fenster_laden.h"
@@ -67,10 +68,17 @@ const char hilfe[] =
     "                    (after 9999: a10000, ..., b100000, ...); DIR must hold no frames\n"
     "  --overwrite-frames  remove the frames that DIR holds from an earlier run first\n"
     "  --wav FILE        at the end, what the speaker played as a WAV file\n"
-    "  --gif FILE        everything the screen showed as an animated GIF, on the virtual clock\n"
+    "  --gif FILE        everything the screen showed as an animated GIF, on the virtual clock;\n"
+    "                    the last picture stands 2 s unless the keys end with a hold\n"
+    "  --gif-from-run    begin the GIF at the first run's first picture (no menu typing)\n"
+    "  --gif-loop N      the GIF plays N times (0, the default: again and again)\n"
     "  --svg FILE        at the end, the screen as a vector picture (SVG)\n"
     "  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
     "                    (with --feigenbaum: param,x, one line per plotted value)\n"
+    "  --csv-de          the CSV for German spreadsheets: ';' between fields, ',' as\n"
+    "                    decimal mark, a UTF-8 byte order mark\n"
+    "  --until-end       stop when the first run ends, before \"Fertig!\": the outputs\n"
+    "                    show the finished picture\n"
     "  --light           print colours (white paper, dark ink) in the PNGs, --gif and --svg\n"
     "  --no-graphics     a PC without a graphics adapter\n"
     "  --feigenbaum SPEC  instead of the program, the Feigenbaum diagram and the\n"
@@ -107,6 +115,7 @@ struct Befehlszeile {
     FensterOptionen fenster;
     const char* nur_headless = nullptr;  // first headless option given
     const char* nur_fenster = nullptr;   // first window option given
+    bool gif_mal_gegeben = false;        // --gif-loop
     std::vector<DateiNutzung> dateien;   // every file an option reads or writes
     std::vector<std::string> genannt;    // every option given, by name
     bool mit_feigenbaum = false;         // --feigenbaum
@@ -165,7 +174,8 @@ enum class Wert {
     takt,
     feigenbaum,
     lyapunov,
-    sprache
+    sprache,
+    gif_mal
 };
 struct MitWertOption {
     const char* name;
@@ -188,19 +198,25 @@ const MitWertOption mit_wert[] = {
     {"--feigenbaum", Wert::feigenbaum, nullptr},
     {"--lyapunov", Wert::lyapunov, nullptr},
     {"--lang", Wert::sprache, nullptr},
+    {"--gif-loop", Wert::gif_mal, nullptr},
 };
 
-// --pace: whole milliseconds, up to a minute between two keys.
-bool TaktLesen(const char* text, unsigned* ziel) {
+// A whole number from 0 to hoechstens, nothing else.
+bool ZahlBisLesen(const char* text, unsigned hoechstens, unsigned* ziel) {
     unsigned wert = 0;
     if (!*text) return false;
     for (const char* p = text; *p; ++p) {
-        if (*p < '0' || *p > '9' || wert > takt_hoechstens_ms) return false;
+        if (*p < '0' || *p > '9' || wert > hoechstens) return false;
         wert = wert * 10 + static_cast<unsigned>(*p - '0');
     }
-    if (wert > takt_hoechstens_ms) return false;
+    if (wert > hoechstens) return false;
     *ziel = wert;
     return true;
+}
+
+// --pace: whole milliseconds, up to a minute between two keys.
+bool TaktLesen(const char* text, unsigned* ziel) {
+    return ZahlBisLesen(text, takt_hoechstens_ms, ziel);
 }
 
 int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
@@ -267,6 +283,14 @@ int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
                                 takt_hoechstens_ms, wert);
         return weiter;
     }
+    if (option.art == Wert::gif_mal) {
+        if (bz->gif_mal_gegeben) return Bedienfehler("--gif-loop is given twice");
+        bz->gif_mal_gegeben = true;
+        if (!ZahlBisLesen(wert, gif_mal_hoechstens, &bz->maschine.gif_mal))
+            return Bedienfehler("--gif-loop needs a whole number from 0 to %u, not '%s'",
+                                gif_mal_hoechstens, wert);
+        return weiter;
+    }
     std::string& ziel = bz->maschine.*option.feld;
     // A second one would quietly win over the first.
     if (!ziel.empty()) return Bedienfehler("%s is given twice", option.name);
@@ -312,6 +336,15 @@ int Schalter(Befehlszeile* bz, const char* name) {
     } else if (Gleich(name, "--light")) {
         bz->maschine.hell = true;
         Merken(&bz->nur_headless, "--light");
+    } else if (Gleich(name, "--gif-from-run")) {
+        bz->maschine.gif_ab_lauf = true;
+        Merken(&bz->nur_headless, "--gif-from-run");
+    } else if (Gleich(name, "--until-end")) {
+        bz->maschine.bis_zum_ende = true;
+        Merken(&bz->nur_headless, "--until-end");
+    } else if (Gleich(name, "--csv-de")) {
+        bz->maschine.csv_de = true;
+        Merken(&bz->nur_headless, "--csv-de");
     } else if (Gleich(name, "--fullscreen")) {
         bz->fenster.vollbild = true;
         Merken(&bz->nur_fenster, "--fullscreen");
@@ -413,15 +446,15 @@ int FeigenbaumPruefen(const Befehlszeile& bz) {
     if (!feigenbaum_lauf) return Bedienfehler("--feigenbaum is not in this build");
     if (!bz.headless)
         return Bedienfehler("--feigenbaum is not yet in the window; run it with --headless");
-    static const char* const dazu[] = {"--headless", "--feigenbaum", "--png",  "--svg",
-                                       "--values",   "--lyapunov",   "--light"};
+    static const char* const dazu[] = {"--headless", "--feigenbaum", "--png",   "--svg",  "--values",
+                                       "--lyapunov", "--light",      "--csv-de", "--lang"};
     for (const std::string& name : bz.genannt) {
         bool passt = false;
         for (const char* d : dazu) passt = passt || name == d;
         if (!passt)
             return Bedienfehler(
-                "%s does not go with --feigenbaum (it takes --png, --svg, --values, --lyapunov "
-                "and --light)",
+                "%s does not go with --feigenbaum (it takes --png, --svg, --values, --lyapunov, "
+                "--light, --csv-de and --lang)",
                 name.c_str());
     }
     std::string fehler;
@@ -503,6 +536,10 @@ int Lesen(int argc, char** argv, Befehlszeile* bz) {
     const HeadlessOptionen& m = bz->maschine;
     if (m.hell && m.png.empty() && m.frames.empty() && m.gif.empty() && m.svg.empty())
         return Bedienfehler("--light colours only pictures: give --png, --frames, --gif or --svg");
+    if (m.gif.empty() && (m.gif_ab_lauf || bz->gif_mal_gegeben))
+        return Bedienfehler("%s needs --gif", m.gif_ab_lauf ? "--gif-from-run" : "--gif-loop");
+    if (m.csv_de && m.werte.empty() && bz->lyapunov.empty())
+        return Bedienfehler("--csv-de formats only tables: give --values or --lyapunov");
     const int status = DateienPruefen(bz);
     return status == weiter ? PlatzPruefen(*bz) : status;
 }
@@ -542,11 +579,14 @@ int plat_start(int argc, char** argv) {
         const Backend* maschine = headless_backend_oeffnen(bz.maschine);
         if (!maschine) return 1;
         backend_setzen(maschine);
-        const int ergebnis = feigenbaum_lauf->zeichnen(bz.feigenbaum, werte, bz.lyapunov);
+        const int ergebnis =
+            feigenbaum_lauf->zeichnen(bz.feigenbaum, werte, bz.lyapunov, bz.maschine.csv_de);
         if (ergebnis == 0) plat_ende();
         return ergebnis;
     }
     if (bz.headless) {
+        bz.maschine.tasten_enden_gehalten =
+            !bz.tasten.empty() && bz.tasten.back().art == TastenSchritt::halten_ms;
         const Backend* maschine = headless_backend_oeffnen(bz.maschine);
         if (!maschine) return 1;
         backend_setzen(maschine);

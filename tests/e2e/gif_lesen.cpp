@@ -15,16 +15,22 @@ void Zeichnen(const SavedImage& bild, int durchsichtig, int breite, std::vector<
         }
 }
 
-bool Schleife(const GifFileType* gif) {
-    if (gif->ImageCount == 0) return false;
+// The NETSCAPE loop block's count, -1 when there is none. giflib keeps the
+// block and its sub-block as two entries, the second CONTINUE_EXT_FUNC_CODE.
+int Wiederholungen(const GifFileType* gif) {
+    if (gif->ImageCount == 0) return -1;
     const SavedImage& erstes = gif->SavedImages[0];
     for (int i = 0; i < erstes.ExtensionBlockCount; ++i) {
         const ExtensionBlock& b = erstes.ExtensionBlocks[i];
         if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
-            std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0)
-            return true;
+            std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0) {
+            if (i + 1 >= erstes.ExtensionBlockCount) return 0;
+            const ExtensionBlock& zahl = erstes.ExtensionBlocks[i + 1];
+            if (zahl.ByteCount < 3) return 0;
+            return zahl.Bytes[1] | zahl.Bytes[2] << 8;
+        }
     }
-    return false;
+    return -1;
 }
 
 }  // namespace
@@ -45,7 +51,8 @@ bool GifLesen(const std::string& pfad, GifFilm* film, std::string* fehler) {
             const GifColorType& c = gif->SColorMap->Colors[i];
             film->farben.push_back(uint32_t(c.Red) << 16 | uint32_t(c.Green) << 8 | c.Blue);
         }
-    film->schleife = Schleife(gif);
+    film->wiederholungen = Wiederholungen(gif);
+    film->schleife = film->wiederholungen >= 0;
     std::vector<uint8_t> flaeche(size_t(film->breite) * film->hoehe, 0);
     for (int i = 0; i < gif->ImageCount; ++i) {
         GraphicsControlBlock gcb{};

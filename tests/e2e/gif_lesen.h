@@ -11,6 +11,7 @@ struct GifFilm {
     std::vector<std::vector<uint8_t>> bilder;  // each frame composed, palette indices
     std::vector<int> hundertstel;              // the delay of each frame
     bool schleife = false;                     // the NETSCAPE loop block is there
+    int wiederholungen = -1;                   // its count (0: without end), -1 without it
 };
 
 // False (with the reason in *fehler) when the file cannot be read as a GIF.

@@ -182,6 +182,17 @@ TEST(Feigenbaum, TabellenAufDerStandardausgabe) {
     ASSERT_EQ(zeilen.size(), 4u);
     EXPECT_EQ(zeilen[1].rfind("2.7999999999999998,", 0), 0u);
     EXPECT_EQ(zeilen[3].rfind("4,", 0), 0u);
+    // For German spreadsheets: the same numbers, ';' and ',' and the mark
+    // of UTF-8 first.
+    for (const char* tabelle : {"--lyapunov", "--values"}) {
+        const Lauf de =
+            Feigenbaum("width=3,points=5,transient=10", {tabelle, "-", "--csv-de"});
+        ASSERT_EQ(de.status, 0) << tabelle;
+        const Lauf en = Feigenbaum("width=3,points=5,transient=10", {tabelle, "-"});
+        std::string erwartet = en.aus;
+        for (char& c : erwartet) c = c == ',' ? ';' : c == '.' ? ',' : c;
+        EXPECT_EQ(de.aus, "\xEF\xBB\xBF" + erwartet) << tabelle;
+    }
 }
 
 struct Fehlerfall {
@@ -205,10 +216,10 @@ TEST(Feigenbaum, BedienfehlerInEinerZeile) {
          "zyklor: --feigenbaum is not yet in the window; run it with --headless\n"},
         {{"--headless", "--feigenbaum", "", "--gif", "@g.gif"},
          "zyklor: --gif does not go with --feigenbaum (it takes --png, --svg, --values, "
-         "--lyapunov and --light)\n"},
+         "--lyapunov, --light, --csv-de and --lang)\n"},
         {{"--headless", "--feigenbaum", "", "--keys", "E"},
          "zyklor: --keys does not go with --feigenbaum (it takes --png, --svg, --values, "
-         "--lyapunov and --light)\n"},
+         "--lyapunov, --light, --csv-de and --lang)\n"},
         {{"--headless", "--lyapunov", "@l.csv"}, "zyklor: --lyapunov needs --feigenbaum\n"},
         {{"--headless", "--feigenbaum", "", "--lyapunov", "@l.csv", "--values", "@l.csv"},
          nullptr},  // one file for two outputs: said by the check of the files

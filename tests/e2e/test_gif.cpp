@@ -139,3 +139,98 @@ TEST(Gif, HellMitDerDruckpalette) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame of the film that shows this picture of --frames.
+int DauerVon(const Ordner& ordner, const GifFilm& film, const std::string& bild) {
+    const std::vector<uint8_t> soll = Gestreckt(PngLesen(ordner / bild));
+    for (size_t i = 0; i < film.bilder.size(); ++i)
+        if (film.bilder[i] == soll) return film.hundertstel[i];
+    ADD_FAILURE() << bild << " is not in the film";
+    return -1;
+}
+
+struct Zeitfall {
+    const char* name;
+    std::string tasten;
+    std::vector<std::string> weitere;
+    int schluss;  // hundredths the last frame stands
+};
+
+// The end stands 2 s unless the keys end with a hold (then the hold); the
+// pictures the program waited on are never shortened by the 20 ms that
+// those before them stand at least.
+TEST(Gif, SchlussUndGehalteneBilder) {
+    const Zeitfall faelle[] = {
+        {"schritte ohne halt", "l\\[300]x\\[300]x", {}, 200},
+        {"schnelllauf", "lc", {}, 200},
+        {"im takt", "lxx", {"--pace", "400"}, 200},
+        {"halt am ende", "l\\[300]x\\[300]x\\[700]", {}, 70},
+        {"kurzer halt am ende", "lx\\[30]", {}, 3},
+    };
+    for (const Zeitfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Ordner ordner;
+        const GifFilm film = Aufnehmen(ordner, fall.tasten, fall.weitere);
+        ASSERT_FALSE(film.hundertstel.empty());
+        EXPECT_EQ(film.hundertstel.back(), fall.schluss);
+        for (int h : film.hundertstel) EXPECT_GE(h, 2);
+    }
+    Ordner ordner;
+    const GifFilm film = Aufnehmen(ordner, "l\\[300]x\\[300]x");
+    EXPECT_GE(DauerVon(ordner, film, "bilder/0002.png"), 30);  // step 0
+    EXPECT_GE(DauerVon(ordner, film, "bilder/0003.png"), 30);  // step 1
+    Ordner getaktet;
+    const GifFilm im_takt = Aufnehmen(getaktet, "lxx", {"--pace", "400"});
+    for (const char* bild : {"bilder/0001.png", "bilder/0002.png", "bilder/0003.png"})
+        EXPECT_EQ(DauerVon(getaktet, im_takt, bild), 40) << bild;
+}
+
+// --gif-from-run leaves out the menu and its typing: the film begins with
+// the run's first picture and shows no text screen.
+TEST(Gif, AbDemErstenLauf) {
+    Ordner ordner;
+    const std::string tasten = "m2\\ra3.83\\rs0.2\\rl\\[300]xxx";
+    const GifFilm film = Aufnehmen(ordner, tasten, {"--gif-from-run", "--pace", "300"});
+    std::vector<std::vector<uint8_t>> textbilder;
+    for (int nr = 1;; ++nr) {
+        char name[32];
+        std::snprintf(name, sizeof name, "bilder/%04d.png", nr);
+        if (!DateiDa(ordner / name)) break;
+        const Bild bild = PngLesen(ordner / name);
+        if (bild.hoehe == 400) textbilder.push_back(Gestreckt(bild));
+    }
+    ASSERT_GE(textbilder.size(), 4u);
+    for (const std::vector<uint8_t>& bild : film.bilder)
+        for (const std::vector<uint8_t>& text : textbilder) EXPECT_FALSE(bild == text);
+    // Step 0 to 3 and nothing else; the typing at 0.3 s a key is not in it.
+    EXPECT_EQ(film.bilder.size(), 4u);
+    EXPECT_EQ(Summe(film), 3 * 30 + 200);
+    EXPECT_TRUE(film.bilder.back() == Gestreckt(PngLesen(ordner / "a.png")));
+}
+
+// Without a run the film is the last screen alone.
+TEST(Gif, AbDemErstenLaufOhneLauf) {
+    Ordner ordner;
+    const GifFilm film = Aufnehmen(ordner, "m2\\r", {"--gif-from-run"});
+    ASSERT_EQ(film.bilder.size(), 1u);
+    EXPECT_TRUE(film.bilder.back() == Gestreckt(PngLesen(ordner / "a.png")));
+}
+
+// --gif-loop N: viewers play a GIF once and repeat it as often as its loop
+// block says, so N times is N - 1 repeats, once is no block at all.
+TEST(Gif, WieOftErSpielt) {
+    const std::pair<const char*, int> faelle[] = {
+        {nullptr, 0}, {"0", 0}, {"1", -1}, {"2", 1}, {"5", 4}, {"65536", 65535}};
+    for (const auto& [mal, wiederholungen] : faelle) {
+        SCOPED_TRACE(mal ? mal : "default");
+        Ordner ordner;
+        std::vector<std::string> weitere;
+        if (mal) weitere = {"--gif-loop", mal};
+        const GifFilm film = Aufnehmen(ordner, "lc", weitere);
+        EXPECT_EQ(film.wiederholungen, wiederholungen);
+    }
+}
+
+}  // namespace

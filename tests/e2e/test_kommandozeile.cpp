@@ -16,7 +16,7 @@ TEST(Kommandozeile, HilfeNenntJedeOption) {
          {"--headless", "--keys ", "--keys-file", "--png", "--text", "--sound-log", "--frames",
           "--no-graphics", "--wav", "--overwrite-frames", "--scale", "--fullscreen", "--mute",
           "--help", "--version", "--pace", "--gif", "--svg", "--values", "--light", "--lang",
-          "\\w", "\\[MS]"})
+          "\\w", "\\[MS]", "--gif-from-run", "--gif-loop", "--csv-de", "--until-end"})
         EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
     // The window's own keys are nowhere else to be found by a user.
     for (const char* taste : {"Ctrl+F5", "Alt+Enter"})
@@ -54,6 +54,14 @@ const std::vector<std::vector<std::string>> bedienfehler = {
     {"--headless", "--text", "@", "--lang", "EN"},
     {"--headless", "--text", "@", "--lang", ""},
     {"--headless", "--text", "@", "--lang", "en", "--lang", "de"},
+    {"--headless", "--text", "@", "--gif-from-run"},  // without --gif
+    {"--headless", "--text", "@", "--gif-loop", "2"},
+    {"--headless", "--gif", "@", "--gif-loop", "65537"},
+    {"--headless", "--gif", "@", "--gif-loop", "-1"},
+    {"--headless", "--gif", "@", "--gif-loop", "1", "--gif-loop", "2"},
+    {"--headless", "--text", "@", "--csv-de"},  // without a table
+    {"--gif", "@", "--gif-from-run"},            // headless only
+    {"--until-end", "--keys", "lc"},
 };
 
 TEST(Kommandozeile, BedienfehlerEndenMitStatus2) {

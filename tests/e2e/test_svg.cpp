@@ -140,3 +140,61 @@ TEST(Svg, UebermaltesFaelltWeg) {
 }
 
 }  // namespace
+
+namespace {
+
+bool PdfWerkzeugeDa() {
+    return std::system("command -v rsvg-convert >/dev/null 2>&1 && "
+                       "command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+struct Textfall {
+    const char* name;
+    const char* tasten;
+    std::vector<const char*> texte;  // what the PDF's text must hold
+};
+
+// The texts are text: a PDF made of the SVG carries the title, the axis
+// captions and labels, the readout, a text screen's lines.
+TEST(Svg, TexteAlsText) {
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "rsvg-convert or pdftotext is missing (tools/einrichten --tests installs them)";
+    const Textfall faelle[] = {
+        {"arbeitsblatt",
+         "m2\ra3.83\rd2\rk3\rx0\rX1\ry0\rY1\rs0.2\ri60\rlc",
+         {"logistische Abbildung (\xC2\xB5=3.83)", "x_n", "x_n+1 = f^3(x_n)", "<-- 0", "1 -->",
+          "=60", "f^3(x_n)=0.50467"}},
+        {"zwei orbits", "m2\ra3.9\rd6\ri80\rlc", {"logistische Abbildung", "x_n", "=80"}},
+        {"menue", "", {"Zyklor: Iteration eindimensionaler", "Lorenz-Abbildung", "\xC2\xB1(1-b*|x|^a)"}},
+    };
+    for (const Textfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Ordner ordner;
+        const Lauf lauf = Zyklor({"--headless", "--until-end", "--keys", fall.tasten, "--svg",
+                                  ordner / "a.svg", "--light"});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const std::string befehl = "rsvg-convert -f pdf -o '" + ordner / "a.pdf" + "' '" +
+                                   ordner / "a.svg" + "' && pdftotext -layout '" +
+                                   ordner / "a.pdf" + "' '" + ordner / "a.txt" + "'";
+        ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+        const std::string text = DateiLesen(ordner / "a.txt");
+        for (const char* soll : fall.texte) EXPECT_NE(text.find(soll), std::string::npos) << soll << "\n" << text;
+    }
+}
+
+// A readout rewritten 200 000 times leaves its last value as text, and
+// none of the ones it wiped.
+TEST(Svg, NurWasZuSehenIst) {
+    Ordner ordner;
+    const Lauf lauf = Zyklor({"--headless", "--keys", "i200000\rlc", "--until-end", "--svg",
+                              ordner / "a.svg"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string svg = DateiLesen(ordner / "a.svg");
+    size_t texte = 0;
+    for (size_t p = svg.find("<text"); p != std::string::npos; p = svg.find("<text", p + 1)) ++texte;
+    EXPECT_LT(texte, 20u);
+    EXPECT_NE(svg.find("=200000</text>"), std::string::npos);
+    EXPECT_EQ(svg.find("199999"), std::string::npos);
+}
+
+}  // namespace

@@ -81,3 +81,14 @@ Lauf Zyklor(const std::vector<std::string>& argumente) {
     lauf.fehler = DateiLesen(fehler);
     return lauf;
 }
+
+std::vector<std::string> Felder(const std::string& zeile, char trenner) {
+    std::vector<std::string> felder(1);
+    for (char c : zeile) {
+        if (c == trenner)
+            felder.emplace_back();
+        else
+            felder.back() += c;
+    }
+    return felder;
+}

@@ -41,5 +41,5 @@ void ZyklorArgvBauen(const std::vector<std::string>& argumente, ZyklorArgv* argv
 std::string DateiLesen(const std::string& pfad);
 bool DateiDa(const std::string& pfad);
 std::vector<std::string> Zeilen(const std::string& text);
-// The fields of one line of the binary's CSV tables (no quoting in them).
-std::vector<std::string> Felder(const std::string& zeile);
+// The fields of a CSV line without quotes.
+std::vector<std::string> Felder(const std::string& zeile, char trenner = ',');

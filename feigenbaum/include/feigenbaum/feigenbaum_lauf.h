@@ -10,6 +10,7 @@ bool FeigenbaumPruefen(const std::string& vorgabe, std::string* fehler);
 // (--png, --svg) then show it, and writes the tables: werte (--values, CSV
 // "param,x", one line per plotted value, column by column) and lyapunov
 // (--lyapunov, CSV "param,lyapunov", one line per column), each whole or not
-// at all, empty paths none. 0, or 1 when a table failed (said on stderr).
+// at all, empty paths none; csv_de: in the flavour for German spreadsheets.
+// 0, or 1 when a table failed (said on stderr).
 int FeigenbaumHeadless(const std::string& vorgabe, const std::string& werte,
-                       const std::string& lyapunov);
+                       const std::string& lyapunov, bool csv_de);

@@ -9,15 +9,26 @@
 // the window, as it shows them). Frames are streamed to the file; only the
 // picture on the screen and the last one written are kept.
 
+// How the recording plays.
+struct GifArt {
+    bool ab_lauf = false;   // begins at the first graphics picture (a run's first)
+    unsigned mal = 0;       // plays this many times (0: again and again)
+};
+// The most times a GIF can be told to play.
+constexpr unsigned gif_mal_hoechstens = 65536;
+
 // The recording begins (at time 0 with the screen as it is); false (said on
 // stderr) when the file cannot be made.
-bool gif_oeffnen(const std::string& pfad, const Farbe* palette);
+bool gif_oeffnen(const std::string& pfad, const Farbe* palette, const GifArt& art = {});
 // The clock stands at ms and the screen may have changed: a picture that
 // differs from the last one becomes a frame. gewartet: the program waits on
-// this picture, which is kept however briefly it stands.
+// this picture, which is kept however briefly it stands, and never shortened.
 void gif_zeitpunkt(uint64_t ms, bool gewartet);
-// The end at ms: the final picture, the file completed; false when writing failed.
-bool gif_schliessen(uint64_t ms);
+// The end at ms: the final picture, the file completed; false when writing
+// failed. gehalten: the keys ended with a hold, which the last picture
+// stands for; else it stands at least gif_schlussbild_ms.
+bool gif_schliessen(uint64_t ms, bool gehalten = false);
+constexpr uint64_t gif_schlussbild_ms = 2000;
 // The recording dropped unfinished: its temporary file removed.
 void gif_verwerfen();
 // The errno of the first write that failed while recording, else 0.

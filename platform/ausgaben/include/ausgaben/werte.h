@@ -2,13 +2,16 @@
 #include <cstdint>
 #include <string>
 
+#include "ausgaben/csv.h"
+
 // The numbers of the runs as a table (--values): CSV with the header
 // "run,mode,n,x_n,f(x_n),x2_n", one line per computed step, every run of the
-// session one after the other. The runs report each step; while no table is
-// open that costs one test.
+// session one after the other (with CsvArt::deutsch the same in that
+// flavour). The runs report each step; while no table is open that costs
+// one test.
 
 // Opens the table; false (said on stderr) when it cannot be made.
-bool werte_oeffnen(const std::string& pfad);
+bool werte_oeffnen(const std::string& pfad, CsvArt art = CsvArt::standard);
 // Completes the file; false (said on stderr) when writing failed.
 bool werte_schliessen();
 // Removes the table unfinished (the machine did not start).
@@ -26,3 +29,9 @@ void werte_lauf(int darstellung, bool mit_zweitem_orbit, int64_t schritte);
 void werte_treppe(int32_t n, double x, double fx);
 // An orbit step: x_n, and in a run with a second orbit that one's x2_n.
 void werte_orbit(int32_t n, double x, double x2);
+// The run has drawn its last picture (its last step, or "e") and is about
+// to show its end message: a machine that is to stop there (--until-end)
+// has set a haken, which is called then (nullptr: none).
+using LaufEndeHaken = void (*)();
+void werte_lauf_ende_haken_setzen(LaufEndeHaken haken);
+void werte_lauf_ende();

@@ -18,6 +18,11 @@ struct HeadlessOptionen {
     bool hell = false;       // --light: the print palette in the pictures
     bool frames_ueberschreiben = false;  // --overwrite-frames
     bool keine_grafik = false;  // --no-graphics
+    bool gif_ab_lauf = false;   // --gif-from-run
+    unsigned gif_mal = 0;       // --gif-loop N (0: again and again)
+    bool bis_zum_ende = false;  // --until-end: stop before the first run's end message
+    bool csv_de = false;        // --csv-de: the tables for German spreadsheets
+    bool tasten_enden_gehalten = false;  // the key script ends with a hold
 };
 
 // nullptr (said on stderr) when a recording's file cannot be made.

@@ -31,6 +31,6 @@ void plat_sprachwahl_setzen(SprachWahl wahl);
 struct FeigenbaumLauf {
     bool (*pruefen)(const std::string& vorgabe, std::string* fehler);
     int (*zeichnen)(const std::string& vorgabe, const std::string& werte,
-                    const std::string& lyapunov);
+                    const std::string& lyapunov, bool csv_de);
 };
 void plat_feigenbaum_setzen(const FeigenbaumLauf* lauf);

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// The SVG's texts as text, so that a viewer can search and copy them and a
+// PDF made of the SVG carries them: each label, readout and title as one
+// <text> in a monospace font over the cells it covers. The layer lies
+// beneath the drawing in the paper's colour, so the picture stays as the
+// cells and strokes draw it.
+
+// The layer for the graphics screen (from its operation list), and for the
+// text screen; farbe is the paper's colour ("#rrggbb").
+std::string svg_texte_grafik(const char* farbe);
+std::string svg_texte_textbildschirm(const char* farbe);
