@@ -10,6 +10,8 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 
 const char titel[] = "Zyklor";
+std::string stehend = titel;  // the title when no message shows
+bool stehend_neu;             // not yet put up
 std::string meldung;
 bool gezeigt;  // the title shows meldung
 Uhr::time_point bis;
@@ -22,13 +24,25 @@ void titel_melden(const std::string& text) {
     bis = Uhr::now() + std::chrono::seconds(2);
 }
 
+void titel_setzen(const std::string& text) {
+    const std::string neu = text.empty() ? titel : text;
+    if (neu == stehend) return;
+    stehend = neu;
+    stehend_neu = true;
+}
+
 void titel_pflegen(SDL_Window* fenster) {
+    if (stehend_neu && !gezeigt && meldung.empty()) {
+        SDL_SetWindowTitle(fenster, stehend.c_str());
+        stehend_neu = false;
+    }
     if (meldung.empty() && !gezeigt) return;
     if (!meldung.empty() && !gezeigt) {
         SDL_SetWindowTitle(fenster, meldung.c_str());
         gezeigt = true;
     } else if (gezeigt && Uhr::now() >= bis) {
-        SDL_SetWindowTitle(fenster, titel);
+        SDL_SetWindowTitle(fenster, stehend.c_str());
+        stehend_neu = false;
         meldung.clear();
         gezeigt = false;
     }

@@ -105,6 +105,7 @@ struct Befehlszeile {
     std::vector<DateiNutzung> dateien;   // every file an option reads or writes
     std::vector<std::string> genannt;    // every option given, by name
     bool mit_feigenbaum = false;         // --feigenbaum
+    bool feigenbaum_gegeben = false;     // with a SPEC (in the window it may be left out)
     std::string feigenbaum;              // its SPEC
     std::string lyapunov;                // --lyapunov
 };
@@ -205,7 +206,8 @@ int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) 
         return Bedienfehler("%s is given twice", option.name);
     if (!lyapunov) {
         bz->mit_feigenbaum = true;
-        bz->feigenbaum = wert;
+        bz->feigenbaum_gegeben = wert != nullptr;
+        if (wert) bz->feigenbaum = wert;
         return weiter;
     }
     Merken(&bz->nur_headless, option.name);
@@ -310,6 +312,11 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
     }
     bz->genannt.push_back(name);
     if (const MitWertOption* option = MitWertSuchen(name)) {
+        // --feigenbaum without SPEC: the window's view from the settings,
+        // or the defaults.
+        if (!wert && option->art == Wert::feigenbaum &&
+            (*i + 1 >= argc || SiehtAusWieOption(*option, argv[*i + 1])))
+            return Feigenbaum(bz, *option, nullptr);
         if (!wert && *i + 1 >= argc) return Bedienfehler("%s needs an argument", option->name);
         if (!wert) {
             wert = argv[++*i];
@@ -380,18 +387,28 @@ int FeigenbaumPruefen(const Befehlszeile& bz) {
         return weiter;
     }
     if (!feigenbaum_lauf) return Bedienfehler("--feigenbaum is not in this build");
-    if (!bz.headless)
-        return Bedienfehler("--feigenbaum is not yet in the window; run it with --headless");
     static const char* const dazu[] = {"--headless", "--feigenbaum", "--png",  "--svg",
                                        "--values",   "--lyapunov",   "--light"};
+    // In the window the program runs behind the view: its keys and the
+    // window's options go with it.
+    static const char* const im_fenster[] = {"--feigenbaum", "--scale", "--fullscreen",
+                                             "--mute",       "--keys",  "--keys-file"};
     for (const std::string& name : bz.genannt) {
         bool passt = false;
-        for (const char* d : dazu) passt = passt || name == d;
-        if (!passt)
+        if (bz.headless)
+            for (const char* d : dazu) passt = passt || name == d;
+        else
+            for (const char* d : im_fenster) passt = passt || name == d;
+        if (passt) continue;
+        if (bz.headless)
             return Bedienfehler(
                 "%s does not go with --feigenbaum (it takes --png, --svg, --values, --lyapunov "
                 "and --light)",
                 name.c_str());
+        return Bedienfehler(
+            "%s does not go with --feigenbaum in the window (it takes --scale, --fullscreen, "
+            "--mute, --keys and --keys-file; the outputs need --headless)",
+            name.c_str());
     }
     std::string fehler;
     if (!feigenbaum_lauf->pruefen(bz.feigenbaum, &fehler))
@@ -501,7 +518,7 @@ int plat_start(int argc, char** argv) {
     gr_zuruecksetzen();
     ls_zuruecksetzen();  // before the script, which times its keys on the clock
     skript_setzen(bz.tasten, bz.takt_ms);
-    if (bz.mit_feigenbaum) {
+    if (bz.mit_feigenbaum && bz.headless) {
         // The diagram's values instead of the runs' table.
         const std::string werte = bz.maschine.werte;
         bz.maschine.werte.clear();
@@ -518,6 +535,9 @@ int plat_start(int argc, char** argv) {
         backend_setzen(maschine);
         return weiter;
     }
+    if (feigenbaum_lauf) bz.fenster.sicht = feigenbaum_lauf->fenster;
+    bz.fenster.sicht_zuerst = bz.mit_feigenbaum;
+    if (bz.feigenbaum_gegeben) bz.fenster.sicht_vorgabe = bz.feigenbaum.c_str();
     return FensterOeffnen(bz.fenster);
 }
 
