@@ -115,7 +115,7 @@ void Fertig() {
     Rechnung* r = sicht.rechnung;
     sicht.rechnung = nullptr;
 #ifndef __EMSCRIPTEN__
-    r->faden.join();
+    if (r->faden.joinable()) r->faden.join();
 #endif
     sicht.gezeigt_v = r->v;
     sicht.gezeigt_d = std::move(r->d);
@@ -172,11 +172,7 @@ bool FeigenbaumSichtPflegen() {
 }
 
 void FeigenbaumSichtAbwarten() {
-    if (!sicht.rechnung) return;
-#ifndef __EMSCRIPTEN__
-    if (sicht.rechnung->faden.joinable()) sicht.rechnung->faden.join();
-#endif
-    Fertig();
+    if (sicht.rechnung) Fertig();
 }
 
 bool FeigenbaumSichtZoomen(int x1, int y1, int x2, int y2) {
