@@ -28,7 +28,16 @@ void RealText(datentyp wert, char (&text)[40]) {
 }
 
 void Real(std::string* tasten, char taste, datentyp wert, datentyp vorgabe) {
-    if (GleicherWert(wert, vorgabe)) return;
+    if (!GleicherWert(wert, vorgabe)) RealAlsTasten(tasten, taste, wert);
+}
+
+void Ganzzahl(std::string* tasten, char taste, long wert, long vorgabe) {
+    if (wert != vorgabe) GanzzahlAlsTasten(tasten, taste, wert);
+}
+
+}  // namespace
+
+void RealAlsTasten(std::string* tasten, char taste, datentyp wert) {
     char text[40];
     RealText(wert, text);
     *tasten += taste;
@@ -36,14 +45,11 @@ void Real(std::string* tasten, char taste, datentyp wert, datentyp vorgabe) {
     *tasten += "\\r";
 }
 
-void Ganzzahl(std::string* tasten, char taste, long wert, long vorgabe) {
-    if (wert == vorgabe) return;
+void GanzzahlAlsTasten(std::string* tasten, char taste, long wert) {
     *tasten += taste;
     *tasten += std::to_string(wert);
     *tasten += "\\r";
 }
-
-}  // namespace
 
 bool EinstellungenAlsTasten(std::string* tasten) {
     const Einstellungen& e = einstellungen;

@@ -1,5 +1,8 @@
 // Zyklor: iteration of one-dimensional real maps.
 #include "app/einstellungen_tasten.h"
+#ifndef __EMSCRIPTEN__
+#include "app/feigenbaum_fenster.h"
+#endif
 #include "app/menue.h"
 #include "einstellungen/einstellungen.h"
 #ifndef __EMSCRIPTEN__
@@ -13,7 +16,8 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     // The page has no command line to ask for the diagram: it stays out of
     // the page's code.
-    static const FeigenbaumLauf feigenbaum = {FeigenbaumPruefen, FeigenbaumHeadless};
+    static const FeigenbaumLauf feigenbaum = {FeigenbaumPruefen, FeigenbaumHeadless,
+                                              &feigenbaum_fenster};
     plat_feigenbaum_setzen(&feigenbaum);
 #endif
     plat_sprachwahl_setzen(SpracheWaehlen);

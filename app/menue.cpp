@@ -10,6 +10,9 @@
 
 namespace {
 
+// The menu waits for its next command: keys typed now start one.
+bool wartet_auf_befehl;
+
 // The keys that ask for a new value: the prompt and the setting it reads,
 // a real or a long. Where the map or the mode names the value otherwise,
 // the other prompt (when anders holds for the setting nach).
@@ -92,12 +95,18 @@ void Hauptmenue() {
         kon_clrscr();
         MenueZeigen();
         // A key without a character comes as 0 and its scan code: two passes.
+        wartet_auf_befehl = true;
         e.ch = static_cast<unsigned char>(kon_getch());
+        wartet_auf_befehl = false;
         kon_printf("%c", e.ch);
         TasteAusfuehren(e.ch);
     } while (e.ch != 'E');
     kon_printf("%s", Texte().abschied);
     kon_printf(".");
+}
+
+bool HauptmenueWartet() {
+    return wartet_auf_befehl;
 }
 
 void Signalton() {

@@ -25,6 +25,8 @@ constexpr int faeden_hoechstens = 64;
 // factors: four of the largest (|a (1 - 2x)| for doubles, about 1e617) or
 // the smallest still fit long double's range.
 constexpr int produkt_faktoren = 4;
+// Steps between two looks at a stop: a fraction of a millisecond.
+constexpr int32_t schritte_je_blick = 1 << 14;
 
 // A product of many factors as mantissa and power of two, so that it
 // neither overflows nor underflows; 0, inf and nan stay as they are.
@@ -82,17 +84,26 @@ int32_t Zeile(const FeigenbaumVorgabe& v, datentyp y) {
     return static_cast<int32_t>(zeile);
 }
 
+bool Abgebrochen(const FeigenbaumSteuerung* steuerung) {
+    return steuerung && steuerung->abbrechen.load(std::memory_order_relaxed);
+}
+
 // One column: vorlauf steps, then punkte values into werte, the cells and
-// the exponent.
+// the exponent. The steps go in pieces, so that a stop is seen in time; f
+// applied piece after piece gives the bits of one long iteration.
 void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
-                   FeigenbaumDiagramm* d) {
+                   FeigenbaumDiagramm* d, const FeigenbaumSteuerung* steuerung) {
     datentyp a = 0, b = 0;
     SpaltenAb(v, spalte, &a, &b);
     datentyp x = v.start;
-    IterierteFktFeld(v.map_nr, a, b, v.vorlauf, &x, 1);
+    for (int32_t rest = v.vorlauf; rest > 0; rest -= schritte_je_blick) {
+        if (Abgebrochen(steuerung)) return;
+        IterierteFktFeld(v.map_nr, a, b, std::min(rest, schritte_je_blick), &x, 1);
+    }
     uint32_t* zellen = d->treffer.data() + static_cast<size_t>(spalte) * v.hoehe;
     Produkt produkt;
     for (int32_t i = 0; i < v.punkte; ++i) {
+        if (i % schritte_je_blick == 0 && Abgebrochen(steuerung)) return;
         Mal(produkt, Faktor(v.map_nr, a, x));
         x = Fkt(v.map_nr, a, b, x);
         werte[i] = x;
@@ -120,11 +131,13 @@ int Kerne() {
 // Columns von..bis-1, each taken by whichever thread is free; the values of
 // column c go to block + (c - von) * punkte.
 void Block(const FeigenbaumVorgabe& v, int32_t von, int32_t bis, datentyp* block,
-           FeigenbaumDiagramm* d) {
+           FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung) {
     std::atomic<int32_t> naechste{von};
     auto arbeiten = [&] {
-        for (int32_t c = naechste++; c < bis; c = naechste++)
-            SpalteRechnen(v, c, block + static_cast<size_t>(c - von) * v.punkte, d);
+        for (int32_t c = naechste++; c < bis && !Abgebrochen(steuerung); c = naechste++) {
+            SpalteRechnen(v, c, block + static_cast<size_t>(c - von) * v.punkte, d, steuerung);
+            if (steuerung) ++steuerung->fertig;
+        }
     };
 #ifndef __EMSCRIPTEN__
     const int faeden = std::min(Kerne(), bis - von);
@@ -167,7 +180,7 @@ void SpaltenAb(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* a, datentyp
 }
 
 void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
-                       SpaltenAbnehmer abnehmer, void* kontext) {
+                       SpaltenAbnehmer abnehmer, void* kontext, FeigenbaumSteuerung* steuerung) {
     d->breite = v.breite;
     d->hoehe = v.hoehe;
     d->treffer.assign(static_cast<size_t>(v.breite) * v.hoehe, 0);
@@ -178,7 +191,8 @@ void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
     std::vector<datentyp> block(static_cast<size_t>(je_block) * v.punkte);
     for (int32_t von = 0; von < v.breite; von += je_block) {
         const int32_t bis = std::min(v.breite, von + je_block);
-        Block(v, von, bis, block.data(), d);
+        Block(v, von, bis, block.data(), d, steuerung);
+        if (Abgebrochen(steuerung)) return;
         if (!abnehmer) continue;
         for (int32_t c = von; c < bis; ++c)
             abnehmer(kontext, c, SpaltenParameter(v, c),

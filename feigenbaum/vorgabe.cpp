@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t vorlauf_hoechstens = 1000000000;
-constexpr int32_t punkte_hoechstens = 100000;
 constexpr int32_t seite_hoechstens = 4096;  // width, height
 
 // The program's defaults for map 1 (its menu starts with them).
@@ -33,8 +31,8 @@ const Eintrag eintraege[] = {
     {"ymin", Art::reell, &FeigenbaumVorgabe::ymin, nullptr, 0, 0},
     {"ymax", Art::reell, &FeigenbaumVorgabe::ymax, nullptr, 0, 0},
     {"start", Art::reell, &FeigenbaumVorgabe::start, nullptr, 0, 0},
-    {"transient", Art::ganz, nullptr, &FeigenbaumVorgabe::vorlauf, 0, vorlauf_hoechstens},
-    {"points", Art::ganz, nullptr, &FeigenbaumVorgabe::punkte, 1, punkte_hoechstens},
+    {"transient", Art::ganz, nullptr, &FeigenbaumVorgabe::vorlauf, 0, feigenbaum_vorlauf_hoechstens},
+    {"points", Art::ganz, nullptr, &FeigenbaumVorgabe::punkte, 1, feigenbaum_punkte_hoechstens},
     {"a", Art::reell, &FeigenbaumVorgabe::a, nullptr, 0, 0},
     {"b", Art::reell, &FeigenbaumVorgabe::b, nullptr, 0, 0},
     {"width", Art::ganz, nullptr, &FeigenbaumVorgabe::breite, 1, seite_hoechstens},

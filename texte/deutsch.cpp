@@ -73,4 +73,8 @@ const Textsatz texte_deutsch = {
     "Helligkeit: wie oft die Werte einen Punkt treffen",
     "Lyapunov-Exponent (<0 Ordnung, >0 Chaos)",
     "%s: kein Parameter, kein Feigenbaum-Diagramm",
+    "Zyklor: Feigenbaum-Diagramm",
+    ", rechnet: %d %%",
+    "Zyklor: kein Parameter unter dem Zeiger",
+    "Zyklor: \xC3\x9C" "bernahme nur, wenn das Hauptmen\xC3\xBC wartet",
 };

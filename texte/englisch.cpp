@@ -79,4 +79,8 @@ const Textsatz texte_englisch = {
     "Brightness: how often the values hit a point",
     "Lyapunov exponent (<0 order, >0 chaos)",
     "%s: no parameter, no Feigenbaum diagram",
+    "Zyklor: Feigenbaum diagram",
+    ", computing: %d %%",
+    "Zyklor: no parameter under the pointer",
+    "Zyklor: a parameter is taken over only while the main menu waits",
 };

@@ -29,6 +29,8 @@ Uhr::duration bildtakt = milliseconds(16);
 Uhr::time_point letztes_zeigen;
 bool cursor_an = true;
 Uhr::time_point naechstes_blinken;
+bool rahmen_an;  // a selection outlined over the picture
+SDL_Rect rahmen;  // in picture pixels
 
 bool cursor_sichtbar() {
     return cursor_an && !gr_grafikmodus();
@@ -59,6 +61,16 @@ void textur_fuellen() {
     textur_gueltig = true;
 }
 
+// The selection in the picture's scale, one output pixel wide, in the
+// palette's white.
+void rahmen_zeichnen(const SDL_Rect& ziel) {
+    const SDL_Rect r{ziel.x + rahmen.x * ziel.w / bild_max_breite,
+                     ziel.y + rahmen.y * ziel.h / bild_max_hoehe,
+                     rahmen.w * ziel.w / bild_max_breite, rahmen.h * ziel.h / bild_max_hoehe};
+    SDL_SetRenderDrawColor(renderer, 0xFF, 0xFF, 0xFF, 255);
+    SDL_RenderDrawRect(renderer, &r);
+}
+
 void zeigen() {
     if (!textur_gueltig || bild_version() != textur_version || cursor_sichtbar() != textur_cursor)
         textur_fuellen();
@@ -70,6 +82,7 @@ void zeigen() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, textur, &quelle, &ziel);
+    if (rahmen_an) rahmen_zeichnen(ziel);
     SDL_RenderPresent(renderer);
     letztes_zeigen = Uhr::now();
     neu_zeigen = false;
@@ -160,6 +173,32 @@ SDL_Rect anzeige_bildrechteck(int breite, int hoehe) {
         }
     }
     return SDL_Rect{(breite - b) / 2, (hoehe - h) / 2, b, h};
+}
+
+void anzeige_bildpunkt(int x, int y, int* bild_x, int* bild_y) {
+    int fenster_b = 0, fenster_h = 0, breite = 0, hoehe = 0;
+    if (fenster) SDL_GetWindowSize(fenster, &fenster_b, &fenster_h);
+    if (renderer) SDL_GetRendererOutputSize(renderer, &breite, &hoehe);
+    // On a high-density display the output has more pixels than the window
+    // has points.
+    if (fenster_b > 0 && fenster_h > 0) {
+        x = static_cast<int>(int64_t{x} * breite / fenster_b);
+        y = static_cast<int>(int64_t{y} * hoehe / fenster_h);
+    }
+    const SDL_Rect ziel = anzeige_bildrechteck(breite, hoehe);
+    const int64_t w = ziel.w > 0 ? ziel.w : 1, h = ziel.h > 0 ? ziel.h : 1;
+    // Rounded down, also left of and above the picture.
+    const int64_t dx = int64_t{x - ziel.x} * bild_max_breite, dy = int64_t{y - ziel.y} * bild_max_hoehe;
+    *bild_x = static_cast<int>(dx >= 0 ? dx / w : -((-dx + w - 1) / w));
+    *bild_y = static_cast<int>(dy >= 0 ? dy / h : -((-dy + h - 1) / h));
+}
+
+void anzeige_rahmen(bool an, int links, int oben, int rechts, int unten) {
+    const SDL_Rect neu{links, oben, rechts - links + 1, unten - oben + 1};
+    if (an == rahmen_an && (!an || SDL_RectEquals(&neu, &rahmen))) return;
+    rahmen_an = an;
+    rahmen = neu;
+    neu_zeigen = true;
 }
 
 int anzeige_passende_skalierung(int breite, int hoehe) {

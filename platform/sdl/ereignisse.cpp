@@ -26,17 +26,11 @@ void ablegen(const unsigned char* codes, int n) {
 }
 
 bool ist_hotkey(const SDL_KeyboardEvent& taste) {
-    const SDL_Scancode sc = taste.keysym.scancode;
-    const Uint16 mod = taste.keysym.mod;
-    if ((mod & KMOD_ALT) && (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER)) {
-        if (!taste.repeat) anzeige_vollbild_wechseln();
+    constexpr Uint16 umschalter = KMOD_CTRL | KMOD_SHIFT | KMOD_ALT | KMOD_GUI;
+    if (taste.keysym.scancode == SDL_SCANCODE_F12 && !(taste.keysym.mod & umschalter) &&
+        sicht_wuenschen())
         return true;
-    }
-    if ((mod & KMOD_CTRL) && sc == SDL_SCANCODE_F5) {
-        if (!taste.repeat) anzeige_foto();
-        return true;
-    }
-    return false;
+    return ereignisse_fensterkuerzel(taste);
 }
 
 void taste_gedrueckt(const SDL_KeyboardEvent& taste) {
@@ -51,6 +45,24 @@ void taste_gedrueckt(const SDL_KeyboardEvent& taste) {
     }
 }
 
+}  // namespace
+
+bool ereignisse_fensterkuerzel(const SDL_KeyboardEvent& taste) {
+    const SDL_Scancode sc = taste.keysym.scancode;
+    const Uint16 mod = taste.keysym.mod;
+    if ((mod & KMOD_ALT) && (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER)) {
+        if (!taste.repeat) anzeige_vollbild_wechseln();
+        return true;
+    }
+    if ((mod & KMOD_CTRL) && sc == SDL_SCANCODE_F5) {
+        if (!taste.repeat) anzeige_foto();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
 void text_getippt(const char* text) {
     if (text_verschlucken) {
         text_verschlucken = false;
@@ -61,16 +73,10 @@ void text_getippt(const char* text) {
     for (int i = 0; i < n; ++i) ablegen(codes + i, 1);
 }
 
-// The window was closed (or the process asked to end): at once, status 0.
-[[noreturn]] void schliessen() {
-    klang_abbrechen();
-    plat_anhalten(0);
-}
-
 void fensterereignis(const SDL_WindowEvent& ereignis) {
     switch (ereignis.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            schliessen();
+            ereignisse_schliessen();
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -85,7 +91,7 @@ void fensterereignis(const SDL_WindowEvent& ereignis) {
 void verarbeiten(const SDL_Event& ereignis) {
     switch (ereignis.type) {
         case SDL_QUIT:
-            schliessen();
+            ereignisse_schliessen();
         case SDL_KEYDOWN:
             taste_gedrueckt(ereignis.key);
             break;
@@ -109,10 +115,17 @@ void verarbeiten(const SDL_Event& ereignis) {
 
 }  // namespace
 
+// The window was closed (or the process asked to end): at once, status 0.
+void ereignisse_schliessen() {
+    klang_abbrechen();
+    plat_anhalten(0);
+}
+
 void ereignisse_abholen() {
     letzte_abfrage = Uhr::now();
     SDL_Event ereignis;
     while (SDL_PollEvent(&ereignis)) verarbeiten(ereignis);
+    sicht_bei_wunsch();
 }
 
 bool ereignisse_abholen_gedrosselt() {
@@ -127,6 +140,10 @@ int ereignisse_taste() {
     anfang = (anfang + 1) % puffer_groesse;
     --anzahl;
     return code;
+}
+
+void ereignisse_ablegen(const unsigned char* codes, int n) {
+    ablegen(codes, n);
 }
 
 void ereignisse_zuruecksetzen() {

@@ -100,6 +100,7 @@ const Backend* sdl_backend_oeffnen(const FensterOptionen& optionen) {
     SDL_StartTextInput();
     klang_oeffnen(optionen.stumm);
     ereignisse_zuruecksetzen();
+    sicht_anmelden(optionen);
     offen = true;
     return &fenster_backend;
 }

@@ -27,6 +27,12 @@ void anzeige_foto();
 // the largest whole multiple that fits, centred; smaller outputs get it
 // shrunk to fit with its proportions kept.
 SDL_Rect anzeige_bildrechteck(int breite, int hoehe);
+// The pixel of the 640 x 480 picture under window point (x, y) (SDL's
+// mouse coordinates), beyond its edges where the point lies off the picture.
+void anzeige_bildpunkt(int x, int y, int* bild_x, int* bild_y);
+// A rectangle outlined over the picture (picture pixels, edges included),
+// for a selection being dragged; an off one draws nothing.
+void anzeige_rahmen(bool an, int links, int oben, int rechts, int unten);
 // Whole multiple of 640 x 480 that fits a desktop of breite x hoehe with
 // room for the window's title bar; at least 1.
 int anzeige_passende_skalierung(int breite, int hoehe);
@@ -46,6 +52,8 @@ struct FensterTexte {
 void titel_sprache_setzen(bool englisch);
 const FensterTexte& fenster_texte();
 void titel_pflegen(SDL_Window* fenster);
+// The title that stands when no message shows; empty: the program's own.
+void titel_setzen(const std::string& text);
 // The mouse moved over the window: the pointer shows again.
 void zeiger_bewegt();
 void zeiger_pflegen(SDL_Window* fenster);
@@ -64,6 +72,9 @@ void klang_nachfuellen();
 bool klang_klingt();
 // The window is closing: what is still queued is dropped.
 void klang_abbrechen();
+// While a view stands in the program's place the sound holds where it is
+// and goes on from there afterwards.
+void klang_anhalten(bool anhalten);
 
 // --- stille.cpp ---
 // Sends stderr to /dev/null while libraries below SDL would talk there;
@@ -81,3 +92,20 @@ bool ereignisse_abholen_gedrosselt();
 // Next key code from the buffer, -1 when empty.
 int ereignisse_taste();
 void ereignisse_zuruecksetzen();
+// Keys into the buffer as if typed.
+void ereignisse_ablegen(const unsigned char* codes, int n);
+// Alt+Enter and Ctrl+F5 (full screen, screenshot): true when the press was one.
+bool ereignisse_fensterkuerzel(const SDL_KeyboardEvent& taste);
+// The window was closed: the program ends here, status 0.
+[[noreturn]] void ereignisse_schliessen();
+
+// --- sicht.cpp: the view beside the program (maschine/sicht.h) ---
+// The view the window has, from the options; it comes up at the first
+// events when they ask so.
+void sicht_anmelden(const FensterOptionen& optionen);
+// The view's key: true when there is a view (it comes up at the end of
+// the events being taken), false when the key is the program's.
+bool sicht_wuenschen();
+// Shows the view if wished, until its key again (or a take-over); the
+// program stands still meanwhile, its screen and sound put aside.
+void sicht_bei_wunsch();

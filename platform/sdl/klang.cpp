@@ -21,6 +21,7 @@ Synth synth;
 uint64_t uhr_ms;        // the program's clock: all waits so far
 uint64_t vorgerendert;  // queued ahead of the clock (fade-outs)
 Uhr::time_point frist;  // end of the last wait, without a device
+uint64_t pausen;        // how often the sound was held: a wait then saw no progress for a reason
 
 uint64_t sample_von_ms(uint64_t ms) {
     return ms * synth_rate / 1000;
@@ -53,12 +54,14 @@ void geraet_aufgeben() {
 void warten_bis_vorlauf() {
     Uint32 zuletzt = gepuffert();
     Uhr::time_point fortschritt = Uhr::now();
+    uint64_t pausen_bisher = pausen;
     while (geraet && gepuffert() > vorlauf) {
         ereignisse_abholen();
         anzeige_pflegen();
         SDL_Delay(1);
         const Uint32 jetzt = gepuffert();
-        if (jetzt != zuletzt) {
+        if (jetzt != zuletzt || pausen != pausen_bisher) {
+            pausen_bisher = pausen;
             zuletzt = jetzt;
             fortschritt = Uhr::now();
         } else if (SDL_GetAudioDeviceStatus(geraet) != SDL_AUDIO_PLAYING ||
@@ -170,6 +173,19 @@ void klang_nachfuellen() {
 
 bool klang_klingt() {
     return geraet && !synth_still(synth);
+}
+
+void klang_anhalten(bool anhalten) {
+    static Uhr::time_point seit;
+    if (anhalten) {
+        ++pausen;
+        seit = Uhr::now();
+    } else {
+        // Without a device the clock runs on real time: a wait goes on
+        // after the time away for what was left of it.
+        frist += Uhr::now() - seit;
+    }
+    if (geraet) SDL_PauseAudioDevice(geraet, anhalten ? 1 : 0);
 }
 
 void klang_abbrechen() {

@@ -14,6 +14,8 @@ const FensterTexte deutsch = {"Kein freier Name: zyklor-9999.png existiert", " n
                               " gespeichert"};
 const FensterTexte englisch = {"No free name: zyklor-9999.png exists", " not saved", " saved"};
 const FensterTexte* texte = &deutsch;
+std::string stehend = titel;  // the title when no message shows
+bool stehend_neu;             // not yet put up
 std::string meldung;
 bool gezeigt;  // the title shows meldung
 Uhr::time_point bis;
@@ -34,13 +36,25 @@ void titel_melden(const std::string& text) {
     bis = Uhr::now() + std::chrono::seconds(2);
 }
 
+void titel_setzen(const std::string& text) {
+    const std::string neu = text.empty() ? titel : text;
+    if (neu == stehend) return;
+    stehend = neu;
+    stehend_neu = true;
+}
+
 void titel_pflegen(SDL_Window* fenster) {
+    if (stehend_neu && !gezeigt && meldung.empty()) {
+        SDL_SetWindowTitle(fenster, stehend.c_str());
+        stehend_neu = false;
+    }
     if (meldung.empty() && !gezeigt) return;
     if (!meldung.empty() && !gezeigt) {
         SDL_SetWindowTitle(fenster, meldung.c_str());
         gezeigt = true;
     } else if (gezeigt && Uhr::now() >= bis) {
-        SDL_SetWindowTitle(fenster, titel);
+        SDL_SetWindowTitle(fenster, stehend.c_str());
+        stehend_neu = false;
         meldung.clear();
         gezeigt = false;
     }

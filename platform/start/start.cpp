@@ -47,8 +47,14 @@ const char hilfe[] =
     "                    desktop; default: fit the desktop)\n"
     "  --fullscreen      start in full screen\n"
     "  --mute            no sound\n"
-    "  In the window, Alt+Enter switches full screen on and off, and Ctrl+F5 saves\n"
-    "  the screen as zyklor-0001.png (then 0002, ...) in the current folder.\n"
+    "  In the window, Alt+Enter switches full screen on and off, Ctrl+F5 saves\n"
+    "  the screen as zyklor-0001.png (then 0002, ...) in the current folder, and F12\n"
+    "  switches between the program and its Feigenbaum diagram (the program waits\n"
+    "  where it was). In the diagram: drag to zoom, Backspace back, Home the first\n"
+    "  range, V/v and P/p twice or half the transient and the points, Enter or a\n"
+    "  double click takes the parameter under the pointer into the menu.\n"
+    "  --feigenbaum [SPEC]  open on the diagram (SPEC as below; without it, from\n"
+    "                    the program's settings)\n"
     "\n"
     "Headless machine (runs on a virtual clock and ends when it waits for a key or\n"
     "a line and no scripted key is left, or when the program ends):\n"
@@ -119,6 +125,7 @@ struct Befehlszeile {
     std::vector<DateiNutzung> dateien;   // every file an option reads or writes
     std::vector<std::string> genannt;    // every option given, by name
     bool mit_feigenbaum = false;         // --feigenbaum
+    bool feigenbaum_gegeben = false;     // with a SPEC (in the window it may be left out)
     std::string feigenbaum;              // its SPEC
     std::string lyapunov;                // --lyapunov
     bool sprache_gegeben = false;        // --lang
@@ -240,7 +247,8 @@ int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) 
         return Bedienfehler("%s is given twice", option.name);
     if (!lyapunov) {
         bz->mit_feigenbaum = true;
-        bz->feigenbaum = wert;
+        bz->feigenbaum_gegeben = wert != nullptr;
+        if (wert) bz->feigenbaum = wert;
         return weiter;
     }
     Merken(&bz->nur_headless, option.name);
@@ -374,6 +382,11 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
     }
     bz->genannt.push_back(name);
     if (const MitWertOption* option = MitWertSuchen(name)) {
+        // --feigenbaum without SPEC: the window's view from the settings,
+        // or the defaults.
+        if (!wert && option->art == Wert::feigenbaum &&
+            (*i + 1 >= argc || SiehtAusWieOption(*option, argv[*i + 1])))
+            return Feigenbaum(bz, *option, nullptr);
         if (!wert && *i + 1 >= argc) return Bedienfehler("%s needs an argument", option->name);
         if (!wert) {
             wert = argv[++*i];
@@ -444,18 +457,28 @@ int FeigenbaumPruefen(const Befehlszeile& bz) {
         return weiter;
     }
     if (!feigenbaum_lauf) return Bedienfehler("--feigenbaum is not in this build");
-    if (!bz.headless)
-        return Bedienfehler("--feigenbaum is not yet in the window; run it with --headless");
     static const char* const dazu[] = {"--headless", "--feigenbaum", "--png",   "--svg",  "--values",
                                        "--lyapunov", "--light",      "--csv-de", "--lang"};
+    // In the window the program runs behind the view: its keys and the
+    // window's options go with it.
+    static const char* const im_fenster[] = {"--feigenbaum", "--scale", "--fullscreen", "--mute",
+                                             "--keys",       "--keys-file", "--lang"};
     for (const std::string& name : bz.genannt) {
         bool passt = false;
-        for (const char* d : dazu) passt = passt || name == d;
-        if (!passt)
+        if (bz.headless)
+            for (const char* d : dazu) passt = passt || name == d;
+        else
+            for (const char* d : im_fenster) passt = passt || name == d;
+        if (passt) continue;
+        if (bz.headless)
             return Bedienfehler(
                 "%s does not go with --feigenbaum (it takes --png, --svg, --values, --lyapunov, "
                 "--light, --csv-de and --lang)",
                 name.c_str());
+        return Bedienfehler(
+            "%s does not go with --feigenbaum in the window (it takes --scale, --fullscreen, "
+            "--mute, --keys, --keys-file and --lang; the outputs need --headless)",
+            name.c_str());
     }
     std::string fehler;
     if (!feigenbaum_lauf->pruefen(bz.feigenbaum, &fehler))
@@ -572,7 +595,7 @@ int plat_start(int argc, char** argv) {
     gr_zuruecksetzen();
     ls_zuruecksetzen();  // before the script, which times its keys on the clock
     skript_setzen(bz.tasten, bz.takt_ms);
-    if (bz.mit_feigenbaum) {
+    if (bz.mit_feigenbaum && bz.headless) {
         // The diagram's values instead of the runs' table.
         const std::string werte = bz.maschine.werte;
         bz.maschine.werte.clear();
@@ -592,6 +615,9 @@ int plat_start(int argc, char** argv) {
         backend_setzen(maschine);
         return weiter;
     }
+    if (feigenbaum_lauf) bz.fenster.sicht = feigenbaum_lauf->fenster;
+    bz.fenster.sicht_zuerst = bz.mit_feigenbaum;
+    if (bz.feigenbaum_gegeben) bz.fenster.sicht_vorgabe = bz.feigenbaum.c_str();
     return FensterOeffnen(bz.fenster);
 }
 

@@ -213,7 +213,8 @@ TEST(Feigenbaum, BedienfehlerInEinerZeile) {
         {{"--headless", "--feigenbaum", "width=1", "--feigenbaum", "width=2"},
          "zyklor: --feigenbaum is given twice\n"},
         {{"--feigenbaum", "width=1"},
-         "zyklor: --feigenbaum is not yet in the window; run it with --headless\n"},
+         "zyklor: --png does not go with --feigenbaum in the window (it takes --scale, "
+         "--fullscreen, --mute, --keys, --keys-file and --lang; the outputs need --headless)\n"},
         {{"--headless", "--feigenbaum", "", "--gif", "@g.gif"},
          "zyklor: --gif does not go with --feigenbaum (it takes --png, --svg, --values, "
          "--lyapunov, --light, --csv-de and --lang)\n"},

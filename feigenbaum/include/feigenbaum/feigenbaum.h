@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,16 @@ bool FeigenbaumMoeglich(int16_t map_nr);
 using SpaltenAbnehmer = void (*)(void* kontext, int32_t spalte, datentyp parameter,
                                  const datentyp* werte, int32_t anzahl);
 
-// Computes every column (natively on all cores). abnehmer may be nullptr.
+// For a computation that another thread watches and may call off: the
+// columns done so far, and a stop that the columns look at every few
+// thousand steps (a stopped diagram is incomplete).
+struct FeigenbaumSteuerung {
+    std::atomic<int32_t> fertig{0};
+    std::atomic<bool> abbrechen{false};
+};
+
+// Computes every column (natively on all cores). abnehmer and steuerung
+// may be nullptr.
 void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
-                       SpaltenAbnehmer abnehmer, void* kontext);
+                       SpaltenAbnehmer abnehmer, void* kontext,
+                       FeigenbaumSteuerung* steuerung = nullptr);

@@ -19,6 +19,10 @@
 // Numbers are read as the menu reads them (strtold, then rounded to
 // datentyp), so that a text gives the bits it gives there.
 
+// The limits of transient and points.
+constexpr int32_t feigenbaum_vorlauf_hoechstens = 1000000000;
+constexpr int32_t feigenbaum_punkte_hoechstens = 100000;
+
 // The defaults for this map (and for map 1 the parameter 'a' or 'b').
 FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter);
 // False with fehler naming the bad item (*v then unchanged).

@@ -333,6 +333,141 @@ void mit_tasten_starten() {
     fenster_weg(fenster, "--keys");
 }
 
+// --- the Feigenbaum view (F12) ---
+
+// The headless diagram of vorgabe: the picture, and the parameter of every
+// column as --lyapunov writes it.
+Bild diagramm(const std::string& vorgabe, std::vector<std::string>* parameter = nullptr) {
+    std::vector<std::string> argumente = {zyklor,   "--headless", "--feigenbaum", vorgabe,
+                                          "--png",  "diagramm.png", "--lyapunov",   "lyapunov.csv"};
+    if (prozess_ausfuehren(argumente) != 0) {
+        std::printf("cannot render the diagram '%s'\n", vorgabe.c_str());
+        std::exit(1);
+    }
+    if (parameter) {
+        parameter->clear();
+        std::istringstream zeilen(datei_lesen("lyapunov.csv"));
+        std::string zeile;
+        std::getline(zeilen, zeile);  // the header
+        while (std::getline(zeilen, zeile)) parameter->push_back(zeile.substr(0, zeile.find(',')));
+    }
+    return PngLesen("diagramm.png");
+}
+
+// Waits until the title begins with anfang; the last title.
+std::string titel_beginnt(Window fenster, const std::string& anfang, const std::string& was) {
+    const Uhr::time_point ende = Uhr::now() + geduld;
+    while (titel(fenster).rfind(anfang, 0) != 0 && Uhr::now() < ende)
+        std::this_thread::sleep_for(milliseconds(20));
+    const std::string t = titel(fenster);
+    if (t.rfind(anfang, 0) != 0) fehler(was + ": the title is '" + t + "', not '" + anfang + "...'");
+    return t;
+}
+
+// The diagram's area begins at picture pixel (88, 24), one column a pixel;
+// its Lyapunov strip spans the rows 358 to 437.
+constexpr int links = 88, streifen_y = 400;
+
+void ziehen(Window fenster, int x1, int y1, int x2, int y2) {
+    const std::string id = std::to_string(fenster);
+    tippen(fenster, "mousemove --window " + id + " " + std::to_string(x1) + " " +
+                        std::to_string(y1) + " mousedown 1 mousemove --window " + id + " " +
+                        std::to_string(x2) + " " + std::to_string(y2) + " mouseup 1");
+}
+
+// F12 shows the diagram of the program's settings and hands the program back
+// as it was, in the menu and in a run; a drag zooms (the headless diagram of
+// the new range, to the pixel), Backspace and Home go back; Enter takes the
+// parameter under the pointer into the menu, and "l" runs at it.
+void feigenbaum_pruefen() {
+    const std::string start = "m2\\r";  // the logistic map
+    const Prozess programm = prozess_starten(
+        {zyklor, "--scale", "1", "--mute", "--keys", start}, {}, "feigenbaum.err");
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld);
+    if (!fenster) {
+        fehler("Feigenbaum: no window");
+        prozess_beenden(programm);
+        return;
+    }
+    std::vector<std::string> mu;
+    const Bild ganz = diagramm("", &mu);
+    erwarten(fenster, referenz(start), "Feigenbaum: the menu of map 2");
+    tippen(fenster, "key F12");
+    erwarten(fenster, ganz, "F12: the diagram of the settings");
+    tippen(fenster, "key F12");
+    erwarten(fenster, referenz(start), "F12 twice: the menu as it was");
+    titel_erwarten(fenster, "Zyklor", "F12 twice");
+    tippen(fenster, "type l");
+    erwarten(fenster, referenz(start + "l"), "the cobweb at step 0");
+    tippen(fenster, "key F12");
+    erwarten(fenster, ganz, "F12 in a run");
+    tippen(fenster, "key F12");
+    erwarten(fenster, referenz(start + "l"), "back in the run");
+    tippen(fenster, "type x");
+    erwarten(fenster, referenz(start + "lx"), "the run goes on");
+    tippen(fenster, "type e");
+    erwarten(fenster, referenz(start + "lxe"), "the run ends");
+    tippen(fenster, "type ' '");
+    erwarten(fenster, referenz(start + "lxe "), "the menu after the run");
+
+    tippen(fenster, "key F12");
+    erwarten(fenster, ganz, "F12 again");
+    // A drag in the strip: columns 100 to 300, the value range kept.
+    ziehen(fenster, links + 100, streifen_y, links + 300, streifen_y + 20);
+    const Bild zoom = diagramm("from=" + mu[100] + ",to=" + mu[300]);
+    erwarten(fenster, zoom, "the zoom to columns 100..300");
+    std::vector<std::string> mu_zoom;
+    diagramm("from=" + mu[100] + ",to=" + mu[300], &mu_zoom);
+    ziehen(fenster, links + 200, streifen_y, links + 400, streifen_y);
+    erwarten(fenster, diagramm("from=" + mu_zoom[200] + ",to=" + mu_zoom[400]), "a second zoom");
+    tippen(fenster, "key BackSpace");
+    erwarten(fenster, zoom, "Backspace: one zoom back");
+    tippen(fenster, "key Home");
+    erwarten(fenster, ganz, "Home: the range it began with");
+    tippen(fenster, "type P");
+    erwarten(fenster, diagramm("points=2000"), "P: twice the points");
+    tippen(fenster, "type p");
+    erwarten(fenster, ganz, "p: half of them again");
+
+    // The pointer over column 250: its parameter in the title.
+    const std::string id = std::to_string(fenster);
+    tippen(fenster, "mousemove --window " + id + " " + std::to_string(links + 250) + " 200");
+    char erwartet[128];
+    std::snprintf(erwartet, sizeof erwartet, "Zyklor: Feigenbaum-Diagramm  \xC2\xB5 = %.12g  ",
+                  std::strtod(mu[250].c_str(), nullptr));
+    titel_beginnt(fenster, erwartet, "the readout of column 250");
+    // Enter takes it: the menu with that parameter, and the cobweb at it.
+    tippen(fenster, "key Return");
+    const std::string genommen = start + "a" + mu[250] + "\\r";
+    erwarten(fenster, referenz(genommen), "Enter: the menu with the parameter of column 250");
+    titel_erwarten(fenster, "Zyklor", "after the take-over");
+    tippen(fenster, "type l");
+    erwarten(fenster, referenz(genommen + "l"), "the cobweb at the parameter taken");
+
+    schliessen(anzeige, fenster);
+    if (prozess_warten(programm, geduld) != 0) fehler("Feigenbaum: closing did not end it with 0");
+    fenster_weg(fenster, "Feigenbaum");
+}
+
+// --feigenbaum opens on the diagram; closing ends it at once even while a
+// column takes ages (a transient of 10^9 steps in every column).
+void feigenbaum_schliessen_pruefen() {
+    const Prozess programm = prozess_starten(
+        {zyklor, "--scale", "1", "--mute", "--feigenbaum", "transient=1000000000"}, {},
+        "feigenbaum_lang.err");
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld, true);
+    if (!fenster) {
+        fehler("--feigenbaum: no window");
+        prozess_beenden(programm);
+        return;
+    }
+    titel_beginnt(fenster, "Zyklor: Feigenbaum-Diagramm, rechnet: ", "--feigenbaum, computing");
+    schliessen(anzeige, fenster);
+    if (prozess_warten(programm, std::chrono::seconds(10)) != 0)
+        fehler("--feigenbaum: closing during a computation did not end it with 0 within 10 s");
+    fenster_weg(fenster, "--feigenbaum");
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fputs("usage: fenster_pruefen ZYKLOR\n", stderr);
@@ -429,6 +564,8 @@ int main(int argc, char** argv) {
                  "--scale 3 does not fit the desktop (1400 x 1100); using 2", 2);
     abschied_pruefen();
     mit_tasten_starten();
+    feigenbaum_pruefen();
+    feigenbaum_schliessen_pruefen();
     XCloseDisplay(anzeige);
     if (fehler_zahl) {
         std::printf("zyklor's stderr:\n");

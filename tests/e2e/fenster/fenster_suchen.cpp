@@ -102,22 +102,24 @@ std::vector<Fenster> umsehen(Display* anzeige) {
 // exists, so it marks the window SDL keeps, not the first one it replaced.
 // Only where no window carries _NET_WM_PID (an SDL without it) does the
 // title alone say whose window it is.
-Window waehlen(const std::vector<Fenster>& fenster, pid_t pid) {
+Window waehlen(const std::vector<Fenster>& fenster, pid_t pid, bool titelanfang) {
     const bool mit_pid =
         std::any_of(fenster.begin(), fenster.end(), [](const Fenster& f) { return f.pid >= 0; });
     for (const Fenster& f : fenster)
-        if (f.sichtbar && f.symbol && f.titel == "Zyklor" && (!mit_pid || f.pid == pid))
+        if (f.sichtbar && f.symbol &&
+            (titelanfang ? f.titel.rfind("Zyklor", 0) == 0 : f.titel == "Zyklor") &&
+            (!mit_pid || f.pid == pid))
             return f.id;
     return 0;
 }
 
 }  // namespace
 
-Window fenster_suchen(Display* anzeige, pid_t pid, milliseconds geduld) {
+Window fenster_suchen(Display* anzeige, pid_t pid, milliseconds geduld, bool titelanfang) {
     const Uhr::time_point ende = Uhr::now() + geduld;
     for (;;) {
         const std::vector<Fenster> fenster = umsehen(anzeige);
-        if (const Window gefunden = waehlen(fenster, pid)) return gefunden;
+        if (const Window gefunden = waehlen(fenster, pid, titelanfang)) return gefunden;
         if (Uhr::now() > ende) {
             std::printf("no window of pid %ld; on the display:\n", static_cast<long>(pid));
             for (const Fenster& f : fenster)

@@ -84,6 +84,12 @@ struct Textsatz {
     const char* fb_helligkeit;
     const char* fb_lyapunov;
     const char* fb_kein;         // %s the map's name
+    // The diagram's view in the window: its title (UTF-8), the progress
+    // (%d percent) and why a parameter cannot be taken over.
+    const char* fb_fenster;
+    const char* fb_rechnet;
+    const char* fb_kein_parameter;
+    const char* fb_nicht_im_menue;
 };
 
 extern const Textsatz texte_deutsch;

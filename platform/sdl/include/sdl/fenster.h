@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maschine/backend.h"
+#include "maschine/sicht.h"
 
 // The SDL2 window backend.
 
@@ -12,6 +13,12 @@ struct FensterOptionen {
     bool vollbild = false;  // --fullscreen
     bool stumm = false;     // --mute
     bool englisch = false;  // --lang en: the window's title and notes
+    // The view beside the program on the window's key (nullptr: none), and
+    // whether it comes up at once (--feigenbaum), from sicht_vorgabe (its
+    // SPEC; copied) or, nullptr, from the program's settings.
+    const FensterSicht* sicht = nullptr;
+    bool sicht_zuerst = false;
+    const char* sicht_vorgabe = nullptr;
 };
 
 // Opens the window; nullptr when there is no display (the reason is on stderr).

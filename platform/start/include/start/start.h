@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "maschine/sicht.h"
+
 // The start of the machine around the program: the command line and the
 // choice of backend. The end is the machine's (maschine/backend.h).
 
@@ -27,10 +29,13 @@ void plat_sprachwahl_setzen(SprachWahl wahl);
 // plat_start. pruefen checks SPEC while the command line is read (false with
 // the reason); zeichnen draws it on the opened headless machine, whose
 // picture outputs then show it, and writes its tables (--values,
-// --lyapunov; empty paths none), giving the exit status.
+// --lyapunov; empty paths none), giving the exit status. fenster is the
+// diagram as the window's view (its key, or --feigenbaum without
+// --headless); nullptr: none.
 struct FeigenbaumLauf {
     bool (*pruefen)(const std::string& vorgabe, std::string* fehler);
     int (*zeichnen)(const std::string& vorgabe, const std::string& werte,
                     const std::string& lyapunov, bool csv_de);
+    const FensterSicht* fenster;
 };
 void plat_feigenbaum_setzen(const FeigenbaumLauf* lauf);

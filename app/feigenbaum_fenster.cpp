@@ -1,0 +1,98 @@
+// The view's link to the settings record: the diagram the settings give,
+// and the keys that set the settings to a column of the diagram.
+#include "app/feigenbaum_fenster.h"
+
+#include <cstring>
+
+#include "app/einstellungen_tasten.h"
+#include "app/menue.h"
+#include "einstellungen/einstellungen.h"
+#include "feigenbaum/feigenbaum_sicht.h"
+#include "feigenbaum/vorgabe.h"
+#include "texte/texte.h"
+
+namespace {
+
+// The diagram over the program's parameter: for the Lorenz map over a, at
+// its b; from the program's start value; the rest as the defaults have it.
+FeigenbaumVorgabe AusEinstellungen() {
+    const Einstellungen& e = einstellungen;
+    const int16_t map_nr = MapGueltig(e.map_nr) ? e.map_nr : map_logistisch;
+    FeigenbaumVorgabe v = FeigenbaumVorgabeStandard(map_nr, 'a');
+    v.start = e.xstart;
+    if (map_nr == map_lorenz) {
+        v.a = e.a;
+        v.b = e.b;
+    }
+    return v;
+}
+
+bool Anders(datentyp a, datentyp b) {
+    return std::memcmp(&a, &b, sizeof a) != 0;
+}
+
+void Oeffnen(const char* vorgabe) {
+    FeigenbaumVorgabe v = AusEinstellungen();
+    std::string fehler;
+    if (vorgabe && !FeigenbaumVorgabeLesen(vorgabe, &v, &fehler)) v = AusEinstellungen();
+    FeigenbaumSichtOeffnen(v);
+}
+
+void Befehl(int befehl) {
+    switch (befehl) {
+        case sicht_zurueck:
+            FeigenbaumSichtZurueck();
+            break;
+        case sicht_anfang:
+            FeigenbaumSichtAnfang();
+            break;
+        case sicht_vorlauf_mehr:
+        case sicht_vorlauf_weniger:
+            FeigenbaumSichtVorlauf(befehl == sicht_vorlauf_mehr);
+            break;
+        case sicht_punkte_mehr:
+        case sicht_punkte_weniger:
+            FeigenbaumSichtPunkte(befehl == sicht_punkte_mehr);
+            break;
+        default:
+            break;
+    }
+}
+
+void Zoomen(int x1, int y1, int x2, int y2) {
+    FeigenbaumSichtZoomen(x1, y1, x2, y2);
+}
+
+// Only what differs is typed: the map first (the prompts of a and s depend
+// on it), then the column's a and b, then the start value.
+bool Uebernehmen(int x, int y, std::string* tasten) {
+    int32_t spalte = 0;
+    datentyp lyapunov = 0;
+    if (!FeigenbaumSichtSpalte(x, y, &spalte, &lyapunov)) {
+        *tasten = Texte().fb_kein_parameter;
+        return false;
+    }
+    if (!HauptmenueWartet()) {
+        *tasten = Texte().fb_nicht_im_menue;
+        return false;
+    }
+    const Einstellungen& e = einstellungen;
+    const FeigenbaumVorgabe& v = FeigenbaumSichtVorgabe();
+    datentyp a = 0, b = 0;
+    SpaltenAb(v, spalte, &a, &b);
+    tasten->clear();
+    if (e.map_nr != v.map_nr) GanzzahlAlsTasten(tasten, 'm', v.map_nr);
+    if (Anders(e.a, a)) RealAlsTasten(tasten, 'a', a);
+    if (MitParameterB(v.map_nr) && Anders(e.b, b)) RealAlsTasten(tasten, 'b', b);
+    if (Anders(e.xstart, v.start)) RealAlsTasten(tasten, 's', v.start);
+    return true;
+}
+
+void Ablesen(int x, int y, std::string* titel) {
+    FeigenbaumSichtTitel(x, y, titel);
+}
+
+}  // namespace
+
+const FensterSicht feigenbaum_fenster = {Oeffnen, FeigenbaumSichtPflegen, Zoomen, Befehl,
+                                         Ablesen, Uebernehmen, FeigenbaumSichtSchliessen};

@@ -1,0 +1,289 @@
+// The view's zooms and its computation in the background. Only the
+// computation runs on the other thread, into a diagram of its own; drawing,
+// zooming and reading out stay on the window's thread.
+#include "feigenbaum/feigenbaum_sicht.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
+
+#include "feigenbaum/feigenbaum_bild.h"
+#include "feigenbaum/vorgabe.h"
+#include "grafik/grafik_sichern.h"
+#include "texte/texte.h"
+
+namespace {
+
+constexpr int bild_rechts = feigenbaum_bild_links + feigenbaum_bildbreite - 1;
+constexpr int bild_unten = feigenbaum_bild_oben + feigenbaum_bildhoehe - 1;
+constexpr int streifen_unten = feigenbaum_streifen_oben + feigenbaum_streifen_hoehe - 1;
+
+// One computation and what it computes into.
+struct Rechnung {
+    FeigenbaumVorgabe v;
+    FeigenbaumDiagramm d;
+    FeigenbaumSteuerung steuerung;
+    std::atomic<bool> fertig{false};
+#ifndef __EMSCRIPTEN__
+    std::thread faden;
+#endif
+};
+
+struct Sicht {
+    GrSicherung* sicherung = nullptr;  // the program's screen while the view is up
+    bool begonnen = false;
+    FeigenbaumVorgabe eingang{};         // what it was opened with
+    std::vector<FeigenbaumVorgabe> zooms;  // the last one is the current view
+    bool gezeigt = false;                // a diagram is on the screen
+    FeigenbaumVorgabe gezeigt_v{};
+    FeigenbaumDiagramm gezeigt_d;
+    // On the heap and never freed at the end: a thread that still runs when
+    // the process ends must find its data.
+    Rechnung* rechnung = nullptr;
+};
+
+Sicht sicht;
+
+bool GleicherWert(datentyp a, datentyp b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool Gleich(const FeigenbaumVorgabe& p, const FeigenbaumVorgabe& q) {
+    return p.map_nr == q.map_nr && p.parameter == q.parameter && GleicherWert(p.von, q.von) &&
+           GleicherWert(p.bis, q.bis) && GleicherWert(p.ymin, q.ymin) &&
+           GleicherWert(p.ymax, q.ymax) && GleicherWert(p.start, q.start) &&
+           p.vorlauf == q.vorlauf && p.punkte == q.punkte && GleicherWert(p.a, q.a) &&
+           GleicherWert(p.b, q.b) && p.breite == q.breite && p.hoehe == q.hoehe;
+}
+
+void Beenden(Rechnung* r) {
+    r->steuerung.abbrechen = true;
+#ifndef __EMSCRIPTEN__
+    if (r->faden.joinable()) r->faden.join();
+#endif
+    delete r;
+}
+
+void Anhalten() {
+    if (!sicht.rechnung) return;
+    Beenden(sicht.rechnung);
+    sicht.rechnung = nullptr;
+}
+
+void Zeigen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
+    FeigenbaumZeichnen(v, d);
+}
+
+// The current view computed anew, the old computation called off; until it
+// is done the last picture stays, or, at first, the empty axes.
+void Rechnen() {
+    Anhalten();
+    const FeigenbaumVorgabe& v = sicht.zooms.back();
+    if (!sicht.gezeigt) {
+        FeigenbaumDiagramm leer;
+        leer.breite = v.breite;
+        leer.hoehe = v.hoehe;
+        leer.treffer.assign(static_cast<size_t>(v.breite) * v.hoehe, 0);
+        leer.lyapunov.assign(static_cast<size_t>(v.breite), NAN);
+        Zeigen(v, leer);
+    }
+    Rechnung* r = new Rechnung;
+    r->v = v;
+    sicht.rechnung = r;
+#ifndef __EMSCRIPTEN__
+    try {
+        r->faden = std::thread([r] {
+            FeigenbaumRechnen(r->v, &r->d, nullptr, nullptr, &r->steuerung);
+            r->fertig.store(true, std::memory_order_release);
+        });
+        return;
+    } catch (const std::system_error&) {
+        // No thread to be had: computed here, the window waiting.
+    }
+#endif
+    FeigenbaumRechnen(r->v, &r->d, nullptr, nullptr, &r->steuerung);
+    r->fertig = true;
+}
+
+void Fertig() {
+    Rechnung* r = sicht.rechnung;
+    sicht.rechnung = nullptr;
+#ifndef __EMSCRIPTEN__
+    if (r->faden.joinable()) r->faden.join();
+#endif
+    sicht.gezeigt_v = r->v;
+    sicht.gezeigt_d = std::move(r->d);
+    sicht.gezeigt = true;
+    delete r;
+    Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
+}
+
+// Value at the top edge of a row of the area (row hoehe: the bottom edge).
+datentyp Zeilenwert(const FeigenbaumVorgabe& v, int zeile) {
+    const long double t = static_cast<long double>(zeile) / feigenbaum_bildhoehe;
+    return AufDatentyp(v.ymax - (static_cast<long double>(v.ymax) - v.ymin) * t);
+}
+
+// Column of the diagram at the pixel's left edge (of its first cell).
+int32_t ErsteSpalte(const FeigenbaumVorgabe& v, int px) {
+    return static_cast<int32_t>(int64_t{px} * v.breite / feigenbaum_bildbreite);
+}
+
+void Neu(const FeigenbaumVorgabe& v) {
+    sicht.zooms.push_back(v);
+    Rechnen();
+}
+
+void AlleAendern(int32_t FeigenbaumVorgabe::*feld, int32_t wert) {
+    for (FeigenbaumVorgabe& z : sicht.zooms) z.*feld = wert;
+    Rechnen();
+}
+
+const char* ParameterName(const FeigenbaumVorgabe& v) {
+    if (v.map_nr == map_lorenz) return v.parameter == 'b' ? "b" : "a";
+    return "\xC2\xB5";  // µ in UTF-8
+}
+
+}  // namespace
+
+void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v) {
+    if (!sicht.sicherung) sicht.sicherung = gr_sichern();
+    if (!sicht.begonnen || !Gleich(v, sicht.eingang)) {
+        sicht.begonnen = true;
+        sicht.eingang = v;
+        sicht.zooms.assign(1, v);
+        sicht.gezeigt = false;
+    }
+    if (sicht.gezeigt) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
+    if (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back())) Rechnen();
+}
+
+bool FeigenbaumSichtPflegen() {
+    if (!sicht.rechnung) return false;
+    if (!sicht.rechnung->fertig.load(std::memory_order_acquire)) return true;
+    Fertig();
+    return false;
+}
+
+void FeigenbaumSichtAbwarten() {
+    if (sicht.rechnung) Fertig();
+}
+
+bool FeigenbaumSichtZoomen(int x1, int y1, int x2, int y2) {
+    if (sicht.zooms.empty()) return false;
+    const FeigenbaumVorgabe& alt = sicht.zooms.back();
+    FeigenbaumVorgabe v = alt;
+    const int links = std::clamp(std::min(x1, x2), feigenbaum_bild_links, bild_rechts);
+    const int rechts = std::clamp(std::max(x1, x2), feigenbaum_bild_links, bild_rechts);
+    const int32_t c0 = ErsteSpalte(alt, links - feigenbaum_bild_links);
+    const int32_t c1 =
+        std::max(c0, ErsteSpalte(alt, rechts - feigenbaum_bild_links + 1) - 1);
+    if (c1 - c0 < 1) return false;
+    v.von = SpaltenParameter(alt, c0);
+    v.bis = SpaltenParameter(alt, c1);
+    const int oben = std::min(y1, y2), unten = std::max(y1, y2);
+    if (oben <= bild_unten && unten >= feigenbaum_bild_oben) {
+        const int z0 = std::clamp(oben, feigenbaum_bild_oben, bild_unten) - feigenbaum_bild_oben;
+        const int z1 = std::clamp(unten, feigenbaum_bild_oben, bild_unten) - feigenbaum_bild_oben;
+        if (z1 - z0 < 1) return false;
+        v.ymax = Zeilenwert(alt, z0);
+        v.ymin = Zeilenwert(alt, z1 + 1);
+    }
+    // The numbers ran out: no narrower range between neighbouring doubles.
+    if (!(v.von < v.bis) || !(v.ymin < v.ymax)) return false;
+    Neu(v);
+    return true;
+}
+
+bool FeigenbaumSichtZurueck() {
+    if (sicht.zooms.size() < 2) return false;
+    sicht.zooms.pop_back();
+    Rechnen();
+    return true;
+}
+
+void FeigenbaumSichtAnfang() {
+    if (sicht.zooms.empty()) return;
+    FeigenbaumVorgabe v = sicht.eingang;
+    v.vorlauf = sicht.zooms.back().vorlauf;
+    v.punkte = sicht.zooms.back().punkte;
+    sicht.zooms.assign(1, v);
+    Rechnen();
+}
+
+void FeigenbaumSichtVorlauf(bool mehr) {
+    if (sicht.zooms.empty()) return;
+    const int32_t alt = sicht.zooms.back().vorlauf;
+    const int32_t neu = mehr ? (alt == 0 ? 1 : std::min(feigenbaum_vorlauf_hoechstens / 2, alt) * 2)
+                             : alt / 2;
+    if (neu != alt) AlleAendern(&FeigenbaumVorgabe::vorlauf, neu);
+}
+
+void FeigenbaumSichtPunkte(bool mehr) {
+    if (sicht.zooms.empty()) return;
+    const int32_t alt = sicht.zooms.back().punkte;
+    const int32_t neu = mehr ? std::min(feigenbaum_punkte_hoechstens, alt * 2) : std::max(1, alt / 2);
+    if (neu != alt) AlleAendern(&FeigenbaumVorgabe::punkte, neu);
+}
+
+const FeigenbaumVorgabe& FeigenbaumSichtVorgabe() {
+    if (sicht.gezeigt) return sicht.gezeigt_v;
+    return sicht.zooms.empty() ? sicht.eingang : sicht.zooms.back();
+}
+
+bool FeigenbaumSichtSpalte(int x, int y, int32_t* spalte, datentyp* lyapunov) {
+    if (!sicht.gezeigt || !FeigenbaumMoeglich(sicht.gezeigt_v.map_nr)) return false;
+    if (x < feigenbaum_bild_links || x > bild_rechts) return false;
+    const bool im_bild = y >= feigenbaum_bild_oben && y <= bild_unten;
+    const bool im_streifen = y >= feigenbaum_streifen_oben && y <= streifen_unten;
+    if (!im_bild && !im_streifen) return false;
+    const FeigenbaumVorgabe& v = sicht.gezeigt_v;
+    // The column under the pixel's middle, as the strip draws it.
+    const int64_t px = x - feigenbaum_bild_links;
+    *spalte = std::min<int32_t>(
+        v.breite - 1,
+        static_cast<int32_t>((2 * px + 1) * v.breite / (int64_t{2} * feigenbaum_bildbreite)));
+    *lyapunov = sicht.gezeigt_d.lyapunov[static_cast<size_t>(*spalte)];
+    return true;
+}
+
+void FeigenbaumSichtTitel(int x, int y, std::string* titel) {
+    *titel = Texte().fb_fenster;
+    char text[160];
+    if (sicht.rechnung) {
+        const int32_t breite = std::max(1, sicht.rechnung->v.breite);
+        const int32_t fertig = sicht.rechnung->steuerung.fertig.load(std::memory_order_relaxed);
+        std::snprintf(text, sizeof text, Texte().fb_rechnet,
+                      static_cast<int>(int64_t{fertig} * 100 / breite));
+        *titel += text;
+        return;
+    }
+    int32_t spalte = 0;
+    datentyp lyapunov = 0;
+    if (!FeigenbaumSichtSpalte(x, y, &spalte, &lyapunov)) return;
+    const FeigenbaumVorgabe& v = sicht.gezeigt_v;
+    std::snprintf(text, sizeof text, "  %s = %.12g  \xCE\xBB = %.6g", ParameterName(v),
+                  SpaltenParameter(v, spalte), lyapunov);
+    *titel += text;
+    if (y >= feigenbaum_bild_oben && y <= bild_unten) {
+        // The value at the pointer's row, from the row's middle.
+        const long double t = (y - feigenbaum_bild_oben + 0.5L) / feigenbaum_bildhoehe;
+        std::snprintf(text, sizeof text, "  x = %.6g",
+                      AufDatentyp(v.ymax - (static_cast<long double>(v.ymax) - v.ymin) * t));
+        *titel += text;
+    }
+}
+
+void FeigenbaumSichtSchliessen() {
+    Anhalten();
+    if (!sicht.sicherung) return;
+    gr_zuruecklegen(sicht.sicherung);
+    sicht.sicherung = nullptr;
+}

@@ -1,0 +1,221 @@
+// The view beside the program: on its key the window hands its picture, its
+// keys and the mouse to the view, and runs the view's own loop right where
+// the program asked for events. The program stands still in that call, so
+// its screen, its wait and its run are as it left them when the loop ends;
+// the view puts the screen aside and back itself, the sound holds.
+#include <algorithm>
+#include <string>
+
+#include "fenster_intern.h"
+#include "tasten/tastenfolge.h"
+
+namespace {
+
+constexpr int ziehen_mindestens = 3;  // picture pixels a drag must span to zoom
+
+const FensterSicht* sicht;
+std::string vorgabe;  // the first time, when given
+bool mit_vorgabe;
+bool gewuenscht;
+
+enum class Ausgang { bleiben, zurueck, uebernommen };
+
+struct Zustand {
+    int zeiger_x = -1, zeiger_y = -1;  // picture pixel under the pointer
+    bool zieht = false;
+    int von_x = 0, von_y = 0;  // where the drag began
+    std::string tasten;        // of a take-over
+};
+
+void zeiger_setzen(Zustand* z, int x, int y) {
+    anzeige_bildpunkt(x, y, &z->zeiger_x, &z->zeiger_y);
+    if (!z->zieht) return;
+    anzeige_rahmen(true, std::min(z->von_x, z->zeiger_x), std::min(z->von_y, z->zeiger_y),
+                   std::max(z->von_x, z->zeiger_x), std::max(z->von_y, z->zeiger_y));
+}
+
+Ausgang uebernehmen(Zustand* z) {
+    std::string tasten;
+    if (!sicht->uebernehmen(z->zeiger_x, z->zeiger_y, &tasten)) {
+        titel_melden(tasten);
+        return Ausgang::bleiben;
+    }
+    z->tasten = tasten;
+    return Ausgang::uebernommen;
+}
+
+Ausgang taste(Zustand* z, const SDL_KeyboardEvent& t) {
+    if (ereignisse_fensterkuerzel(t)) return Ausgang::bleiben;
+    if (t.repeat && t.keysym.scancode == SDL_SCANCODE_F12) return Ausgang::bleiben;
+    switch (t.keysym.scancode) {
+        case SDL_SCANCODE_F12:
+        case SDL_SCANCODE_ESCAPE:
+            return Ausgang::zurueck;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return uebernehmen(z);
+        case SDL_SCANCODE_BACKSPACE:
+            sicht->befehl(sicht_zurueck);
+            break;
+        case SDL_SCANCODE_HOME:
+            sicht->befehl(sicht_anfang);
+            break;
+        default:
+            break;
+    }
+    return Ausgang::bleiben;
+}
+
+// The letters by what they type, whatever the layout.
+void text(const char* zeichen) {
+    if (zeichen[1]) return;
+    switch (zeichen[0]) {
+        case 'V':
+            sicht->befehl(sicht_vorlauf_mehr);
+            break;
+        case 'v':
+            sicht->befehl(sicht_vorlauf_weniger);
+            break;
+        case 'P':
+            sicht->befehl(sicht_punkte_mehr);
+            break;
+        case 'p':
+            sicht->befehl(sicht_punkte_weniger);
+            break;
+        default:
+            break;
+    }
+}
+
+Ausgang maus_gedrueckt(Zustand* z, const SDL_MouseButtonEvent& m) {
+    zeiger_setzen(z, m.x, m.y);
+    if (m.button == SDL_BUTTON_RIGHT) {
+        sicht->befehl(sicht_zurueck);
+        return Ausgang::bleiben;
+    }
+    if (m.button != SDL_BUTTON_LEFT) return Ausgang::bleiben;
+    if (m.clicks >= 2) {
+        z->zieht = false;
+        anzeige_rahmen(false, 0, 0, 0, 0);
+        return uebernehmen(z);
+    }
+    z->zieht = true;
+    z->von_x = z->zeiger_x;
+    z->von_y = z->zeiger_y;
+    return Ausgang::bleiben;
+}
+
+void maus_losgelassen(Zustand* z, const SDL_MouseButtonEvent& m) {
+    if (m.button != SDL_BUTTON_LEFT || !z->zieht) return;
+    zeiger_setzen(z, m.x, m.y);
+    z->zieht = false;
+    anzeige_rahmen(false, 0, 0, 0, 0);
+    const int breite = z->zeiger_x - z->von_x;
+    if (breite >= ziehen_mindestens || breite <= -ziehen_mindestens)
+        sicht->zoomen(z->von_x, z->von_y, z->zeiger_x, z->zeiger_y);
+}
+
+// Closing the window stops a computation first: no thread of the view
+// outlives it.
+[[noreturn]] void schliessen() {
+    sicht->schliessen();
+    ereignisse_schliessen();
+}
+
+Ausgang verarbeiten(Zustand* z, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            schliessen();
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) schliessen();
+            anzeige_erneuern();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            anzeige_erneuern();
+            break;
+        case SDL_KEYDOWN:
+            return taste(z, e.key);
+        case SDL_TEXTINPUT:
+            text(e.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            zeiger_setzen(z, e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            return maus_gedrueckt(z, e.button);
+        case SDL_MOUSEBUTTONUP:
+            maus_losgelassen(z, e.button);
+            break;
+        default:
+            break;
+    }
+    return Ausgang::bleiben;
+}
+
+// The take-over's keys typed into the window's buffer: the program waits
+// in the window (in its menu, the view made sure), and only this buffer
+// answers that wait; a script still running types first, as for every key
+// the user types.
+void tippen(const std::string& tasten) {
+    Tastenfolge folge;
+    std::string fehler;
+    if (!tastenfolge_aufloesen(tasten, false, &folge, &fehler)) return;
+    for (const TastenSchritt& schritt : folge) {
+        if (schritt.art != TastenSchritt::taste) continue;
+        const unsigned char code = static_cast<unsigned char>(schritt.wert);
+        ereignisse_ablegen(&code, 1);
+    }
+}
+
+void zeigen() {
+    Zustand z;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    anzeige_bildpunkt(x, y, &z.zeiger_x, &z.zeiger_y);
+    klang_anhalten(true);
+    sicht->oeffnen(mit_vorgabe ? vorgabe.c_str() : nullptr);
+    mit_vorgabe = false;  // once: the next time from the settings
+    Ausgang ausgang = Ausgang::bleiben;
+    while (ausgang == Ausgang::bleiben) {
+        SDL_Event e;
+        while (ausgang == Ausgang::bleiben && SDL_PollEvent(&e)) ausgang = verarbeiten(&z, e);
+        const bool rechnet = sicht->pflegen();
+        std::string titel;
+        sicht->ablesen(z.zeiger_x, z.zeiger_y, &titel);
+        titel_setzen(titel);
+        // The pointer is the view's tool: it does not hide here.
+        zeiger_bewegt();
+        anzeige_pflegen();
+        if (ausgang != Ausgang::bleiben) break;
+        const int frist = anzeige_frist_ms();
+        SDL_WaitEventTimeout(nullptr, rechnet && frist > 10 ? 10 : frist);
+    }
+    anzeige_rahmen(false, 0, 0, 0, 0);
+    sicht->schliessen();
+    titel_setzen("");
+    anzeige_erneuern();
+    klang_anhalten(false);
+    if (ausgang == Ausgang::uebernommen) tippen(z.tasten);
+}
+
+}  // namespace
+
+void sicht_anmelden(const FensterOptionen& optionen) {
+    sicht = optionen.sicht;
+    mit_vorgabe = optionen.sicht_vorgabe != nullptr;
+    vorgabe = mit_vorgabe ? optionen.sicht_vorgabe : "";
+    gewuenscht = sicht && optionen.sicht_zuerst;
+}
+
+bool sicht_wuenschen() {
+    if (!sicht) return false;
+    gewuenscht = true;
+    return true;
+}
+
+void sicht_bei_wunsch() {
+    if (!gewuenscht) return;
+    gewuenscht = false;
+    zeigen();
+}

@@ -1,0 +1,210 @@
+// The diagram as the window's view: the program's screen back to the last
+// pixel and setting, the zooms as the ranges they give, and a computation
+// that is called off.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "feigenbaum/feigenbaum.h"
+#include "feigenbaum/feigenbaum_bild.h"
+#include "feigenbaum/feigenbaum_sicht.h"
+#include "feigenbaum/vorgabe.h"
+#include "grafik/grafik.h"
+#include "maschine/backend.h"
+
+namespace {
+
+int KeineTaste(bool) { return -1; }
+void Nichts() {}
+void NichtsHz(unsigned) {}
+const Backend mit_grafik{"test", KeineTaste, Nichts, NichtsHz, Nichts, NichtsHz, Nichts, true};
+
+std::vector<uint8_t> Bildschirm() {
+    const uint8_t* p = gr_bildpuffer();
+    return std::vector<uint8_t>(p, p + gr_breite * gr_hoehe);
+}
+
+// A small diagram, quick to compute.
+FeigenbaumVorgabe Klein() {
+    FeigenbaumVorgabe v = FeigenbaumVorgabeStandard(map_logistisch, 'a');
+    v.vorlauf = 200;
+    v.punkte = 100;
+    return v;
+}
+
+class Sicht : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        backend_setzen(&mit_grafik);
+        gr_zuruecksetzen();
+    }
+    void TearDown() override {
+        FeigenbaumSichtSchliessen();
+        backend_setzen(nullptr);
+    }
+};
+
+// What the program had on the screen: text mode, or graphics with pixels,
+// a colour and a viewport of its own.
+struct Vorher {
+    const char* name;
+    bool grafik;
+};
+
+TEST_F(Sicht, DasProgrammFindetSeinenBildschirmWieder) {
+    for (const Vorher& vorher : {Vorher{"text", false}, Vorher{"graphics", true}}) {
+        gr_zuruecksetzen();
+        if (vorher.grafik) {
+            int treiber = 0, modus = 0;
+            gr_initgraph(&treiber, &modus, "");
+            gr_setcolor(14);
+            gr_line(0, 0, 639, 479);
+            gr_setviewport(10, 20, 300, 200, 1);
+        }
+        const std::vector<uint8_t> bild = Bildschirm();
+        FeigenbaumSichtOeffnen(Klein());
+        FeigenbaumSichtAbwarten();
+        EXPECT_TRUE(gr_grafikmodus()) << vorher.name;
+        EXPECT_NE(Bildschirm(), bild) << vorher.name;
+        FeigenbaumSichtSchliessen();
+        EXPECT_EQ(gr_grafikmodus(), vorher.grafik) << vorher.name;
+        EXPECT_EQ(Bildschirm(), bild) << vorher.name;
+        if (!vorher.grafik) continue;
+        // The settings too: the next line in the program's colour and viewport.
+        gr_line(0, 0, 5, 0);
+        EXPECT_EQ(gr_getpixel_absolut(10, 20), 14);
+        EXPECT_EQ(gr_getpixel_absolut(9, 20), bild[20 * gr_breite + 9]);
+    }
+}
+
+TEST_F(Sicht, ZeigtDasDiagrammDerVorgabe) {
+    const FeigenbaumVorgabe v = Klein();
+    FeigenbaumDiagramm d;
+    FeigenbaumRechnen(v, &d, nullptr, nullptr);
+    FeigenbaumZeichnen(v, d);
+    const std::vector<uint8_t> soll = Bildschirm();
+    gr_zuruecksetzen();
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    EXPECT_EQ(Bildschirm(), soll);
+}
+
+bool Gleich(datentyp a, datentyp b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(Sicht, ZoomZurueckUndAnfang) {
+    const FeigenbaumVorgabe v = Klein();
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    EXPECT_FALSE(FeigenbaumSichtZurueck());
+    // Columns 10 to 109 and rows 38 to 113 of 304 (from right to left,
+    // bottom to top: the corners in any order).
+    const int x0 = feigenbaum_bild_links + 10, y0 = feigenbaum_bild_oben + 38;
+    ASSERT_TRUE(FeigenbaumSichtZoomen(x0 + 99, y0 + 75, x0, y0));
+    FeigenbaumSichtAbwarten();
+    const FeigenbaumVorgabe& z = FeigenbaumSichtVorgabe();
+    EXPECT_TRUE(Gleich(z.von, SpaltenParameter(v, 10)));
+    EXPECT_TRUE(Gleich(z.bis, SpaltenParameter(v, 109)));
+    EXPECT_TRUE(Gleich(z.ymax, AufDatentyp(1.0L - 38.0L / 304)));
+    EXPECT_TRUE(Gleich(z.ymin, AufDatentyp(1.0L - 114.0L / 304)));
+    EXPECT_EQ(z.breite, v.breite);  // full resolution again
+    // A drag in the exponent's strip keeps the value range.
+    ASSERT_TRUE(FeigenbaumSichtZoomen(feigenbaum_bild_links, feigenbaum_streifen_oben + 5,
+                                      feigenbaum_bild_links + 9, feigenbaum_streifen_oben + 5));
+    FeigenbaumSichtAbwarten();
+    EXPECT_TRUE(Gleich(FeigenbaumSichtVorgabe().ymin, AufDatentyp(1.0L - 114.0L / 304)));
+    ASSERT_TRUE(FeigenbaumSichtZurueck());
+    FeigenbaumSichtAbwarten();
+    EXPECT_TRUE(Gleich(FeigenbaumSichtVorgabe().von, SpaltenParameter(v, 10)));
+    FeigenbaumSichtAnfang();
+    FeigenbaumSichtAbwarten();
+    EXPECT_TRUE(Gleich(FeigenbaumSichtVorgabe().von, v.von));
+    EXPECT_TRUE(Gleich(FeigenbaumSichtVorgabe().ymax, v.ymax));
+}
+
+TEST_F(Sicht, ZuKleineRechteckeZoomenNicht) {
+    const int x = feigenbaum_bild_links + 100, y = feigenbaum_bild_oben + 100;
+    const struct {
+        int x1, y1, x2, y2;
+        bool zoomt;
+    } faelle[] = {
+        {x, y, x, y + 50, false},          // one column
+        {x, y, x + 50, y, false},          // one row
+        {0, 0, 40, 300, false},            // left of the area: cut to its first column
+        {x, y, x + 1000, y + 1, true},     // cut to the area on the right: two rows
+        {x, 0, x + 5, y, true},            // above the area: cut to its first row
+    };
+    for (const auto& f : faelle) {
+        FeigenbaumSichtOeffnen(Klein());
+        FeigenbaumSichtAnfang();
+        EXPECT_EQ(FeigenbaumSichtZoomen(f.x1, f.y1, f.x2, f.y2), f.zoomt)
+            << f.x1 << "," << f.y1 << " " << f.x2 << "," << f.y2;
+        FeigenbaumSichtAbwarten();
+    }
+}
+
+TEST_F(Sicht, VorlaufUndPunkteInIhrenGrenzen) {
+    FeigenbaumVorgabe v = Klein();
+    v.vorlauf = 0;
+    v.punkte = 1;
+    v.breite = 4;
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtVorlauf(false);
+    FeigenbaumSichtPunkte(false);
+    FeigenbaumSichtAbwarten();
+    EXPECT_EQ(FeigenbaumSichtVorgabe().vorlauf, 0);
+    EXPECT_EQ(FeigenbaumSichtVorgabe().punkte, 1);
+    FeigenbaumSichtVorlauf(true);
+    FeigenbaumSichtVorlauf(true);
+    FeigenbaumSichtPunkte(true);
+    FeigenbaumSichtAbwarten();
+    EXPECT_EQ(FeigenbaumSichtVorgabe().vorlauf, 2);
+    EXPECT_EQ(FeigenbaumSichtVorgabe().punkte, 2);
+    for (int i = 0; i < 20; ++i) FeigenbaumSichtPunkte(true);
+    FeigenbaumSichtAbwarten();
+    EXPECT_EQ(FeigenbaumSichtVorgabe().punkte, feigenbaum_punkte_hoechstens);
+    FeigenbaumSichtSchliessen();
+    // Opened again on the same start: its counts are kept.
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    EXPECT_EQ(FeigenbaumSichtVorgabe().punkte, feigenbaum_punkte_hoechstens);
+    FeigenbaumSichtSchliessen();
+    // The most transient stays the most (its computation is called off).
+    v.vorlauf = feigenbaum_vorlauf_hoechstens;
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtVorlauf(true);
+    EXPECT_EQ(FeigenbaumSichtVorgabe().vorlauf, feigenbaum_vorlauf_hoechstens);
+}
+
+TEST_F(Sicht, EineLangeRechnungWirdAbgebrochen) {
+    FeigenbaumVorgabe v = Klein();
+    v.vorlauf = feigenbaum_vorlauf_hoechstens;
+    FeigenbaumSichtOeffnen(v);
+    EXPECT_TRUE(FeigenbaumSichtPflegen());  // hours of work: still running
+    std::string titel;
+    FeigenbaumSichtTitel(0, 0, &titel);
+    EXPECT_EQ(titel.rfind("Zyklor: Feigenbaum-Diagramm, rechnet: ", 0), 0u) << titel;
+    FeigenbaumSichtSchliessen();  // returns: the columns saw the stop
+    EXPECT_FALSE(FeigenbaumSichtPflegen());
+}
+
+TEST_F(Sicht, SpalteUnterDemZeiger) {
+    const FeigenbaumVorgabe v = Klein();
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    FeigenbaumDiagramm d;
+    FeigenbaumRechnen(v, &d, nullptr, nullptr);
+    int32_t spalte = -1;
+    datentyp lyapunov = 0;
+    for (int y : {feigenbaum_bild_oben, feigenbaum_streifen_oben + 1}) {
+        ASSERT_TRUE(FeigenbaumSichtSpalte(feigenbaum_bild_links + 77, y, &spalte, &lyapunov));
+        EXPECT_EQ(spalte, 77);
+        EXPECT_TRUE(Gleich(lyapunov, d.lyapunov[77]));
+    }
+    EXPECT_FALSE(FeigenbaumSichtSpalte(feigenbaum_bild_links - 1, 100, &spalte, &lyapunov));
+    EXPECT_FALSE(FeigenbaumSichtSpalte(300, feigenbaum_streifen_oben - 2, &spalte, &lyapunov));
+}
+
+}  // namespace
