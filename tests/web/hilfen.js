@@ -203,6 +203,17 @@ async function browserStarten() {
   };
 }
 
+// The same for all of a test file's tests (node:test): started before the
+// first, closed after the last; with the native palette.
+function browserFuerDatei(test) {
+  const umgebung = {};
+  test.before(async () => Object.assign(umgebung, await browserStarten(), { palette: nativ('').palette }));
+  test.after(async () => {
+    if (umgebung.schliessen) await umgebung.schliessen();
+  });
+  return umgebung;
+}
+
 // A fresh browser profile with this screen; the page loaded (with a
 // fragment) up to the program's first wait for a key.
 async function oeffnen(browser, adresse, t, optionen, fragment = '') {
@@ -244,5 +255,5 @@ function punkteDerFarbe(bild, farbe, x0 = 0, y0 = 0, x1 = bild.breite, y1 = bild
 module.exports = {
   quellen, seite, artefakte, warte_ms, dienen, pngLesen, pngIndizes, helligkeiten, nativ, chromiumFinden, chromiumArgumente,
   chromiumSandbox, leinwand, zustand, aufWartepunkt, druecken, foto, abweichungen, textGleich,
-  punkteDerFarbe, browserStarten, oeffnen, deutsch, laptop, telefon, telefonQuer,
+  punkteDerFarbe, browserStarten, browserFuerDatei, oeffnen, deutsch, laptop, telefon, telefonQuer,
 };

@@ -6,16 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./hilfen');
 
-let umgebung, palette;
-
-test.before(async () => {
-  palette = h.nativ('').palette;
-  umgebung = await h.browserStarten();
-});
-
-test.after(async () => {
-  if (umgebung) await umgebung.schliessen();
-});
+const umgebung = h.browserFuerDatei(test);
 
 const browser = (locale) => ({ ...h.laptop, locale });
 const oeffnen = (t, locale, fragment) =>
@@ -26,7 +17,7 @@ const zeilen = (text) => text.split('\n').map((z) => z.trimEnd()).join('\n').tri
 // The program's screen is the native one in that language after these keys:
 // on the canvas and in the text mirror.
 async function bildschirmIst(tab, tasten, sprache) {
-  h.textGleich(await h.leinwand(tab, palette), h.nativ(tasten, 'bild', sprache));
+  h.textGleich(await h.leinwand(tab, umgebung.palette), h.nativ(tasten, 'bild', sprache));
   const spiegel = await tab.evaluate(() => [...document.querySelectorAll('#textspiegel div')]
     .map((d) => d.textContent).join('\n'));
   assert.equal(zeilen(spiegel), zeilen(h.nativ(tasten, 'text', sprache)), `the text mirror in ${sprache}`);
@@ -151,7 +142,7 @@ test('"Link" carries the language; a German one is as it always was', async (t) 
     const neu = await kontext.newPage();
     await neu.goto(link);
     await h.aufWartepunkt(neu, 0);
-    h.textGleich(await h.leinwand(neu, palette), await h.leinwand(tab, palette));
+    h.textGleich(await h.leinwand(neu, umgebung.palette), await h.leinwand(tab, umgebung.palette));
     await neu.close();
   }
 });
