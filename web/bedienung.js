@@ -1,7 +1,110 @@
 // The page around the program: the buttons, the key pad for touch screens,
 // taps on the screen, full screen, links, the legend and the offline cache.
 // The program's side (zyklor.js) may still be loading when a button is used.
+// It comes first of the page's scripts: it chooses the page's language.
 'use strict';
+
+// The page's language: the link's ("#lang=en&keys=..."), else German in a
+// browser that speaks German and English in any other. The program asks for
+// it as it starts (bibliothek.js).
+var browserSprache = /^de/i.test(navigator.language || '') ? 'de' : 'en';
+var zyklorSprache = (/^#lang=(de|en)(&|$)/.exec(location.hash) || [0, browserSprache])[1];
+
+// The page in English. The German texts are the markup's and the scripts'
+// own, and stay so; seite holds what differs from the markup by selector
+// ("@name" an attribute, a list filling the matches in turn), the rest the
+// scripts' messages by the names they ask for (zyklorMeldung).
+var englisch = {
+  seite: {
+    'html@lang': 'en',
+    '#bildschirm@aria-label': 'Zyklor\'s screen',
+    '#textspiegel@aria-label': 'Text on the screen',
+    '#tastenfeld@aria-label': 'Key pad',
+    '[data-c="8"]@aria-label': 'Backspace',
+    '[data-t="E"]@title': 'End of the program: tap twice',
+    '[data-t=" "]': 'Space',
+    '#status': 'Loading Zyklor &hellip;',
+    '#fortschritt@aria-label': 'Loading Zyklor',
+    '#hilfe': 'Use the keyboard as in the program (or the key pad). The tone is off at first; ' +
+              '&ldquo;t&rdquo; in the menu switches it on.',
+    '#ende *': ['The program has ended.', 'Start again', 'begins it anew, with the settings it had.'],
+    '#neu *': ['A new version of Zyklor is loaded:', 'reload'],
+    '#vollbild': 'Full screen',
+    '#link@title': 'Copy a link to the settings, in a run to the run so far',
+    '#tastenknopf': 'Key pad',
+    '#ueberknopf': 'About',
+    '#speichern': 'Save picture',
+    '#speichern@title': 'Save the picture as a PNG file',
+    '#drucken': 'Print',
+    '#drucken@title': 'Print the picture alone, in light colours',
+    '#hell': 'Light',
+    '#hell@title': 'Light colours as on paper (for saved pictures too)',
+    '#sprache': 'Deutsch',
+    '#sprache@lang': 'de',
+    '#sprache@title': 'Zyklor in German, with the settings it has',
+    '#offlinehinweis *': ['Framed in another site\'s page Zyklor may store nothing for offline ' +
+                          'use; it works without a network once Zyklor was opened by itself:',
+                          'Zyklor in a window of its own'],
+    '#linkhinweis span': 'Link to these settings:',
+    '#legende summary': 'Keys',
+    '#legende h2': ['In the menu', 'In a run'],
+    '#legende .wort': ['other', 'Space'],
+    '#legende td+td': ['Let\'s go: the run begins', 'End of the program',
+                       'next step (a tap on the picture too)',
+                       'fast: steps without waiting; c again: step by step again',
+                       'clear the picture, the run goes on', 'tone on or off',
+                       'end of the run: &ldquo;Done!&rdquo;'],
+    '#ueber span': [': iterating one-dimensional real maps, in the browser.',
+                    'The fonts come from Debian\'s packages. The screen fonts (8 &times; 8 and ' +
+                    '8 &times; 16) from', 'The title font (Roman triplex and the &micro; from ' +
+                    'greekc) from', 'The same is in'],
+    '#ueber button': 'Close',
+  },
+  datei: 'Zyklor has to come from a web server (http(s)): opened as a file, it is not loaded by ' +
+         'the browser. Put the folder on a web server, or start \u201cweb/dienen\u201d from ' +
+         'Zyklor\'s source code and open http://127.0.0.1:8080/.',
+  wasm: 'This browser cannot run Zyklor (it lacks WebAssembly). A current browser can.',
+  neuLaden: ' Please reload the page; if that does not help, try again later.',
+  geladen: 'Zyklor could not be loaded: the connection to the server broke off, or the file @ ' +
+           'is missing there.',
+  abbruch: 'Zyklor stopped with a fault.',
+  eingebettet: 'Full screen is not allowed here: the page Zyklor is framed in has to allow it ' +
+               '(allow="fullscreen" in the <iframe>).',
+  keinVollbild: 'The browser allows this page no full screen.',
+  abgelehnt: 'The browser refused the full screen.',
+  kopiert: 'Link copied: ',
+  linkFehler: 'The link is faulty: @. Zyklor starts with the default settings.',
+  // As zyklorLinkGruende (seite.js), and the last for any other reason.
+  gruende: ['it holds no keys (\u201ckeys=\u201d must follow the #)',
+            'it holds characters such as umlauts that a link cannot carry so',
+            'it holds more keys than a link may', 'it is longer than a link may be',
+            'it holds the keys for longer than a minute',
+            'it is garbled, perhaps cut short when copied',
+            'it names a language other than de or en', 'it is garbled'],
+  karten: { 1: 'lorenz', 2: 'logistic', 3: 'van-der-pol' },
+};
+
+// A message of the scripts in the page's language; deutsch is its German.
+function zyklorMeldung(name, deutsch) {
+  return zyklorSprache === 'en' ? englisch[name] : deutsch;
+}
+
+function seiteUebersetzen() {
+  if (zyklorSprache !== 'en') return;
+  // The German quotation marks of the markup (around the licences' English
+  // words) the English way, before the English texts come in.
+  var gang = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT), knoten;
+  while ((knoten = gang.nextNode()))
+    knoten.data = knoten.data.replace(/[\u201e\u201c]/g, function (z) { return z === '\u201e' ? '\u201c' : '\u201d'; });
+  Object.keys(englisch.seite).forEach(function (schluessel) {
+    var teile = schluessel.split('@'), wert = englisch.seite[schluessel];
+    document.querySelectorAll(teile[0]).forEach(function (element, i) {
+      var text = Array.isArray(wert) ? wert[i] : wert;
+      if (teile[1]) element.setAttribute(teile[1], text);
+      else element.innerHTML = text;
+    });
+  });
+}
 
 var bedienung = {
   leinwand: document.getElementById('bildschirm'),
@@ -102,15 +205,25 @@ function vollbildUmschalten() {
     neuEinpassen();
   } else if (!document.fullscreenEnabled) {
     vollbildHinweis(zyklorEingebettet
-      ? 'Vollbild ist hier nicht erlaubt: die Seite, in die Zyklor eingebettet ist, muss es dem ' +
-        'Rahmen erlauben (allow="fullscreen" im <iframe>).'
-      : 'Der Browser erlaubt dieser Seite kein Vollbild.');
+      ? zyklorMeldung('eingebettet', 'Vollbild ist hier nicht erlaubt: die Seite, in die Zyklor ' +
+        'eingebettet ist, muss es dem Rahmen erlauben (allow="fullscreen" im <iframe>).')
+      : zyklorMeldung('keinVollbild', 'Der Browser erlaubt dieser Seite kein Vollbild.'));
   } else {
     bedienung.buehne.requestFullscreen().catch(function () {
-      vollbildHinweis('Der Browser hat das Vollbild abgelehnt.');
+      vollbildHinweis(zyklorMeldung('abgelehnt', 'Der Browser hat das Vollbild abgelehnt.'));
     });
   }
   bedienung.leinwand.focus();
+}
+
+// A link's fragment: the language and the keys. German in a browser that
+// speaks German goes unnamed, so that such links stay as they always were;
+// any other language is named, so that a link or a restart keeps it.
+function linkFragment(tasten, sprache) {
+  var teile = [];
+  if (sprache !== 'de' || browserSprache !== 'de') teile.push('lang=' + sprache);
+  if (tasten) teile.push('keys=' + encodeURIComponent(tasten));
+  return teile.length ? '#' + teile.join('&') : '';
 }
 
 // The link to the page with the menu's settings, as the program wrote them;
@@ -119,8 +232,7 @@ function vollbildUmschalten() {
 function linkMachen() {
   var z = window.zyklor;
   var tasten = z ? z.einstellungen + (z.grafik && z.lauf ? z.lauf : '') : '';
-  var ohne = location.href.split('#')[0];
-  return tasten ? ohne + '#keys=' + encodeURIComponent(tasten) : ohne;
+  return location.href.split('#')[0] + linkFragment(tasten, zyklorSprache);
 }
 
 function linkKopieren() {
@@ -140,17 +252,17 @@ function linkKopieren() {
     return;
   }
   navigator.clipboard.writeText(link).then(function () {
-    document.getElementById('linkhinweis').firstChild.textContent = 'Link kopiert: ';
+    document.querySelector('#linkhinweis span').textContent = zyklorMeldung('kopiert', 'Link kopiert: ');
     bedienung.leinwand.focus();
   }, vonHand);
 }
 
-// After "E": the program again, with the settings it had in its menu (the
-// link to them), without the reload button an installed app lacks.
-function neuStarten() {
+// After "E", and for the other language: the program again, with the
+// settings it had in its menu (the link to them), without the reload button
+// an installed app lacks.
+function neuStarten(sprache) {
   var tasten = window.zyklor ? window.zyklor.einstellungen : '';
-  history.replaceState(null, '', location.pathname + location.search +
-                       (tasten ? '#keys=' + encodeURIComponent(tasten) : ''));
+  history.replaceState(null, '', location.pathname + location.search + linkFragment(tasten, sprache));
   location.reload();
 }
 
@@ -159,7 +271,7 @@ var kartenNamen = { 1: 'lorenz', 2: 'logistisch', 3: 'van-der-pol' };
 function bildName() {
   var tasten = window.zyklor ? window.zyklor.einstellungen : '';
   var karte = /(?:^|\\r)m([123])\\r/.exec(tasten);
-  return 'zyklor-' + kartenNamen[karte ? karte[1] : 1] + '.png';
+  return 'zyklor-' + zyklorMeldung('karten', kartenNamen)[karte ? karte[1] : 1] + '.png';
 }
 
 // The program's picture at its own size (640 x 480, a text screen 640 x
@@ -188,7 +300,10 @@ function knoepfeEinrichten() {
   document.getElementById('speichern').addEventListener('click', bildSpeichern);
   document.getElementById('drucken').addEventListener('click', function () { window.print(); });
   document.getElementById('hell').addEventListener('click', hellUmschalten);
-  document.getElementById('neustart').addEventListener('click', neuStarten);
+  document.getElementById('neustart').addEventListener('click', function () { neuStarten(zyklorSprache); });
+  document.getElementById('sprache').addEventListener('click', function () {
+    neuStarten(zyklorSprache === 'en' ? 'de' : 'en');
+  });
   document.getElementById('vollbild').addEventListener('click', vollbildUmschalten);
   document.getElementById('link').addEventListener('click', linkKopieren);
   document.getElementById('tastenknopf').addEventListener('click', function () {
@@ -220,6 +335,7 @@ function offlineEinrichten() {
   });
 }
 
+seiteUebersetzen();
 tastenfeldEinrichten();
 leinwandEinrichten();
 knoepfeEinrichten();
@@ -230,5 +346,5 @@ if (window.innerWidth < 800 || window.innerHeight < 500) document.getElementById
 document.addEventListener('fullscreenchange', neuEinpassen);
 // A link to another prepared session in the address bar: start it.
 window.addEventListener('hashchange', function () {
-  if (/^#keys=/.test(location.hash)) location.reload();
+  if (/^#(lang|keys)=/.test(location.hash)) location.reload();
 });

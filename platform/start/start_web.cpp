@@ -15,7 +15,7 @@ SprachWahl sprachwahl = nullptr;
 }  // namespace
 
 int plat_start(int, char**) {
-    if (sprachwahl) sprachwahl("de");
+    if (sprachwahl) sprachwahl(web_sprache().c_str());
     kon_zuruecksetzen();
     gr_zuruecksetzen();
     ls_zuruecksetzen();

@@ -50,6 +50,10 @@ mergeInto(LibraryManager.library, {
     return stringToUTF8(fragment, puffer, platz);
   },
 
+  web_sprache_holen: function (puffer, platz) {
+    return stringToUTF8(typeof zyklorSprache === 'string' ? zyklorSprache : 'de', puffer, platz);
+  },
+
   web_fragment_fehler: function (grund) {
     zyklorFragmentFehler(UTF8ToString(grund));
   },

@@ -1,7 +1,7 @@
 // Links to the page: the keys of the "#keys=" fragment typed at the start,
-// and the menu's settings handed to the page for its "Link" button (by the
-// program's function for them, which main hands down), in a run with the
-// keys read since the menu.
+// the page's language, and the menu's settings handed to the page for its
+// "Link" button (by the program's function for them, which main hands down),
+// in a run with the keys read since the menu.
 #include <string>
 
 #include "grafik/grafik.h"
@@ -58,6 +58,12 @@ void link_tasten_laden() {
         return;
     }
     skript_setzen(folge, 0);
+}
+
+std::string web_sprache() {
+    char kuerzel[8] = {};
+    web_sprache_holen(kuerzel, sizeof kuerzel);
+    return kuerzel;
 }
 
 void link_taste_gelesen(int code) {

@@ -315,7 +315,8 @@ function zyklorFragment() {
   return typeof location === 'object' ? location.hash : '';
 }
 
-// The decoder's reasons, for users: what is wrong with the link, in words.
+// The decoder's reasons, for users: what is wrong with the link, in words
+// (in English the page's table has them, in this order).
 var zyklorLinkGruende = [
   [/does not begin/, 'er enthält keine Tasten (nach dem # muss \u201ekeys=\u201c stehen)'],
   [/outside ASCII/, 'er enthält Zeichen wie Umlaute, die ein Link so nicht tragen kann'],
@@ -323,21 +324,19 @@ var zyklorLinkGruende = [
   [/longer than 1 MiB/, 'er ist länger, als ein Link sein darf'],
   [/lasts at most 60 s/, 'er hält die Tasten länger als eine Minute an'],
   [/'%'|hex digits|escape|at the end|\\\[/, 'er ist verstümmelt, vielleicht beim Kopieren abgeschnitten'],
+  [/language/, 'er nennt eine andere Sprache als de oder en'],
 ];
 
 function zyklorFragmentFehler(grund) {
   zyklorSeite.zustand.linkfehler = grund;
   var hinweis = document.getElementById('linkfehler');
   if (!hinweis) return;
-  var text = 'er ist verstümmelt';
-  for (var i = 0; i < zyklorLinkGruende.length; ++i) {
-    if (zyklorLinkGruende[i][0].test(grund)) {
-      text = zyklorLinkGruende[i][1];
-      break;
-    }
-  }
-  hinweis.textContent = 'Der Link ist fehlerhaft: ' + text + '. Zyklor beginnt mit den ' +
-                        'Grundeinstellungen.';
+  var i = 0;
+  while (i < zyklorLinkGruende.length && !zyklorLinkGruende[i][0].test(grund)) ++i;
+  var gruende = zyklorMeldung('gruende', zyklorLinkGruende.map(function (g) { return g[1]; })
+                                           .concat('er ist verstümmelt'));
+  hinweis.textContent = zyklorMeldung('linkFehler', 'Der Link ist fehlerhaft: @. Zyklor beginnt mit ' +
+                                      'den Grundeinstellungen.').replace('@', gruende[i]);
   hinweis.title = grund;  // the decoder's words, for a fault report
   hinweis.hidden = false;
 }

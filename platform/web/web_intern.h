@@ -24,6 +24,8 @@ void web_ende();
 // Copies the address fragment (with its '#') into puffer; its length, or -1
 // when it does not fit into platz bytes.
 int web_fragment_holen(char* puffer, int platz);
+// Copies the page's language ("de" or "en") into puffer; its length.
+int web_sprache_holen(char* puffer, int platz);
 // The fragment is no good link; the page says so.
 void web_fragment_fehler(const char* grund);
 // The text screen's lines as UTF-8, joined by '\n' (empty in graphics).

@@ -84,14 +84,14 @@ function zeilenEntfiltern(roh, laenge, hoehe, schritt) {
 
 // The native program after these keys: its picture (with ausgabe 'hell' in
 // the light colours of --light), or with 'ton' its tones (0 for off), or
-// with 'text' its text screen.
-function nativ(tasten, ausgabe) {
+// with 'text' its text screen; in German, or in the language sprache.
+function nativ(tasten, ausgabe, sprache = 'de') {
   const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-nativ-'));
   try {
     const png = path.join(ordner, 'bild.png'), ton = path.join(ordner, 'ton.txt');
     const text = path.join(ordner, 'text.txt');
     execFileSync(binaer, ['--headless', '--keys', tasten, '--png', png, '--sound-log', ton, '--text', text,
-                          ...(ausgabe === 'hell' ? ['--light'] : [])]);
+                          '--lang', sprache, ...(ausgabe === 'hell' ? ['--light'] : [])]);
     if (ausgabe === 'ton') {
       return fs.readFileSync(ton, 'utf8').split('\n').filter(Boolean)
         .map((zeile) => (zeile.endsWith(' off') ? 0 : Number(zeile.split(' ')[1])));
@@ -178,9 +178,12 @@ async function foto(tab, name, optionen) {
   await tab.screenshot({ path: path.join(artefakte, name), ...optionen });
 }
 
-// The screens of a class: a laptop, a phone upright and on its side.
-const laptop = { viewport: { width: 1366, height: 768 } };
-const telefon = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// The screens of a class: a laptop, a phone upright and on its side. The
+// page follows the browser's language: these browsers speak German.
+const deutsch = { locale: 'de-DE' };
+const laptop = { ...deutsch, viewport: { width: 1366, height: 768 } };
+const telefon = { ...deutsch, viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+                  hasTouch: true };
 const telefonQuer = { ...telefon, viewport: { width: 844, height: 390 } };
 
 // The page served and a browser started, for a test file's before(); its
@@ -200,10 +203,21 @@ async function browserStarten() {
   };
 }
 
+// The same for all of a test file's tests (node:test): started before the
+// first, closed after the last; with the native palette.
+function browserFuerDatei(test) {
+  const umgebung = {};
+  test.before(async () => Object.assign(umgebung, await browserStarten(), { palette: nativ('').palette }));
+  test.after(async () => {
+    if (umgebung.schliessen) await umgebung.schliessen();
+  });
+  return umgebung;
+}
+
 // A fresh browser profile with this screen; the page loaded (with a
 // fragment) up to the program's first wait for a key.
 async function oeffnen(browser, adresse, t, optionen, fragment = '') {
-  const kontext = await browser.newContext(optionen);
+  const kontext = await browser.newContext({ ...deutsch, ...optionen });
   t.after(() => kontext.close());
   const tab = await kontext.newPage();
   tab.on('pageerror', (fehler) => console.error(`page error: ${fehler.message}`));
@@ -241,5 +255,5 @@ function punkteDerFarbe(bild, farbe, x0 = 0, y0 = 0, x1 = bild.breite, y1 = bild
 module.exports = {
   quellen, seite, artefakte, warte_ms, dienen, pngLesen, pngIndizes, helligkeiten, nativ, chromiumFinden, chromiumArgumente,
   chromiumSandbox, leinwand, zustand, aufWartepunkt, druecken, foto, abweichungen, textGleich,
-  punkteDerFarbe, browserStarten, oeffnen, laptop, telefon, telefonQuer,
+  punkteDerFarbe, browserStarten, browserFuerDatei, oeffnen, deutsch, laptop, telefon, telefonQuer,
 };

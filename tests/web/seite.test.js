@@ -40,6 +40,7 @@ test.before(async () => {
     chromiumSandbox: h.chromiumSandbox,
     args: h.chromiumArgumente,
     viewport: { width: 1280, height: 1000 },
+    ...h.deutsch,
   });
   seite_tab = kontext.pages()[0] || await kontext.newPage();
   seite_tab.on('pageerror', (fehler) => console.error(`page error: ${fehler.message}`));

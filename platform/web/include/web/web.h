@@ -11,3 +11,7 @@ const Backend* web_backend_oeffnen();
 // Where the page's "Link" button gets the menu's settings as keys (nullptr:
 // it gets none).
 void web_einstellungen_geber_setzen(bool (*geber)(std::string* tasten));
+
+// The page's language, "de" or "en", as the page chose it (the link's, else
+// the browser's): the start hands it to the program before anything is drawn.
+std::string web_sprache();
