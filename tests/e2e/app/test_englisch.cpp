@@ -194,4 +194,28 @@ TEST(Englisch, LaufBildNurInDenTextenAnders) {
     }
 }
 
+// The language changes words only: every run's numbers to the last bit, and
+// its tone, are those of the German program.
+TEST(Englisch, ZahlenUndTonWieAufDeutsch) {
+    for (const LaufBild& l : laeufe) {
+        std::string werte[2], ton[2];
+        const char* sprachen[] = {"de", "en"};
+        for (int i = 0; i < 2; ++i) {
+            Ordner ordner;
+            const std::string tasten = std::string("t") + l.tasten;
+            ASSERT_EQ(Zyklor({"--headless", "--lang", sprachen[i], "--keys", tasten, "--values",
+                              ordner / "w.csv", "--sound-log", ordner / "t.log"})
+                          .status,
+                      0)
+                << l.name;
+            werte[i] = DateiLesen(ordner / "w.csv");
+            ton[i] = DateiLesen(ordner / "t.log");
+        }
+        EXPECT_GT(Zeilen(werte[0]).size(), 2u) << l.name;
+        EXPECT_FALSE(ton[0].empty()) << l.name;
+        EXPECT_EQ(werte[0], werte[1]) << l.name;
+        EXPECT_EQ(ton[0], ton[1]) << l.name;
+    }
+}
+
 }  // namespace
