@@ -20,7 +20,8 @@ namespace {
 
 // Values held between two hand-overs to the abnehmer: some megabytes.
 constexpr int64_t werte_je_block = int64_t{1} << 20;
-constexpr int faeden_hoechstens = 64;
+// At most this many threads for the columns; the page computes in one.
+[[maybe_unused]] constexpr int faeden_hoechstens = 64;
 // The running product of |f'| is brought back to [0.5, 1) after this many
 // factors: four of the largest (|a (1 - 2x)| for doubles, about 1e617) or
 // the smallest still fit long double's range.
