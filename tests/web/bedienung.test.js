@@ -4,11 +4,14 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const { execFileSync, spawn } = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const h = require('./hilfen');
-const { laptop, telefonQuer } = h;
+const { laptop, telefon, telefonQuer } = h;
 
 let umgebung, palette;
 
@@ -260,4 +263,39 @@ test('the page\'s messages are plain German', async (t) => {
   await tab.waitForSelector('#fehler', { state: 'visible', timeout: h.warte_ms });
   assert.match(await tab.textContent('#fehler'), /^Zyklor konnte nicht geladen werden: die Verbindung/);
   assert.equal(await tab.isVisible('#fortschritt'), false);
+});
+
+// web/dienen sends what a web server would: gzip where it is accepted, the
+// program as application/wasm.
+test('web/dienen sends gzip and application/wasm', async (t) => {
+  const dienen = spawn(process.execPath, [path.join(h.quellen, 'web', 'dienen'), h.seite, '--port', '0']);
+  t.after(() => dienen.kill());
+  const port = await new Promise((fertig, fehlschlag) => {
+    let ausgabe = '';
+    dienen.stdout.on('data', (d) => {
+      ausgabe += d;
+      const treffer = /127\.0\.0\.1:(\d+)\//.exec(ausgabe);
+      if (treffer) fertig(Number(treffer[1]));
+    });
+    dienen.on('exit', (code) => fehlschlag(new Error(`web/dienen ended with ${code}`)));
+  });
+  const holen = (name, kopf) => new Promise((fertig, fehlschlag) => {
+    http.get({ host: '127.0.0.1', port, path: `/${name}`, headers: kopf }, (antwort) => {
+      const teile = [];
+      antwort.on('data', (d) => teile.push(d));
+      antwort.on('end', () => fertig({ kopf: antwort.headers, inhalt: Buffer.concat(teile) }));
+    }).on('error', fehlschlag);
+  });
+  for (const name of ['zyklor.wasm', 'index.html', 'zyklor.js']) {
+    const datei = fs.readFileSync(path.join(h.seite, name));
+    const { kopf, inhalt } = await holen(name, { 'Accept-Encoding': 'gzip, deflate, br' });
+    assert.equal(kopf['content-encoding'], 'gzip', name);
+    assert.equal(Number(kopf['content-length']), inhalt.length, name);
+    assert.ok(inhalt.length < datei.length, `${name}: ${inhalt.length} of ${datei.length} bytes`);
+    assert.deepEqual(zlib.gunzipSync(inhalt), datei, name);
+    if (name === 'zyklor.wasm') assert.equal(kopf['content-type'], 'application/wasm');
+  }
+  const schlicht = await holen('zyklor.wasm', {});
+  assert.equal(schlicht.kopf['content-encoding'], undefined);
+  assert.deepEqual(schlicht.inhalt, fs.readFileSync(path.join(h.seite, 'zyklor.wasm')));
 });
