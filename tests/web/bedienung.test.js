@@ -265,6 +265,29 @@ test('the page\'s messages are plain German', async (t) => {
   assert.equal(await tab.isVisible('#fortschritt'), false);
 });
 
+// The cursor's blink is motion: under prefers-reduced-motion it stays on.
+// The program wakes at each blink's time in the menu; three wakes are two
+// blinks at least.
+test('under reduced motion the cursor stays on', async (t) => {
+  for (const reducedMotion of ['reduce', 'no-preference']) {
+    const { tab } = await oeffnen(t, { ...laptop, reducedMotion });
+    await tab.evaluate(() => {
+      const warten = zyklorAufTaste;
+      window.geweckt = 0;
+      zyklorAufTaste = (ms) => warten(ms).then(() => { ++window.geweckt; });
+    });
+    const vorher = await h.leinwand(tab, palette), bilder = (await h.zustand(tab)).bilder;
+    await tab.waitForFunction(() => window.geweckt >= 3, null, { timeout: h.warte_ms });
+    const nachher = await h.leinwand(tab, palette);
+    if (reducedMotion === 'reduce') {
+      assert.equal((await h.zustand(tab)).bilder, bilder, 'no new picture');
+      assert.deepEqual(h.abweichungen(nachher, vorher), [], 'the cursor stands');
+    } else {
+      assert.ok((await h.zustand(tab)).bilder > bilder, 'the cursor blinks');
+    }
+  }
+});
+
 // web/dienen sends what a web server would: gzip where it is accepted, the
 // program as application/wasm.
 test('web/dienen sends gzip and application/wasm', async (t) => {
