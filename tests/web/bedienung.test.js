@@ -288,6 +288,20 @@ test('under reduced motion the cursor stays on', async (t) => {
   }
 });
 
+// The key pad is one labelled group; its two blocks have rows of one height.
+test('the key pad is a labelled group with rows of one height', async (t) => {
+  const { tab } = await oeffnen(t, telefon);
+  const feld = await tab.evaluate(() => {
+    const f = document.getElementById('tastenfeld');
+    return { rolle: f.getAttribute('role'), name: f.getAttribute('aria-label'), sichtbar: !f.hidden,
+             hoehen: [...f.querySelectorAll('button')].map((b) => b.getBoundingClientRect().height) };
+  });
+  assert.deepEqual([feld.rolle, feld.name, feld.sichtbar], ['group', 'Tastenfeld', true]);
+  assert.equal(new Set(feld.hoehen).size, 1, `heights ${[...new Set(feld.hoehen)]}`);
+  const englisch = (await oeffnen(t, telefon, '#lang=en')).tab;
+  assert.equal(await englisch.getAttribute('#tastenfeld', 'aria-label'), 'Key pad');
+});
+
 // web/dienen sends what a web server would: gzip where it is accepted, the
 // program as application/wasm.
 test('web/dienen sends gzip and application/wasm', async (t) => {
