@@ -302,6 +302,19 @@ test('the key pad is a labelled group with rows of one height', async (t) => {
   assert.equal(await englisch.getAttribute('#tastenfeld', 'aria-label'), 'Key pad');
 });
 
+// "Über" names the version as --version does, and Zyklor's own licence.
+test('"Über" shows the version and the licence', async (t) => {
+  const { tab } = await oeffnen(t, laptop);
+  await tab.click('#ueberknopf');
+  const text = await tab.textContent('#ueber');
+  const version = execFileSync(process.env.ZYKLOR_BINARY || path.join(h.quellen, 'build', 'zyklor'),
+                               ['--version'], { encoding: 'utf8' }).split('\n')[0];
+  assert.match(version, /^zyklor \d/);
+  assert.ok(text.includes(version), `"${version}" in "Über"`);
+  const lizenz = fs.readFileSync(path.join(h.quellen, 'LICENSE'), 'utf8').split('\n')[0];
+  assert.ok(text.includes(lizenz) && text.includes('Expat (MIT)'), 'the licence in "Über"');
+});
+
 // web/dienen sends what a web server would: gzip where it is accepted, the
 // program as application/wasm.
 test('web/dienen sends gzip and application/wasm', async (t) => {
