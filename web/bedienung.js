@@ -55,6 +55,7 @@ var englisch = {
                        'clear the picture, the run goes on', 'tone on or off',
                        'end of the run: &ldquo;Done!&rdquo;'],
     '#ueber span': [': iterating one-dimensional real maps, in the browser.',
+                    'Licence: Expat (MIT), in LICENSE in the source code.',
                     'The fonts come from Debian\'s packages. The screen fonts (8 &times; 8 and ' +
                     '8 &times; 16) from', 'The title font (Roman triplex and the &micro; from ' +
                     'greekc) from', 'The same is in'],

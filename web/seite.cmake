@@ -3,10 +3,23 @@
 # change to the page reaches a browser that has it cached.
 #   cmake -DQUELLE=web -DZIEL=seite -DPROGRAMM=zyklor.js -P web/seite.cmake
 get_filename_component(programm_ordner ${PROGRAMM} DIRECTORY)
-set(dateien ${QUELLE}/index.html ${QUELLE}/bedienung.js ${QUELLE}/manifest.webmanifest
+set(dateien ${QUELLE}/bedienung.js ${QUELLE}/manifest.webmanifest
             ${QUELLE}/LIZENZEN.txt ${QUELLE}/../data/zyklor.svg ${PROGRAMM} ${programm_ordner}/zyklor.wasm)
 file(MAKE_DIRECTORY ${ZIEL})
-set(summen "")
+# "Über" names the program as the first line of --version does, and its
+# licence's copyright line, both from their one source.
+file(READ ${QUELLE}/../platform/start/version.cpp version_quelle)
+string(REGEX MATCH "\"(zyklor [^\"\\\\]*)\\\\n\"" treffer "${version_quelle}")
+if(NOT CMAKE_MATCH_1)
+  message(FATAL_ERROR "no version line in platform/start/version.cpp")
+endif()
+set(programm_version "${CMAKE_MATCH_1}")
+file(STRINGS ${QUELLE}/../LICENSE copyright LIMIT_COUNT 1)
+file(READ ${QUELLE}/index.html seite)
+string(REPLACE "@ZYKLOR@" "${programm_version}" seite "${seite}")
+string(REPLACE "@COPYRIGHT@" "${copyright}" seite "${seite}")
+file(WRITE ${ZIEL}/index.html "${seite}")
+set(summen "${seite}")
 foreach(datei IN LISTS dateien)
   file(COPY ${datei} DESTINATION ${ZIEL})
   file(SHA256 ${datei} summe)

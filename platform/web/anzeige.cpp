@@ -46,7 +46,8 @@ bool cursor_sichtbar() {
 void blinken() {
     const double jetzt = emscripten_get_now();
     if (jetzt < naechstes_blinken) return;
-    cursor_an = !cursor_an;
+    // Under reduced motion the cursor stays on: a blink is motion too.
+    cursor_an = !cursor_an || web_ruhig();
     naechstes_blinken = jetzt + blinktakt_ms;
 }
 

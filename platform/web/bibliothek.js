@@ -10,6 +10,11 @@ mergeInto(LibraryManager.library, {
     zyklorZeigen(HEAPU8.subarray(zeiger, zeiger + breite * hoehe), breite, hoehe);
   },
 
+  // The system asks for less motion: the cursor stands still.
+  web_ruhig: function () {
+    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches;
+  },
+
   web_taste_holen: function () {
     return zyklorTasteHolen();
   },

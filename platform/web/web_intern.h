@@ -10,6 +10,8 @@ extern "C" {
 void web_paletten(const uint8_t* dunkel, const uint8_t* hell);
 // Puts breite x hoehe palette indices on the canvas.
 void web_bild_zeigen(const uint8_t* indizes, int breite, int hoehe);
+// Whether the reader asked for reduced motion (prefers-reduced-motion).
+bool web_ruhig();
 // The next entry of the key queue (tasten.js), -1 when it is empty.
 int web_taste_holen();
 // Suspends until a key arrives or ms have passed.

@@ -4,11 +4,14 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const { execFileSync, spawn } = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const h = require('./hilfen');
-const { laptop, telefonQuer } = h;
+const { laptop, telefon, telefonQuer } = h;
 
 let umgebung, palette;
 
@@ -260,4 +263,89 @@ test('the page\'s messages are plain German', async (t) => {
   await tab.waitForSelector('#fehler', { state: 'visible', timeout: h.warte_ms });
   assert.match(await tab.textContent('#fehler'), /^Zyklor konnte nicht geladen werden: die Verbindung/);
   assert.equal(await tab.isVisible('#fortschritt'), false);
+});
+
+// The cursor's blink is motion: under prefers-reduced-motion it stays on.
+// The program wakes at each blink's time in the menu; three wakes are two
+// blinks at least.
+test('under reduced motion the cursor stays on', async (t) => {
+  for (const reducedMotion of ['reduce', 'no-preference']) {
+    const { tab } = await oeffnen(t, { ...laptop, reducedMotion });
+    await tab.evaluate(() => {
+      const warten = zyklorAufTaste;
+      window.geweckt = 0;
+      zyklorAufTaste = (ms) => warten(ms).then(() => { ++window.geweckt; });
+    });
+    const vorher = await h.leinwand(tab, palette), bilder = (await h.zustand(tab)).bilder;
+    await tab.waitForFunction(() => window.geweckt >= 3, null, { timeout: h.warte_ms });
+    const nachher = await h.leinwand(tab, palette);
+    if (reducedMotion === 'reduce') {
+      assert.equal((await h.zustand(tab)).bilder, bilder, 'no new picture');
+      assert.deepEqual(h.abweichungen(nachher, vorher), [], 'the cursor stands');
+    } else {
+      assert.ok((await h.zustand(tab)).bilder > bilder, 'the cursor blinks');
+    }
+  }
+});
+
+// The key pad is one labelled group; its two blocks have rows of one height.
+test('the key pad is a labelled group with rows of one height', async (t) => {
+  const { tab } = await oeffnen(t, telefon);
+  const feld = await tab.evaluate(() => {
+    const f = document.getElementById('tastenfeld');
+    return { rolle: f.getAttribute('role'), name: f.getAttribute('aria-label'), sichtbar: !f.hidden,
+             hoehen: [...f.querySelectorAll('button')].map((b) => b.getBoundingClientRect().height) };
+  });
+  assert.deepEqual([feld.rolle, feld.name, feld.sichtbar], ['group', 'Tastenfeld', true]);
+  assert.equal(new Set(feld.hoehen).size, 1, `heights ${[...new Set(feld.hoehen)]}`);
+  const englisch = (await oeffnen(t, telefon, '#lang=en')).tab;
+  assert.equal(await englisch.getAttribute('#tastenfeld', 'aria-label'), 'Key pad');
+});
+
+// "Über" names the version as --version does, and Zyklor's own licence.
+test('"Über" shows the version and the licence', async (t) => {
+  const { tab } = await oeffnen(t, laptop);
+  await tab.click('#ueberknopf');
+  const text = await tab.textContent('#ueber');
+  const version = execFileSync(process.env.ZYKLOR_BINARY || path.join(h.quellen, 'build', 'zyklor'),
+                               ['--version'], { encoding: 'utf8' }).split('\n')[0];
+  assert.match(version, /^zyklor \d/);
+  assert.ok(text.includes(version), `"${version}" in "Über"`);
+  const lizenz = fs.readFileSync(path.join(h.quellen, 'LICENSE'), 'utf8').split('\n')[0];
+  assert.ok(text.includes(lizenz) && text.includes('Expat (MIT)'), 'the licence in "Über"');
+});
+
+// web/dienen sends what a web server would: gzip where it is accepted, the
+// program as application/wasm.
+test('web/dienen sends gzip and application/wasm', async (t) => {
+  const dienen = spawn(process.execPath, [path.join(h.quellen, 'web', 'dienen'), h.seite, '--port', '0']);
+  t.after(() => dienen.kill());
+  const port = await new Promise((fertig, fehlschlag) => {
+    let ausgabe = '';
+    dienen.stdout.on('data', (d) => {
+      ausgabe += d;
+      const treffer = /127\.0\.0\.1:(\d+)\//.exec(ausgabe);
+      if (treffer) fertig(Number(treffer[1]));
+    });
+    dienen.on('exit', (code) => fehlschlag(new Error(`web/dienen ended with ${code}`)));
+  });
+  const holen = (name, kopf) => new Promise((fertig, fehlschlag) => {
+    http.get({ host: '127.0.0.1', port, path: `/${name}`, headers: kopf }, (antwort) => {
+      const teile = [];
+      antwort.on('data', (d) => teile.push(d));
+      antwort.on('end', () => fertig({ kopf: antwort.headers, inhalt: Buffer.concat(teile) }));
+    }).on('error', fehlschlag);
+  });
+  for (const name of ['zyklor.wasm', 'index.html', 'zyklor.js']) {
+    const datei = fs.readFileSync(path.join(h.seite, name));
+    const { kopf, inhalt } = await holen(name, { 'Accept-Encoding': 'gzip, deflate, br' });
+    assert.equal(kopf['content-encoding'], 'gzip', name);
+    assert.equal(Number(kopf['content-length']), inhalt.length, name);
+    assert.ok(inhalt.length < datei.length, `${name}: ${inhalt.length} of ${datei.length} bytes`);
+    assert.deepEqual(zlib.gunzipSync(inhalt), datei, name);
+    if (name === 'zyklor.wasm') assert.equal(kopf['content-type'], 'application/wasm');
+  }
+  const schlicht = await holen('zyklor.wasm', {});
+  assert.equal(schlicht.kopf['content-encoding'], undefined);
+  assert.deepEqual(schlicht.inhalt, fs.readFileSync(path.join(h.seite, 'zyklor.wasm')));
 });
