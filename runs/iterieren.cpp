@@ -12,6 +12,9 @@
 #include "runs/laeufe.h"
 
 #ifndef __EMSCRIPTEN__
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #endif
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -32,11 +35,13 @@ constexpr int64_t runde_allein = int64_t{1} << 18;
 // build is many times slower) and the machine: the window's close and the
 // page's turns wait for the end of a round.
 constexpr double runde_hoechstens_ms = 40;
-// Less work than this per thread and a thread does not pay for its start.
-constexpr int64_t faden_mindestens = int64_t{1} << 16;
-// Points a thread takes at least: the maps work on groups of eight and more
-// side by side.
-constexpr int32_t punkte_je_faden = 8;
+// Less work than this per thread and waking it does not pay.
+constexpr int64_t faden_mindestens = int64_t{1} << 14;
+// Points of one piece of work, taken by whichever thread is free: the
+// widest vector path works on groups of sixteen side by side and fills a
+// shorter group up, so pieces of sixteen waste nothing; 602 samples give 38
+// pieces, enough for every core to stay busy to the end.
+constexpr int32_t punkte_je_stueck = 16;
 constexpr int faeden_hoechstens = 64;
 
 uint64_t grenze = 0;  // 0: no limit
@@ -68,42 +73,108 @@ int Kerne() {
     return kerne;
 }
 
-// Threads for anzahl points with schritte steps each in one round.
+// Threads for anzahl points with schritte steps each in one round: no more
+// than there are pieces.
 int Faeden(int32_t anzahl, int64_t schritte) {
     const int64_t nach_arbeit = anzahl * schritte / faden_mindestens;
-    const int64_t nach_punkten = anzahl / punkte_je_faden;
-    const int64_t faeden = std::min(nach_arbeit, nach_punkten);
+    const int64_t nach_stuecken = (anzahl + punkte_je_stueck - 1) / punkte_je_stueck;
+    const int64_t faeden = std::min(nach_arbeit, nach_stuecken);
     return faeden <= 1 ? 1 : static_cast<int>(std::min<int64_t>(faeden, Kerne()));
 }
 
-// schritte applications of f to every point; the points are split into one
-// run of whole groups of eight per thread, the main thread taking the first.
+#ifndef __EMSCRIPTEN__
+// The helper threads, started when first needed and kept for the life of
+// the process: starting a thread costs about a tenth of a millisecond on a
+// virtual machine, a graph has some ten rounds, and a new thread per round
+// and helper kept the last ones idle for most of a short round. Each round
+// the helpers and the program's thread take pieces from a shared counter
+// until none is left. Never freed: the helpers wait on it until the end.
+struct Helfer {
+    std::mutex sperre;
+    std::condition_variable los, fertig;
+    uint64_t runde = 0;   // counts the rounds handed out
+    int beteiligt = 0;    // helpers taking part in this round
+    int offen = 0;        // of those, still working
+    int gestartet = 0;
+    // The round's work.
+    int16_t map_nr = 0;
+    datentyp a = 0, b = 0;
+    int32_t schritte = 0;
+    datentyp* werte = nullptr;
+    int32_t anzahl = 0;
+    int32_t stuecke = 0;
+    // On a cache line of its own: every thread writes it.
+    alignas(64) std::atomic<int32_t> naechstes{0};
+};
+
+Helfer* helfer = nullptr;
+
+void StueckeNehmen(Helfer& h) {
+    for (;;) {
+        const int32_t s = h.naechstes.fetch_add(1, std::memory_order_relaxed);
+        if (s >= h.stuecke) return;
+        const int32_t anfang = s * punkte_je_stueck;
+        IterierteFktFeld(h.map_nr, h.a, h.b, h.schritte, h.werte + anfang,
+                         std::min(punkte_je_stueck, h.anzahl - anfang));
+    }
+}
+
+void HelferLaufen(Helfer* h, int nr) {
+    uint64_t gesehen = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> l(h->sperre);
+            h->los.wait(l, [&] { return h->runde != gesehen && nr < h->beteiligt; });
+            gesehen = h->runde;
+        }
+        StueckeNehmen(*h);
+        std::lock_guard<std::mutex> l(h->sperre);
+        if (--h->offen == 0) h->fertig.notify_one();
+    }
+}
+
+// Up to anzahl helpers; fewer when the system gives no more threads.
+int HelferStarten(int anzahl) {
+    if (!helfer) helfer = new Helfer;
+    Helfer& h = *helfer;
+    while (h.gestartet < anzahl) {
+        try {
+            std::thread(HelferLaufen, helfer, h.gestartet).detach();
+        } catch (const std::system_error&) {
+            break;
+        }
+        ++h.gestartet;
+    }
+    return std::min(anzahl, h.gestartet);
+}
+#endif
+
+// schritte applications of f to every point, in pieces of sixteen taken by
+// faeden threads, the program's among them.
 void Runde(int32_t schritte, datentyp* werte, int32_t anzahl, int faeden) {
     const Einstellungen& e = einstellungen;
-    const int16_t map_nr = e.map_nr;
-    const datentyp a = e.a, b = e.b;
-    auto teil = [=](datentyp* von, int32_t n) { IterierteFktFeld(map_nr, a, b, schritte, von, n); };
-    if (faeden <= 1) return teil(werte, anzahl);
+    if (faeden <= 1) return IterierteFktFeld(e.map_nr, e.a, e.b, schritte, werte, anzahl);
 #ifndef __EMSCRIPTEN__
-    const int32_t gruppen = (anzahl + punkte_je_faden - 1) / punkte_je_faden;
-    std::thread helfer[faeden_hoechstens];
-    int32_t anfang[faeden_hoechstens + 1];
-    for (int t = 0; t <= faeden; ++t)
-        anfang[t] = std::min(anzahl, gruppen * t / faeden * punkte_je_faden);
-    for (int t = 1; t < faeden; ++t) {
-        try {
-            helfer[t] = std::thread(teil, werte + anfang[t], anfang[t + 1] - anfang[t]);
-        } catch (const std::system_error&) {
-            // No thread to be had: this part is done here, after the others.
-        }
+    const int mit = HelferStarten(faeden - 1);
+    Helfer& h = *helfer;
+    {
+        std::lock_guard<std::mutex> l(h.sperre);
+        h.map_nr = e.map_nr;
+        h.a = e.a;
+        h.b = e.b;
+        h.schritte = schritte;
+        h.werte = werte;
+        h.anzahl = anzahl;
+        h.stuecke = (anzahl + punkte_je_stueck - 1) / punkte_je_stueck;
+        h.naechstes.store(0, std::memory_order_relaxed);
+        h.beteiligt = mit;
+        h.offen = mit;
+        ++h.runde;
     }
-    teil(werte, anfang[1]);
-    for (int t = 1; t < faeden; ++t) {
-        if (helfer[t].joinable())
-            helfer[t].join();
-        else
-            teil(werte + anfang[t], anfang[t + 1] - anfang[t]);
-    }
+    h.los.notify_all();
+    StueckeNehmen(h);
+    std::unique_lock<std::mutex> l(h.sperre);
+    h.fertig.wait(l, [&] { return h.offen == 0; });
 #endif
 }
 
