@@ -144,6 +144,32 @@ double Sicher(double h, double l, double fehler) {
     return r1 == r2 ? r1 : std::numeric_limits<double>::quiet_NaN();
 }
 
+// x + y rounded to odd: the double next to the exact sum whose last bit is
+// 1, where the sum is not exact (then exactly one of the two neighbours
+// around it is odd).
+double UngeradeSumme(double x, double y) {
+    const DD s = Summe2(x, y);
+    if (s.l == 0) return s.h;
+    uint64_t bits;
+    std::memcpy(&bits, &s.h, sizeof bits);
+    if (bits & 1) return s.h;
+    // The neighbour towards the error: one up in magnitude where the error
+    // has the sum's sign, else one down (from a power of two too).
+    bits = (s.l > 0) == (s.h > 0) ? bits + 1 : bits - 1;
+    double nachbar;
+    std::memcpy(&nachbar, &bits, sizeof nachbar);
+    return nachbar;
+}
+
+// h + l + c correctly rounded, by rounding to odd (Boldo and Melquiond): the
+// two error terms are summed to odd, so that the last rounding cannot fall
+// on a midpoint the exact sum does not lie on.
+double DreiSummeGerundet(double h, double l, double c) {
+    const DD u = Summe2(l, c);
+    const DD t = Summe2(h, u.h);
+    return t.h + UngeradeSumme(t.l, u.l);
+}
+
 }  // namespace
 
 double LorenzLangsam(double a, double b, double x) {
@@ -186,13 +212,20 @@ double LorenzLangsam(double a, double b, double x) {
             return x < 0 ? -gross : gross;
         }
     }
-    if (a == 1.0 && b > 0) {
+    if (a == 1.0) {
         // b|x| - 1 near 0, where b|x| is exact as p.h + p.l (x scaled by 2^eb,
         // exact as the product is near 1) and p.h - 1 is exact (Sterbenz):
         // one rounding of two doubles' sum. Exact midpoints are common here,
         // which no rounding test could settle.
-        const DD p = Produkt2(mb, std::ldexp(std::fabs(x), eb));
+        const double skaliert = std::ldexp(std::fabs(x), eb);
+        const DD p = Produkt2(mb, skaliert);
         if (p.h >= 0.5 && p.h <= 2.0) return MitSeite(x, (p.h - 1.0) + p.l);
+        // Elsewhere too b|x| is p.h + p.l exactly, where the product's split
+        // cannot overflow and its low part not underflow, and b|x| - 1 one
+        // correct rounding of three doubles: exact midpoints are as common
+        // there (3 x - 1 for large x), and no rounding test settles them.
+        if (skaliert >= 0x1p-900 && skaliert <= 0x1p900)
+            return MitSeite(x, DreiSummeGerundet(p.h, p.l, -1.0));
     }
     if (std::fabs(a) < 0x1p-611) {
         // Then |t| < 2^12 |a| < 2^-599 and the branch for tiny t below adds

@@ -118,6 +118,37 @@ TEST(LorenzGenau, SchwereKlassenGegenMpfr) {
 #endif
 }
 
+// a = 1 with a short b: b|x| - 1 is exact in a few bits more than a
+// double, so it lies on a midpoint for half the x of a binade (3 x - 1 for
+// large x), the orbit of every point that runs off; each of them rounded
+// correctly by the three doubles' sum, not left to the last resort.
+TEST(LorenzGenau, ExponentEinsMitKurzemB) {
+#ifndef ZYKLOR_MPFR
+    GTEST_SKIP() << "MPFR not found (Debian's libmpfr-dev; tools/einrichten)";
+#else
+    const double bs[] = {3.0, -3.0, 1.5, 5.0, 0.375, -1.25, 0x1p-40 * 3, 0x1p40 * 7};
+    uint64_t zustand = 0x9E3779B97F4A7C15u;
+    int falsch = 0;
+    for (double b : bs) {
+        for (int i = 0; i < 500; ++i) {
+            zustand = zustand * 6364136223846793005u + 1442695040888963407u;
+            const double m = 1.0 + static_cast<double>(zustand >> 12) * 0x1p-52;
+            const int e = static_cast<int>((zustand >> 4) % 240) - 120;
+            const double x = std::ldexp((zustand & 1) ? m : -m, e);
+            const double soll = Genau(1.0, b, x);
+            const Wege w = AufJedemWeg(1.0, b, x);
+            if (GleicheBits(w.abbildung, soll) && GleicheBits(w.portabel, soll) &&
+                GleicheBits(w.langsam, soll) && GleicheBits(w.feld, soll))
+                continue;
+            if (++falsch <= 5)
+                ADD_FAILURE() << std::hexfloat << "b " << b << " x " << x << ": " << w.abbildung
+                              << ", slow " << w.langsam << ", exactly " << soll;
+        }
+    }
+    EXPECT_EQ(falsch, 0);
+#endif
+}
+
 // The last resort alone, where the slow path's answer is handed over
 // wrong on purpose: it must not lean on it inside its domain, and give it
 // back outside.
