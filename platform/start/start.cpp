@@ -53,7 +53,7 @@ const char hilfe[] =
     "  where it was). In the diagram: drag to zoom, Backspace back, Home the first\n"
     "  range, V/v and P/p twice or half the transient and the points, Enter or a\n"
     "  double click takes the parameter under the pointer into the menu.\n"
-    "  --feigenbaum [SPEC]  open on the diagram (SPEC as below; without it, from\n"
+    "  --feigenbaum [ITEMS]  open on the diagram (ITEMS as below; without it, from\n"
     "                    the program's settings)\n"
     "\n"
     "Headless machine (runs on a virtual clock and ends when it waits for a key or\n"
@@ -87,9 +87,9 @@ const char hilfe[] =
     "                    show the finished picture\n"
     "  --light           print colours (white paper, dark ink) in the PNGs, --gif and --svg\n"
     "  --no-graphics     a PC without a graphics adapter\n"
-    "  --feigenbaum SPEC  instead of the program, the Feigenbaum diagram and the\n"
+    "  --feigenbaum ITEMS  instead of the program, the Feigenbaum diagram and the\n"
     "                    Lyapunov exponent, for --png, --svg, --values, --lyapunov\n"
-    "                    and --light; SPEC is name=value,... of map (1, 2), param\n"
+    "                    and --light; ITEMS are name=value,... of map (1, 2), param\n"
     "                    (a, b), from, to, ymin, ymax, start, transient, points,\n"
     "                    a, b, width, height, each optional (defaults: man zyklor)\n"
     "  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
@@ -125,8 +125,8 @@ struct Befehlszeile {
     std::vector<DateiNutzung> dateien;   // every file an option reads or writes
     std::vector<std::string> genannt;    // every option given, by name
     bool mit_feigenbaum = false;         // --feigenbaum
-    bool feigenbaum_gegeben = false;     // with a SPEC (in the window it may be left out)
-    std::string feigenbaum;              // its SPEC
+    bool feigenbaum_gegeben = false;     // with ITEMS (in the window it may be left out)
+    std::string feigenbaum;              // its ITEMS
     std::string lyapunov;                // --lyapunov
     bool sprache_gegeben = false;        // --lang
     std::string sprache = "de";
@@ -239,7 +239,7 @@ int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     return weiter;
 }
 
-// --feigenbaum SPEC (checked once every option is read, by the diagram
+// --feigenbaum ITEMS (checked once every option is read, by the diagram
 // itself) and its --lyapunov FILE.
 int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     const bool lyapunov = option.art == Wert::lyapunov;
@@ -382,7 +382,7 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
     }
     bz->genannt.push_back(name);
     if (const MitWertOption* option = MitWertSuchen(name)) {
-        // --feigenbaum without SPEC: the window's view from the settings,
+        // --feigenbaum without ITEMS: the window's view from the settings,
         // or the defaults.
         if (!wert && option->art == Wert::feigenbaum &&
             (*i + 1 >= argc || SiehtAusWieOption(*option, argv[*i + 1])))
@@ -396,7 +396,7 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
                     "begins with '-', write %s=%s)",
                     option->name, wert, option->name, wert);
         }
-        // Only the keys and SPEC (all defaults) may be empty: an empty name
+        // Only the keys and ITEMS (all defaults) may be empty: an empty name
         // would quietly write nothing.
         if (!*wert && option->art != Wert::tasten && option->art != Wert::feigenbaum)
             return Bedienfehler("%s needs an argument", option->name);
@@ -449,7 +449,7 @@ int DateienPruefen(Befehlszeile* bz) {
     return status;
 }
 
-// The diagram takes only the picture outputs and its tables; SPEC is checked
+// The diagram takes only the picture outputs and its tables; ITEMS is checked
 // by the diagram itself.
 int FeigenbaumPruefen(const Befehlszeile& bz) {
     if (!bz.mit_feigenbaum) {

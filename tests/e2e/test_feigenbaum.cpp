@@ -277,7 +277,7 @@ TEST(Feigenbaum, AusgabenGanzOderGarNicht) {
 TEST(Feigenbaum, HilfeNenntDieOptionen) {
     const Lauf lauf = Zyklor({"--help"});
     EXPECT_EQ(lauf.status, 0);
-    for (const char* text : {"--feigenbaum SPEC", "--lyapunov FILE", "param,lyapunov", "param,x"})
+    for (const char* text : {"--feigenbaum ITEMS", "--lyapunov FILE", "param,lyapunov", "param,x"})
         EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
 }
 

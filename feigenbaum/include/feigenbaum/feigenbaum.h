@@ -8,7 +8,7 @@
 // The Feigenbaum diagram: the long-run values x_n of a map over one of its
 // parameters, column by column, and the Lyapunov exponent of each column.
 
-// What a diagram is made of (--feigenbaum SPEC; feigenbaum/vorgabe.h reads it).
+// What a diagram is made of (--feigenbaum ITEMS; feigenbaum/vorgabe.h reads it).
 struct FeigenbaumVorgabe {
     int16_t map_nr;     // 1 Lorenz, 2 logistic (3 Van der Pol: no parameter)
     char parameter;     // map 1: 'a' or 'b' runs over the columns; map 2: 'a' (µ)

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The diagram instead of the program (zyklor --headless --feigenbaum SPEC):
+// The diagram instead of the program (zyklor --headless --feigenbaum ITEMS):
 // the start calls these (the binary hands them down, start/start.h).
 
 // While the command line is read: false with the reason naming the bad item.

@@ -3,7 +3,7 @@
 
 #include "feigenbaum/feigenbaum.h"
 
-// The diagram's settings as text (--feigenbaum SPEC): name=value items
+// The diagram's settings as text (--feigenbaum ITEMS): name=value items
 // separated by commas, each name at most once, every one optional:
 //   map        1 (Lorenz) or 2 (logistic); 3 (Van der Pol) has no diagram  2
 //   param      map 1: a or b, the parameter over the columns               a

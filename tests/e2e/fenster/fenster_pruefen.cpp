@@ -128,9 +128,7 @@ std::string titel(Window fenster) {
 }
 
 void titel_erwarten(Window fenster, const std::string& soll, const std::string& was) {
-    const Uhr::time_point ende = Uhr::now() + geduld;
-    while (titel(fenster) != soll && Uhr::now() < ende)
-        std::this_thread::sleep_for(milliseconds(20));
+    warten_bis([&] { return titel(fenster) == soll; }, geduld, milliseconds(20));
     if (titel(fenster) != soll)
         fehler(was + ": the title is '" + titel(fenster) + "', not '" + soll + "'");
 }
@@ -151,8 +149,7 @@ bool hat_symbol(Window fenster) {
 }
 
 void symbol_pruefen(Window fenster) {
-    const Uhr::time_point ende = Uhr::now() + geduld;
-    while (!hat_symbol(fenster) && Uhr::now() < ende) std::this_thread::sleep_for(milliseconds(20));
+    warten_bis([&] { return hat_symbol(fenster); }, geduld, milliseconds(20));
     if (!hat_symbol(fenster)) fehler("the window has no 32 x 32 icon (_NET_WM_ICON)");
 }
 
@@ -356,9 +353,7 @@ Bild diagramm(const std::string& vorgabe, std::vector<std::string>* parameter = 
 
 // Waits until the title begins with anfang; the last title.
 std::string titel_beginnt(Window fenster, const std::string& anfang, const std::string& was) {
-    const Uhr::time_point ende = Uhr::now() + geduld;
-    while (titel(fenster).rfind(anfang, 0) != 0 && Uhr::now() < ende)
-        std::this_thread::sleep_for(milliseconds(20));
+    warten_bis([&] { return titel(fenster).rfind(anfang, 0) == 0; }, geduld, milliseconds(20));
     const std::string t = titel(fenster);
     if (t.rfind(anfang, 0) != 0) fehler(was + ": the title is '" + t + "', not '" + anfang + "...'");
     return t;

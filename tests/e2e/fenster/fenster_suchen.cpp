@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "prozess.h"
+
 namespace {
 
 using Uhr = std::chrono::steady_clock;
@@ -116,31 +118,29 @@ Window waehlen(const std::vector<Fenster>& fenster, pid_t pid, bool titelanfang)
 }  // namespace
 
 Window fenster_suchen(Display* anzeige, pid_t pid, milliseconds geduld, bool titelanfang) {
-    const Uhr::time_point ende = Uhr::now() + geduld;
-    for (;;) {
-        const std::vector<Fenster> fenster = umsehen(anzeige);
-        if (const Window gefunden = waehlen(fenster, pid, titelanfang)) return gefunden;
-        if (Uhr::now() > ende) {
-            std::printf("no window of pid %ld; on the display:\n", static_cast<long>(pid));
-            for (const Fenster& f : fenster)
-                std::printf("  0x%lx pid %ld, %s, '%s', %s\n", f.id, f.pid,
-                            f.sichtbar ? "viewable" : "not viewable", f.titel.c_str(),
-                            f.symbol ? "an icon" : "no icon");
-            std::fflush(stdout);
-            return 0;
-        }
-        std::this_thread::sleep_for(milliseconds(10));
-    }
+    std::vector<Fenster> fenster;
+    Window gefunden = 0;
+    if (warten_bis(
+            [&] {
+                fenster = umsehen(anzeige);
+                return (gefunden = waehlen(fenster, pid, titelanfang)) != 0;
+            },
+            geduld, milliseconds(10)))
+        return gefunden;
+    std::printf("no window of pid %ld; on the display:\n", static_cast<long>(pid));
+    for (const Fenster& f : fenster)
+        std::printf("  0x%lx pid %ld, %s, '%s', %s\n", f.id, f.pid,
+                    f.sichtbar ? "viewable" : "not viewable", f.titel.c_str(),
+                    f.symbol ? "an icon" : "no icon");
+    std::fflush(stdout);
+    return 0;
 }
 
 bool fenster_weg_warten(Display* anzeige, Window fenster, milliseconds geduld) {
-    const Uhr::time_point ende = Uhr::now() + geduld;
     XWindowAttributes a;
-    while (fragen(anzeige, [&] { XGetWindowAttributes(anzeige, fenster, &a); })) {
-        if (Uhr::now() > ende) return false;
-        std::this_thread::sleep_for(milliseconds(5));
-    }
-    return true;
+    return warten_bis(
+        [&] { return !fragen(anzeige, [&] { XGetWindowAttributes(anzeige, fenster, &a); }); },
+        geduld);
 }
 
 void schliessen(Display* anzeige, Window fenster) {

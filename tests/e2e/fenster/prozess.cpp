@@ -39,15 +39,22 @@ Prozess prozess_starten(const std::vector<std::string>& argumente,
     return Prozess{pid};
 }
 
-int prozess_warten(const Prozess& prozess, std::chrono::milliseconds geduld) {
+bool warten_bis(const std::function<bool()>& bedingung, std::chrono::milliseconds geduld,
+                std::chrono::milliseconds abstand) {
     const auto ende = std::chrono::steady_clock::now() + geduld;
+    while (!bedingung()) {
+        if (std::chrono::steady_clock::now() > ende) return false;
+        std::this_thread::sleep_for(abstand);
+    }
+    return true;
+}
+
+int prozess_warten(const Prozess& prozess, std::chrono::milliseconds geduld) {
     int status = 0;
-    while (waitpid(prozess.pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > ende) {
-            prozess_beenden(prozess);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!warten_bis([&] { return waitpid(prozess.pid, &status, WNOHANG) != 0; }, geduld,
+                    std::chrono::milliseconds(20))) {
+        prozess_beenden(prozess);
+        return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

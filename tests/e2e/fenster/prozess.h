@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,9 @@ void prozess_beenden(const Prozess& prozess);
 long prozess_rechenzeit_ms(const Prozess& prozess);
 // Runs to its end (at most a minute), output to the terminal; its status.
 int prozess_ausfuehren(const std::vector<std::string>& argumente);
+
+// Asks bedingung again and again until it holds (true) or geduld has passed
+// (false), a few milliseconds apart: an X server and /proc tell of no event
+// the test could block on, so this is the window test's one way to wait.
+bool warten_bis(const std::function<bool()>& bedingung, std::chrono::milliseconds geduld,
+                std::chrono::milliseconds abstand = std::chrono::milliseconds(5));

@@ -42,13 +42,10 @@ bool tippen(Window fenster, const std::string& was) {
 // raw wait status in *status.
 long enden_messen(pid_t pid, milliseconds geduld, int* status) {
     const auto anfang = Uhr::now();
-    while (waitpid(pid, status, WNOHANG) == 0) {
-        if (Uhr::now() - anfang > geduld) {
-            kill(pid, SIGKILL);
-            waitpid(pid, status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(milliseconds(5));
+    if (!warten_bis([&] { return waitpid(pid, status, WNOHANG) != 0; }, geduld)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, status, 0);
+        return -1;
     }
     return std::chrono::duration_cast<milliseconds>(Uhr::now() - anfang).count();
 }
@@ -64,15 +61,17 @@ bool rechnen_sehen(const Prozess& p) {
         100L * (sched_getaffinity(0, sizeof kerne, &kerne) == 0 ? CPU_COUNT(&kerne) : 1);
     const auto anfang = Uhr::now();
     const long vorher = prozess_rechenzeit_ms(p);
-    while (Uhr::now() - anfang < std::chrono::seconds(30)) {
-        const long jetzt = prozess_rechenzeit_ms(p);
-        if (vorher < 0 || jetzt < 0) return false;
-        const auto vergangen =
-            std::chrono::duration_cast<milliseconds>(Uhr::now() - anfang).count();
-        if (jetzt - vorher >= soll && 2 * (jetzt - vorher) > vergangen) return true;
-        std::this_thread::sleep_for(milliseconds(10));
-    }
-    return false;
+    bool zu_ende = false;
+    const bool rechnet = warten_bis(
+        [&] {
+            const long jetzt = prozess_rechenzeit_ms(p);
+            zu_ende = vorher < 0 || jetzt < 0;
+            const auto vergangen =
+                std::chrono::duration_cast<milliseconds>(Uhr::now() - anfang).count();
+            return zu_ende || (jetzt - vorher >= soll && 2 * (jetzt - vorher) > vergangen);
+        },
+        milliseconds(30000), milliseconds(10));
+    return rechnet && !zu_ende;
 }
 
 enum class Weg { knopf, term, intr };

@@ -15,7 +15,7 @@ struct FensterOptionen {
     bool englisch = false;  // --lang en: the window's title and notes
     // The view beside the program on the window's key (nullptr: none), and
     // whether it comes up at once (--feigenbaum), from sicht_vorgabe (its
-    // SPEC; copied) or, nullptr, from the program's settings.
+    // ITEMS; copied) or, nullptr, from the program's settings.
     const FensterSicht* sicht = nullptr;
     bool sicht_zuerst = false;
     const char* sicht_vorgabe = nullptr;

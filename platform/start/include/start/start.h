@@ -24,9 +24,9 @@ void plat_einstellungen_geber_setzen(EinstellungenGeber geber);
 using SprachWahl = bool (*)(const char* kuerzel);
 void plat_sprachwahl_setzen(SprachWahl wahl);
 
-// The Feigenbaum diagram, drawn instead of the program (--feigenbaum SPEC).
+// The Feigenbaum diagram, drawn instead of the program (--feigenbaum ITEMS).
 // It lives above the platform, so the binary hands it down before
-// plat_start. pruefen checks SPEC while the command line is read (false with
+// plat_start. pruefen checks ITEMS while the command line is read (false with
 // the reason); zeichnen draws it on the opened headless machine, whose
 // picture outputs then show it, and writes its tables (--values,
 // --lyapunov; empty paths none), giving the exit status. fenster is the
