@@ -33,8 +33,14 @@ bool Anders(datentyp a, datentyp b) {
 
 void Oeffnen(const char* vorgabe) {
     FeigenbaumVorgabe v = AusEinstellungen();
+#ifndef __EMSCRIPTEN__
     std::string fehler;
     if (vorgabe && !FeigenbaumVorgabeLesen(vorgabe, &v, &fehler)) v = AusEinstellungen();
+#else
+    // The page opens the view from the settings only: the reader of ITEMS
+    // stays out of its download.
+    (void)vorgabe;
+#endif
     FeigenbaumSichtOeffnen(v);
 }
 

@@ -1,8 +1,6 @@
 // Zyklor: iteration of one-dimensional real maps.
 #include "app/einstellungen_tasten.h"
-#ifndef __EMSCRIPTEN__
 #include "app/feigenbaum_fenster.h"
-#endif
 #include "app/menue.h"
 #include "einstellungen/einstellungen.h"
 #ifndef __EMSCRIPTEN__
@@ -14,12 +12,13 @@
 
 int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
-    // The page has no command line to ask for the diagram: it stays out of
-    // the page's code.
     static const FeigenbaumLauf feigenbaum = {FeigenbaumPruefen, FeigenbaumHeadless,
                                               &feigenbaum_fenster};
-    plat_feigenbaum_setzen(&feigenbaum);
+#else
+    // The page has no command line to ask for the diagram: only its view.
+    static const FeigenbaumLauf feigenbaum = {nullptr, nullptr, &feigenbaum_fenster};
 #endif
+    plat_feigenbaum_setzen(&feigenbaum);
     plat_sprachwahl_setzen(SpracheWaehlen);
     int status = plat_start(argc, argv);
     if (status >= 0) return status;

@@ -42,6 +42,11 @@ var englisch = {
     '#sprache': 'Deutsch',
     '#sprache@lang': 'de',
     '#sprache@title': 'Zyklor in German, with the settings it has',
+    '#feigenbaum': 'Feigenbaum diagram',
+    '#feigenbaum@title': 'The Feigenbaum diagram of the settings; the program stays where it is',
+    '#sicht button': ['Zoom back', 'Whole diagram', 'To the program'],
+    '#sicht .hinweis': 'Drag (or spread two fingers): zoom in. Double click, tap or Enter: take ' +
+                       'the parameter there into the program.',
     '#offlinehinweis *': ['Framed in another site\'s page Zyklor may store nothing for offline ' +
                           'use; it works without a network once Zyklor was opened by itself:',
                           'Zyklor in a window of its own'],

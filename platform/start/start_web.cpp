@@ -27,8 +27,11 @@ void plat_einstellungen_geber_setzen(EinstellungenGeber geber) {
     web_einstellungen_geber_setzen(geber);
 }
 
-// The page has no command line to ask for the diagram.
-void plat_feigenbaum_setzen(const FeigenbaumLauf*) {}
+// The page has no command line to ask for the diagram: only its view, on
+// the page's button.
+void plat_feigenbaum_setzen(const FeigenbaumLauf* lauf) {
+    web_sicht_setzen(lauf ? lauf->fenster : nullptr);
+}
 
 void plat_sprachwahl_setzen(SprachWahl wahl) {
     sprachwahl = wahl;

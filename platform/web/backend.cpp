@@ -37,6 +37,7 @@ void nachgeben() {
     anzeige_zeigen();
     web_nachgeben();
     letzte_nachgabe = emscripten_get_now();
+    sicht_bei_wunsch();
 }
 
 int abfragen() {
@@ -63,6 +64,7 @@ int taste(bool warten) {
         anzeige_zeigen();
         web_taste_warten(anzeige_frist_ms());
         letzte_nachgabe = emscripten_get_now();
+        sicht_bei_wunsch();
     }
 }
 

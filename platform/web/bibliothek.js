@@ -74,4 +74,25 @@ mergeInto(LibraryManager.library, {
   web_lauf_tasten: function (tasten) {
     zyklorSeite.zustand.lauf = UTF8ToString(tasten);
   },
+
+  web_taste_ablegen: function (code) {
+    zyklorEinreihen([code]);
+  },
+
+  web_sicht_gewuenscht: function () {
+    var w = zyklorSicht.wunsch;
+    zyklorSicht.wunsch = false;
+    return w;
+  },
+
+  web_sicht_ereignis: function (feld) {
+    var e = zyklorSicht.ereignisse.shift();
+    if (!e) return 0;
+    for (var i = 0; i < 4; ++i) HEAP32[(feld >> 2) + i] = e[i + 1] | 0;
+    return e[0];
+  },
+
+  web_sicht_melden: function (offen, anzeige) {
+    zyklorSichtMelden(!!offen, UTF8ToString(anzeige));
+  },
 });

@@ -97,6 +97,7 @@ function zyklorMalen() {
   s.zeichner.imageSmoothingEnabled = winzig;
   s.zeichner.imageSmoothingQuality = 'high';
   s.zeichner.drawImage(q, 0, 0, breite, hoehe);
+  zyklorSichtRahmen(s.zeichner, breite / q.width, hoehe / q.height);
 }
 
 // The palettes as RGBA words (little-endian: red first in memory), from
@@ -225,6 +226,7 @@ function zyklorTastenDesProgramms(ziel) {
 
 function zyklorTasteGedrueckt(ereignis) {
   if (ereignis.isComposing) return;
+  if (zyklorSichtTaste(ereignis)) return;
   // Keys typed into the page's own controls (buttons, the legend's summary,
   // fields, dialogs, links) are theirs: Enter and Space act on them. The
   // program has the keys when its picture has focus, or nothing has.

@@ -37,6 +37,15 @@ void web_einstellungen(const char* tasten);
 // The keys of the run on the screen since the menu (its "l" first), in the
 // key notation; empty in the menu.
 void web_lauf_tasten(const char* tasten);
+// A getch code into the key queue, as if typed.
+void web_taste_ablegen(int code);
+// Whether the page asked for the view since the last call.
+bool web_sicht_gewuenscht();
+// The next view event (sicht.cpp has the kinds) with its numbers in feld[4];
+// 0 when there is none.
+int web_sicht_ereignis(int* feld);
+// The view open or closed, and what its readout says (UTF-8).
+void web_sicht_melden(int offen, const char* anzeige);
 }
 
 // --- link.cpp: links to the page ---
@@ -48,6 +57,11 @@ void link_tasten_laden();
 void link_einstellungen_melden();
 // A key the program read (a getch code), for the link of a run.
 void link_taste_gelesen(int code);
+
+// --- sicht.cpp: the view beside the program ---
+// Shows the view when the page asked for it, the program held where it
+// stands; called where the backend hands the browser a turn.
+void sicht_bei_wunsch();
 
 // --- anzeige.cpp: the picture on the canvas ---
 void anzeige_oeffnen();

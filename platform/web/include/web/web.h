@@ -2,6 +2,7 @@
 #include <string>
 
 #include "maschine/backend.h"
+#include "maschine/sicht.h"
 
 // The browser backend: the screen on a canvas, the keys from the page, the
 // speaker as WebAudio, a clock in real time. The program waits for a key by
@@ -15,3 +16,7 @@ void web_einstellungen_geber_setzen(bool (*geber)(std::string* tasten));
 // The page's language, "de" or "en", as the page chose it (the link's, else
 // the browser's): the start hands it to the program before anything is drawn.
 std::string web_sprache();
+
+// The view the page's button shows beside the program (the Feigenbaum
+// diagram), handed down by the program through the start; nullptr: none.
+void web_sicht_setzen(const FensterSicht* sicht);

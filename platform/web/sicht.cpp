@@ -1,0 +1,115 @@
+// The view beside the program in the page (the Feigenbaum diagram): on the
+// page's button the program stands still where it waits or runs, and the
+// view's loop runs right there, taking the page's view events (pointer,
+// zooms, commands) instead of keys, until the page closes it. The view puts
+// the program's screen aside and back itself; the tone holds meanwhile.
+#include <string>
+
+#include "tasten/tastenfolge.h"
+#include "web/web.h"
+#include "web_intern.h"
+
+namespace {
+
+// The page's view events (sicht.js): their kind, and up to four numbers.
+constexpr int ereignis_zeiger = 1;        // x, y: the pointer over the picture
+constexpr int ereignis_zoomen = 2;        // x1, y1, x2, y2: a rectangle to zoom to
+constexpr int ereignis_befehl = 3;        // befehl (maschine/sicht.h)
+constexpr int ereignis_uebernehmen = 4;   // x, y: the parameter there into the program
+constexpr int ereignis_schliessen = 5;
+// While a computation is under way the page looks in this often.
+constexpr int rechnend_ms = 10;
+
+const FensterSicht* sicht = nullptr;
+
+enum class Ausgang { bleiben, zurueck, uebernommen };
+
+struct Zustand {
+    int zeiger_x = -1, zeiger_y = -1;
+    std::string tasten;  // of a take-over
+    std::string anzeige;
+};
+
+Ausgang Verarbeiten(Zustand* z, int art, const int* feld) {
+    switch (art) {
+        case ereignis_zeiger:
+            z->zeiger_x = feld[0];
+            z->zeiger_y = feld[1];
+            break;
+        case ereignis_zoomen:
+            sicht->zoomen(feld[0], feld[1], feld[2], feld[3]);
+            break;
+        case ereignis_befehl:
+            sicht->befehl(feld[0]);
+            break;
+        case ereignis_uebernehmen: {
+            std::string tasten;
+            z->zeiger_x = feld[0];
+            z->zeiger_y = feld[1];
+            if (sicht->uebernehmen(feld[0], feld[1], &tasten)) {
+                z->tasten = tasten;
+                return Ausgang::uebernommen;
+            }
+            // The reason stays in the readout until the pointer moves.
+            z->anzeige = tasten;
+            web_sicht_melden(1, tasten.c_str());
+            return Ausgang::bleiben;
+        }
+        case ereignis_schliessen:
+            return Ausgang::zurueck;
+        default:
+            break;
+    }
+    return Ausgang::bleiben;
+}
+
+// The take-over's keys into the page's key queue, where the program waiting
+// in its menu reads them as if typed.
+void Tippen(const std::string& tasten) {
+    Tastenfolge folge;
+    std::string fehler;
+    if (!tastenfolge_aufloesen(tasten, false, &folge, &fehler)) return;
+    for (const TastenSchritt& schritt : folge)
+        if (schritt.art == TastenSchritt::taste) web_taste_ablegen(static_cast<unsigned char>(schritt.wert));
+}
+
+void Zeigen() {
+    Zustand z;
+    web_sicht_melden(1, "");
+    sicht->oeffnen(nullptr);
+    Ausgang ausgang = Ausgang::bleiben;
+    while (ausgang == Ausgang::bleiben) {
+        int feld[4] = {0, 0, 0, 0};
+        bool bewegt = false;
+        for (int art; ausgang == Ausgang::bleiben && (art = web_sicht_ereignis(feld)) > 0;) {
+            bewegt = bewegt || art != ereignis_uebernehmen;
+            ausgang = Verarbeiten(&z, art, feld);
+        }
+        const bool rechnet = sicht->pflegen();
+        if (ausgang != Ausgang::bleiben) break;
+        if (bewegt || rechnet || z.anzeige.empty()) {
+            std::string anzeige;
+            sicht->ablesen(z.zeiger_x, z.zeiger_y, &anzeige);
+            if (anzeige != z.anzeige) {
+                z.anzeige = anzeige;
+                web_sicht_melden(1, anzeige.c_str());
+            }
+        }
+        anzeige_zeigen();
+        web_taste_warten(rechnet ? rechnend_ms : anzeige_frist_ms());
+    }
+    sicht->schliessen();
+    web_sicht_melden(0, "");
+    anzeige_zeigen();
+    if (ausgang == Ausgang::uebernommen) Tippen(z.tasten);
+}
+
+}  // namespace
+
+void web_sicht_setzen(const FensterSicht* s) {
+    sicht = s;
+}
+
+void sicht_bei_wunsch() {
+    if (sicht && web_sicht_gewuenscht()) Zeigen();
+}

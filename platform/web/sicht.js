@@ -1,0 +1,206 @@
+// The page side of the view beside the program (the Feigenbaum diagram): the
+// page's button asks the program for it; over the picture a drag or a pinch
+// zooms, a tap or a double click takes the parameter under it into the
+// program, and the view's keys and buttons act on it, all as view events
+// that the program's side (sicht.cpp) takes at its next turn.
+var zyklorSicht = {
+  wunsch: false,     // the button was pressed: the view opens at the program's next turn
+  offen: false,
+  ereignisse: [],    // [kind, up to four numbers] (sicht.cpp)
+  rahmen: null,      // the rectangle being dragged, in picture pixels
+  finger: {},        // pointers down: where they began and are
+  gekniffen: false,  // two fingers were down: a pinch, no drag and no tap
+  zeiger: [-1, -1],
+};
+var zyklorSichtZiehen = 3;  // picture pixels a drag must span to zoom, as in the window
+var zyklorSichtRaum = 256;  // view events held at most
+// The diagram's area on the graphics screen, which a pinch zooms by its factor.
+var zyklorSichtFlaeche = { breite: 544, hoehe: 304 };
+// A pinch must change the fingers' distance by this factor to count.
+var zyklorSichtKneifen = 1.15;
+
+function zyklorSichtSenden(e) {
+  if (zyklorSicht.ereignisse.length < zyklorSichtRaum) zyklorSicht.ereignisse.push(e);
+  if (zyklorSeite.wecker) zyklorSeite.wecker();
+}
+
+// The page's button: the view opens, or goes when it is open.
+function zyklorSichtUmschalten() {
+  var s = zyklorSicht;
+  if (s.offen) {
+    zyklorSichtSenden([5]);
+  } else if (!zyklorSeite.zustand.beendet) {
+    s.wunsch = true;
+    if (zyklorSeite.wecker) zyklorSeite.wecker();
+  }
+}
+
+function zyklorSichtBefehl(befehl) {
+  if (zyklorSicht.offen) zyklorSichtSenden([3, befehl]);
+}
+
+function zyklorSichtMelden(offen, anzeige) {
+  var s = zyklorSicht, z = zyklorSeite.zustand;
+  if (s.offen !== offen) {
+    s.rahmen = null;
+    s.finger = {};
+  }
+  s.offen = offen;
+  z.sicht = offen;
+  z.sichtanzeige = anzeige;
+  if (typeof document !== 'object') return;
+  var feld = document.getElementById('sicht'), knopf = document.getElementById('feigenbaum');
+  if (feld) feld.hidden = !offen;
+  if (knopf) knopf.setAttribute('aria-pressed', offen ? 'true' : 'false');
+  var zeile = document.getElementById('sichtanzeige');
+  if (zeile) zeile.textContent = anzeige;
+}
+
+// The picture pixel under a pointer event (the view's screen is 640 x 480).
+function zyklorSichtPunkt(ereignis) {
+  var r = zyklorSeite.leinwand.getBoundingClientRect();
+  var x = Math.floor((ereignis.clientX - r.left) / r.width * 640);
+  var y = Math.floor((ereignis.clientY - r.top) / r.height * 480);
+  return [Math.max(0, Math.min(639, x)), Math.max(0, Math.min(479, y))];
+}
+
+// The dragged rectangle over the picture, drawn on the canvas only (the
+// screen under it stays the view's).
+function zyklorSichtRahmen(zeichner, fx, fy) {
+  var r = zyklorSicht.rahmen;
+  if (!r || !zyklorSicht.offen) return;
+  var x = Math.min(r[0], r[2]), y = Math.min(r[1], r[3]);
+  zeichner.strokeStyle = '#fff';
+  zeichner.lineWidth = Math.max(1, Math.round(fx));
+  zeichner.strokeRect((x + 0.5) * fx, (y + 0.5) * fy, Math.abs(r[2] - r[0]) * fx, Math.abs(r[3] - r[1]) * fy);
+}
+
+function zyklorSichtAbstand(a, b) {
+  return Math.hypot(a.x - b.x, a.y - b.y);
+}
+
+function zyklorSichtDrueck(ereignis) {
+  var s = zyklorSicht;
+  if (!s.offen) return;
+  // The program's own tap (the next step) is not meant here.
+  ereignis.stopImmediatePropagation();
+  ereignis.preventDefault();
+  zyklorSeite.leinwand.focus();
+  if (ereignis.button === 2) {
+    zyklorSichtBefehl(1);
+    return;
+  }
+  if (ereignis.button !== 0) return;
+  var p = zyklorSichtPunkt(ereignis);
+  zyklorSeite.leinwand.setPointerCapture(ereignis.pointerId);
+  s.finger[ereignis.pointerId] = { x0: p[0], y0: p[1], x: p[0], y: p[1] };
+  var ids = Object.keys(s.finger);
+  if (ids.length === 2) {
+    s.gekniffen = true;
+    s.rahmen = null;
+    zyklorMalen();
+  } else if (ids.length === 1) {
+    s.gekniffen = false;
+  }
+}
+
+function zyklorSichtBewegung(ereignis) {
+  var s = zyklorSicht;
+  if (!s.offen) return;
+  var p = zyklorSichtPunkt(ereignis), f = s.finger[ereignis.pointerId];
+  if (p[0] !== s.zeiger[0] || p[1] !== s.zeiger[1]) {
+    s.zeiger = p;
+    zyklorSichtSenden([1, p[0], p[1]]);
+  }
+  if (!f) return;
+  f.x = p[0];
+  f.y = p[1];
+  if (!s.gekniffen) {
+    s.rahmen = [f.x0, f.y0, f.x, f.y];
+    zyklorMalen();
+  }
+}
+
+// Two fingers spread: the area around their first middle, smaller by the
+// factor they spread by; pinched together: back one zoom.
+function zyklorSichtKniff(a, b) {
+  var vorher = Math.hypot(a.x0 - b.x0, a.y0 - b.y0), nachher = zyklorSichtAbstand(a, b);
+  if (!vorher || !nachher) return;
+  if (nachher > vorher * zyklorSichtKneifen) {
+    var mx = (a.x0 + b.x0) / 2, my = (a.y0 + b.y0) / 2, anteil = vorher / nachher;
+    var w = zyklorSichtFlaeche.breite * anteil / 2, h = zyklorSichtFlaeche.hoehe * anteil / 2;
+    zyklorSichtSenden([2, Math.round(mx - w), Math.round(my - h), Math.round(mx + w), Math.round(my + h)]);
+  } else if (nachher * zyklorSichtKneifen < vorher) {
+    zyklorSichtBefehl(1);
+  }
+}
+
+function zyklorSichtLoslassen(ereignis) {
+  var s = zyklorSicht, f = s.finger[ereignis.pointerId];
+  if (!s.offen || !f) return;
+  ereignis.stopImmediatePropagation();
+  var ids = Object.keys(s.finger);
+  delete s.finger[ereignis.pointerId];
+  s.rahmen = null;
+  zyklorMalen();
+  if (ereignis.type === 'pointercancel') return;
+  if (s.gekniffen) {
+    // The first finger up ends the pinch; the other's lifting does nothing.
+    if (ids.length === 2) zyklorSichtKniff(f, s.finger[ids[0] == ereignis.pointerId ? ids[1] : ids[0]]);
+    return;
+  }
+  if (Math.abs(f.x - f.x0) >= zyklorSichtZiehen) {
+    zyklorSichtSenden([2, f.x0, f.y0, f.x, f.y]);
+  } else if (ereignis.pointerType === 'touch') {
+    zyklorSichtSenden([4, f.x, f.y]);  // a tap: with a mouse it takes a double click
+  }
+}
+
+function zyklorSichtDoppelklick(ereignis) {
+  if (!zyklorSicht.offen) return;
+  var p = zyklorSichtPunkt(ereignis);
+  zyklorSichtSenden([4, p[0], p[1]]);
+}
+
+// The view's keys while it is open: Esc back to the program, Enter takes
+// the parameter under the pointer, Backspace one zoom back, Home the whole
+// diagram, V/v and P/p twice or half the transient and the points. The
+// program gets none of them. True when the key was the view's.
+function zyklorSichtTaste(ereignis) {
+  var s = zyklorSicht;
+  if (!s.offen || !zyklorTastenDesProgramms(ereignis.target)) return false;
+  var t = { key: ereignis.key, code: ereignis.code, ctrlKey: ereignis.ctrlKey, altKey: ereignis.altKey,
+            metaKey: ereignis.metaKey };
+  if (zyklorBrowserTaste(t)) return true;
+  var befehle = { Backspace: 1, Home: 2, V: 3, v: 4, P: 5, p: 6 };
+  if (ereignis.key === 'Escape') zyklorSichtSenden([5]);
+  else if (ereignis.key === 'Enter') zyklorSichtSenden([4, s.zeiger[0], s.zeiger[1]]);
+  else if (befehle[ereignis.key] && !ereignis.ctrlKey && !ereignis.altKey) zyklorSichtBefehl(befehle[ereignis.key]);
+  else return true;
+  ereignis.preventDefault();
+  return true;
+}
+
+if (typeof document === 'object') {
+  (function () {
+    var l = document.getElementById('bildschirm');
+    var knopf = function (id, tun) {
+      var k = document.getElementById(id);
+      if (k) k.addEventListener('click', tun);
+    };
+    knopf('feigenbaum', zyklorSichtUmschalten);
+    knopf('sichtzurueck', function () { zyklorSichtBefehl(1); });
+    knopf('sichtanfang', function () { zyklorSichtBefehl(2); });
+    knopf('sichtende', function () { if (zyklorSicht.offen) zyklorSichtSenden([5]); });
+    if (!l) return;
+    // Before the page's own listener, which makes a tap in a run its next step.
+    l.addEventListener('pointerdown', zyklorSichtDrueck, true);
+    l.addEventListener('pointermove', zyklorSichtBewegung);
+    l.addEventListener('pointerup', zyklorSichtLoslassen, true);
+    l.addEventListener('pointercancel', zyklorSichtLoslassen, true);
+    l.addEventListener('dblclick', zyklorSichtDoppelklick);
+    l.addEventListener('contextmenu', function (ereignis) {
+      if (zyklorSicht.offen) ereignis.preventDefault();
+    });
+  })();
+}
