@@ -85,15 +85,18 @@ int32_t Zeile(const FeigenbaumVorgabe& v, datentyp y) {
     return static_cast<int32_t>(zeile);
 }
 
-bool Abgebrochen(const FeigenbaumSteuerung* steuerung) {
-    return steuerung && steuerung->abbrechen.load(std::memory_order_relaxed);
+bool Abgebrochen(FeigenbaumSteuerung* steuerung) {
+    if (!steuerung) return false;
+    if (steuerung->abbrechen.load(std::memory_order_relaxed)) return true;
+    if (steuerung->zwischendurch && steuerung->zwischendurch()) steuerung->abbrechen = true;
+    return steuerung->abbrechen.load(std::memory_order_relaxed);
 }
 
 // One column: vorlauf steps, then punkte values into werte, the cells and
 // the exponent. The steps go in pieces, so that a stop is seen in time; f
 // applied piece after piece gives the bits of one long iteration.
 void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
-                   FeigenbaumDiagramm* d, const FeigenbaumSteuerung* steuerung) {
+                   FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung) {
     datentyp a = 0, b = 0;
     SpaltenAb(v, spalte, &a, &b);
     datentyp x = v.start;

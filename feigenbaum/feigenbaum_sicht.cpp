@@ -17,6 +17,7 @@
 #include "feigenbaum/feigenbaum_bild.h"
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik_sichern.h"
+#include "maschine/sicht.h"
 #include "texte/texte.h"
 
 namespace {
@@ -108,7 +109,17 @@ void Rechnen() {
         // No thread to be had: computed here, the window waiting.
     }
 #endif
+    // On the program's thread the driver gets its turns meanwhile, and what
+    // it brings (a zoom, a command, closing) stops the computation, whose
+    // picture never shows; FeigenbaumSichtPflegen takes it up again when
+    // nothing replaced it.
+    r->steuerung.zwischendurch = sicht_zwischendurch;
     FeigenbaumRechnen(r->v, &r->d, nullptr, nullptr, &r->steuerung);
+    if (r->steuerung.abbrechen) {
+        sicht.rechnung = nullptr;
+        delete r;
+        return;
+    }
     r->fertig = true;
 }
 
@@ -166,6 +177,9 @@ void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v) {
 }
 
 bool FeigenbaumSichtPflegen() {
+    const bool veraltet = sicht.sicherung && !sicht.zooms.empty() &&
+                          (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back()));
+    if (!sicht.rechnung && veraltet) Rechnen();
     if (!sicht.rechnung) return false;
     if (!sicht.rechnung->fertig.load(std::memory_order_acquire)) return true;
     Fertig();

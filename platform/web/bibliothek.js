@@ -92,6 +92,10 @@ mergeInto(LibraryManager.library, {
     return e[0];
   },
 
+  web_sicht_dringend: function () {
+    return zyklorSicht.ereignisse.some(function (e) { return e[0] !== 1; });
+  },
+
   web_sicht_melden: function (offen, anzeige) {
     zyklorSichtMelden(!!offen, UTF8ToString(anzeige));
   },

@@ -3,6 +3,8 @@
 // view's loop runs right there, taking the page's view events (pointer,
 // zooms, commands) instead of keys, until the page closes it. The view puts
 // the program's screen aside and back itself; the tone holds meanwhile.
+#include <emscripten.h>
+
 #include <string>
 
 #include "tasten/tastenfolge.h"
@@ -17,10 +19,11 @@ constexpr int ereignis_zoomen = 2;        // x1, y1, x2, y2: a rectangle to zoom
 constexpr int ereignis_befehl = 3;        // befehl (maschine/sicht.h)
 constexpr int ereignis_uebernehmen = 4;   // x, y: the parameter there into the program
 constexpr int ereignis_schliessen = 5;
-// While a computation is under way the page looks in this often.
-constexpr int rechnend_ms = 10;
+// A computation on the program's thread hands the browser a turn this often.
+constexpr double nachgabe_ms = 15;
 
 const FensterSicht* sicht = nullptr;
+double letzte_nachgabe;
 
 enum class Ausgang { bleiben, zurueck, uebernommen };
 
@@ -29,6 +32,28 @@ struct Zustand {
     std::string tasten;  // of a take-over
     std::string anzeige;
 };
+
+Zustand* offen = nullptr;  // while the view is up
+
+void Ablesen(Zustand* z) {
+    std::string anzeige;
+    sicht->ablesen(z->zeiger_x, z->zeiger_y, &anzeige);
+    if (anzeige == z->anzeige) return;
+    z->anzeige = anzeige;
+    web_sicht_melden(1, anzeige.c_str());
+}
+
+// Asked by the view while it computes: the browser paints the progress and
+// takes the user's events; any but the pointer's moves stop the computation,
+// and the loop below then takes them.
+bool Zwischendurch() {
+    if (!offen || emscripten_get_now() - letzte_nachgabe < nachgabe_ms) return false;
+    Ablesen(offen);
+    anzeige_zeigen();
+    web_nachgeben();
+    letzte_nachgabe = emscripten_get_now();
+    return web_sicht_dringend();
+}
 
 Ausgang Verarbeiten(Zustand* z, int art, const int* feld) {
     switch (art) {
@@ -75,6 +100,8 @@ void Tippen(const std::string& tasten) {
 
 void Zeigen() {
     Zustand z;
+    offen = &z;
+    letzte_nachgabe = emscripten_get_now();
     web_sicht_melden(1, "");
     sicht->oeffnen(nullptr);
     Ausgang ausgang = Ausgang::bleiben;
@@ -85,19 +112,15 @@ void Zeigen() {
             bewegt = bewegt || art != ereignis_uebernehmen;
             ausgang = Verarbeiten(&z, art, feld);
         }
-        const bool rechnet = sicht->pflegen();
         if (ausgang != Ausgang::bleiben) break;
-        if (bewegt || rechnet || z.anzeige.empty()) {
-            std::string anzeige;
-            sicht->ablesen(z.zeiger_x, z.zeiger_y, &anzeige);
-            if (anzeige != z.anzeige) {
-                z.anzeige = anzeige;
-                web_sicht_melden(1, anzeige.c_str());
-            }
-        }
+        // Computes anew what gave way above, when nothing replaced it.
+        sicht->pflegen();
+        if (bewegt || z.anzeige.empty()) Ablesen(&z);
         anzeige_zeigen();
-        web_taste_warten(rechnet ? rechnend_ms : anzeige_frist_ms());
+        web_taste_warten(anzeige_frist_ms());
+        letzte_nachgabe = emscripten_get_now();
     }
+    offen = nullptr;
     sicht->schliessen();
     web_sicht_melden(0, "");
     anzeige_zeigen();
@@ -108,6 +131,7 @@ void Zeigen() {
 
 void web_sicht_setzen(const FensterSicht* s) {
     sicht = s;
+    sicht_zwischendurch_setzen(s ? Zwischendurch : nullptr);
 }
 
 void sicht_bei_wunsch() {

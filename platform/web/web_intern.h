@@ -44,6 +44,8 @@ bool web_sicht_gewuenscht();
 // The next view event (sicht.cpp has the kinds) with its numbers in feld[4];
 // 0 when there is none.
 int web_sicht_ereignis(int* feld);
+// Whether a view event other than a move of the pointer waits.
+bool web_sicht_dringend();
 // The view open or closed, and what its readout says (UTF-8).
 void web_sicht_melden(int offen, const char* anzeige);
 }

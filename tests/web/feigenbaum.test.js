@@ -75,6 +75,18 @@ test('the diagram beside the program: zoom, back, take-over and the run at that 
   await gleich(tab, diagramm('points=2000').bild, 'P: twice the points');
   await undBild(tab, () => tab.keyboard.press('p'));
 
+  // Twelve times the transient (4 million steps a column) would compute for
+  // minutes; the readout shows its progress, and each key calls the
+  // computation before it off: twelve halvings bring the diagram back at once.
+  const tippen = (taste) => tab.evaluate((taste) => {
+    for (let i = 0; i < 12; ++i) window.dispatchEvent(new KeyboardEvent('keydown', { key: taste }));
+  }, taste);
+  await tippen('V');
+  await tab.waitForFunction(() => /rechnet: \d+ %/.test(window.zyklor.sichtanzeige || ''), null,
+                            { timeout: h.warte_ms });
+  await undBild(tab, () => tippen('v'));
+  await gleich(tab, ganz.bild, 'V and v twelve times each: the diagram as before');
+
   // The pointer over column 250: its parameter in the readout; a double
   // click takes it, and the menu shows it as typed.
   const spalte = await aufSeite(tab, links + 250, 200);

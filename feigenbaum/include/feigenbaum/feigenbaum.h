@@ -46,10 +46,13 @@ using SpaltenAbnehmer = void (*)(void* kontext, int32_t spalte, datentyp paramet
 
 // For a computation that another thread watches and may call off: the
 // columns done so far, and a stop that the columns look at every few
-// thousand steps (a stopped diagram is incomplete).
+// thousand steps (a stopped diagram is incomplete). zwischendurch, when set,
+// is asked at each of those looks too, and true from it stops as well (a
+// computation on the thread that must also keep the page alive).
 struct FeigenbaumSteuerung {
     std::atomic<int32_t> fertig{0};
     std::atomic<bool> abbrechen{false};
+    bool (*zwischendurch)() = nullptr;
 };
 
 // Computes every column (natively on all cores). abnehmer and steuerung

@@ -13,7 +13,8 @@
 // Opens the view (puts the screen aside when not open yet) on v. Opened
 // again on the same v, it keeps its zooms, transient and points.
 void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v);
-// Draws a computation that has finished; true while one still runs.
+// Draws a computation that has finished, or starts anew one that gave way
+// and was not replaced; true while one still runs.
 bool FeigenbaumSichtPflegen();
 // The computation in progress to its end, drawn (for the tests).
 void FeigenbaumSichtAbwarten();

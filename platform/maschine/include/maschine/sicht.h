@@ -34,3 +34,12 @@ struct FensterSicht {
     // Goes away: a computation stopped, the program's screen back as it was.
     void (*schliessen)();
 };
+
+// A view that computes on the program's own thread (in the page, which has
+// no other) asks this every few thousand steps: the driver gives the
+// browser its turn (the readout shows the progress) and answers whether
+// something came that the computation is to give way to (a zoom, a command,
+// closing); the view then stops it. False while no driver is set.
+using SichtZwischendurch = bool (*)();
+void sicht_zwischendurch_setzen(SichtZwischendurch zwischendurch);
+bool sicht_zwischendurch();
