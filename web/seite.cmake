@@ -1,7 +1,7 @@
 # Puts the published folder together: the page's files, the program, and the
 # service worker stamped with a version made from all of them, so that any
 # change to the page reaches a browser that has it cached.
-#   cmake -DQUELLE=web -DZIEL=seite -DPROGRAMM=zyklor.js -DTERSER=/usr/bin/terser -P web/seite.cmake
+#   cmake -DQUELLE=web -DZIEL=seite -DPROGRAMM=zyklor.js -DNODE=/usr/bin/node -P web/seite.cmake
 get_filename_component(programm_ordner ${PROGRAMM} DIRECTORY)
 set(dateien ${QUELLE}/bedienung.js ${QUELLE}/manifest.webmanifest
             ${QUELLE}/LIZENZEN.txt ${QUELLE}/../data/zyklor.svg ${PROGRAMM} ${programm_ordner}/zyklor.wasm)
@@ -18,19 +18,25 @@ file(STRINGS ${QUELLE}/../LICENSE copyright LIMIT_COUNT 1)
 file(READ ${QUELLE}/index.html seite)
 string(REPLACE "@ZYKLOR@" "${programm_version}" seite "${seite}")
 string(REPLACE "@COPYRIGHT@" "${copyright}" seite "${seite}")
+# Scripts and markup minified (web/verkleinern.js, Debian's terser).
+function(verkleinern quelle ziel)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+                          ${NODE} ${QUELLE}/verkleinern.js ${quelle} ${ziel}
+                  RESULT_VARIABLE ergebnis)
+  if(NOT ergebnis EQUAL 0)
+    message(FATAL_ERROR "could not minify ${quelle}")
+  endif()
+endfunction()
 file(WRITE ${ZIEL}/index.html "${seite}")
+verkleinern(${ZIEL}/index.html ${ZIEL}/index.html)
+file(READ ${ZIEL}/index.html seite)
 set(summen "${seite}")
 foreach(datei IN LISTS dateien)
   file(COPY ${datei} DESTINATION ${ZIEL})
   get_filename_component(name ${datei} NAME)
+  # Compressed and local names shortened; the names the scripts share stay.
   if(name MATCHES "\\.js$")
-    # Compressed and local names shortened; the names the scripts share stay.
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
-                            ${TERSER} ${datei} --compress --mangle -o ${ZIEL}/${name}
-                    RESULT_VARIABLE ergebnis)
-    if(NOT ergebnis EQUAL 0)
-      message(FATAL_ERROR "terser could not minify ${datei}")
-    endif()
+    verkleinern(${datei} ${ZIEL}/${name})
   endif()
   file(SHA256 ${ZIEL}/${name} summe)
   string(APPEND summen ${summe})
