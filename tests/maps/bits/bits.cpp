@@ -1,6 +1,7 @@
 // Prints the bits of the Lorenz map at the points of tests/maps/bits/punkte.h,
 // of f^100 at the graph's samples and of the orbit from the defaults for
-// 10000 steps, then the same for the logistic and Van der Pol maps - once
+// 10000 steps, then the same for the logistic and Van der Pol maps, then
+// small Feigenbaum diagrams with the orbits of their columns - once
 // built natively, once with emscripten for node; the two outputs must be the
 // same text. "portabel" turns the vector path off.
 #include <cinttypes>
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "feigenbaum/feigenbaum.h"
+#include "feigenbaum/vorgabe.h"
 #include "maps/abbildungen.h"
 #include "maps/bits/punkte.h"
 #include "maps/lorenz.h"
@@ -68,6 +71,50 @@ void LogistikUndVanDerPol() {
     for (int i = 0; i < 601; ++i) Zeile("vanderpol_graph", i, y[i]);
 }
 
+// The plotted values of the columns, in order.
+std::vector<double> spalten_werte;
+
+void SpalteMerken(void*, int32_t spalte, datentyp parameter, const datentyp* werte, int32_t anzahl) {
+    Zeile("feigenbaum_parameter", spalte, parameter);
+    spalten_werte.insert(spalten_werte.end(), werte, werte + anzahl);
+}
+
+// Small Feigenbaum diagrams: each column's values are the orbit at its
+// parameter from the same start after the transient, bit for bit (false
+// when not), and they are printed for the comparison with the browser.
+bool Feigenbaum() {
+    bool gleich = true;
+    for (int16_t map_nr : {map_logistisch, map_lorenz}) {
+        FeigenbaumVorgabe v = FeigenbaumVorgabeStandard(map_nr, 'a');
+        v.breite = 24;
+        v.vorlauf = 300;
+        v.punkte = 200;
+        FeigenbaumDiagramm d;
+        spalten_werte.clear();
+        FeigenbaumRechnen(v, &d, SpalteMerken, nullptr);
+        // Not the exponents: they are summed in the platform's long double,
+        // whose logarithm differs in the browser in the last bit.
+        for (int32_t spalte = 0; spalte < v.breite; ++spalte) {
+            datentyp a = 0, b = 0;
+            SpaltenAb(v, spalte, &a, &b);
+            double x = v.start;
+            for (int32_t n = 1; n <= v.vorlauf + v.punkte; ++n) {
+                x = Fkt(map_nr, a, b, x);
+                if (n <= v.vorlauf) continue;
+                const int32_t i = spalte * v.punkte + n - v.vorlauf - 1;
+                const double wert = spalten_werte[static_cast<size_t>(i)];
+                if (std::memcmp(&wert, &x, sizeof x) != 0) {
+                    std::fprintf(stderr, "map %d column %d step %d: the diagram has %a, the orbit %a\n",
+                                 map_nr, spalte, n, wert, x);
+                    gleich = false;
+                }
+                Zeile("feigenbaum", i, wert);
+            }
+        }
+    }
+    return gleich;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,5 +134,5 @@ int main(int argc, char** argv) {
         Zeile("orbit", n, x);
     }
     LogistikUndVanDerPol();
-    return 0;
+    return Feigenbaum() ? 0 : 1;
 }
