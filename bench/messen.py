@@ -195,7 +195,7 @@ def zoom_messen():
         return
     d = json.loads(subprocess.run([ZOOM, "21"], check=True, capture_output=True,
                                   text=True).stdout)
-    namen = {"verdopplung": "mu 3.0-3.6, whole height", "chaos": "mu 3.88-3.94, x 0.4-0.6"}
+    namen = {"verdopplung": "\u00b5 3.0-3.6, whole height", "chaos": "\u00b5 3.88-3.94, x 0.4-0.6"}
     print(f"| Feigenbaum view, logistic, opened, in the process | {kurz_ms(d['oeffnen'])} | | | |")
     for z, name in namen.items():
         m = statistics.median(d[z + "_gesamt"])
