@@ -22,7 +22,9 @@
 
 namespace {
 
-int KeineTaste(bool) { return -1; }
+int KeineTaste(bool) {
+    return -1;
+}
 void Nichts() {}
 void NichtsHz(unsigned) {}
 const Backend mit_grafik{"bench", KeineTaste, Nichts, NichtsHz, Nichts, NichtsHz, Nichts, true};

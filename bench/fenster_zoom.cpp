@@ -43,8 +43,8 @@ int fenster_x, fenster_y;  // the picture's top left pixel on the root window
 
 // The pixels of a rectangle of the picture as the X server has them.
 std::vector<char> lesen(int x, int y, int b, int h) {
-    XImage* bild = XGetImage(anzeige, DefaultRootWindow(anzeige), fenster_x + x, fenster_y + y,
-                             b, h, AllPlanes, ZPixmap);
+    XImage* bild = XGetImage(anzeige, DefaultRootWindow(anzeige), fenster_x + x, fenster_y + y, b,
+                             h, AllPlanes, ZPixmap);
     std::vector<char> daten;
     if (!bild) return daten;
     daten.assign(bild->data, bild->data + static_cast<size_t>(bild->bytes_per_line) * h);
@@ -55,8 +55,8 @@ std::vector<char> lesen(int x, int y, int b, int h) {
 // Whether every pixel of the rectangle has the colour 0xRRGGBB (a TrueColor
 // display of 24 bits, as Xvfb's).
 bool ganz(int x, int y, int b, int h, unsigned long farbe) {
-    XImage* bild = XGetImage(anzeige, DefaultRootWindow(anzeige), fenster_x + x, fenster_y + y,
-                             b, h, AllPlanes, ZPixmap);
+    XImage* bild = XGetImage(anzeige, DefaultRootWindow(anzeige), fenster_x + x, fenster_y + y, b,
+                             h, AllPlanes, ZPixmap);
     if (!bild) return false;
     const unsigned long maske = bild->red_mask | bild->green_mask | bild->blue_mask;
     bool alle = true;
@@ -103,8 +103,12 @@ std::string titel(Window fenster) {
     return text;
 }
 
-int Spalte(double mu) { return bild_links + static_cast<int>((mu - 2.8) / 1.2 * bild_breite); }
-int Zeile(double x) { return bild_oben + static_cast<int>((1.0 - x) * bild_hoehe); }
+int Spalte(double mu) {
+    return bild_links + static_cast<int>((mu - 2.8) / 1.2 * bild_breite);
+}
+int Zeile(double x) {
+    return bild_oben + static_cast<int>((1.0 - x) * bild_hoehe);
+}
 
 struct Zoom {
     const char* name;
