@@ -22,6 +22,8 @@ BAU, PYTHON = sys.argv[1], sys.argv[2]
 ZYKLOR = os.path.join(BAU, "zyklor")
 BENCH = os.path.join(BAU, "bench", "zyklor_bench")
 GENAU = os.path.join(BAU, "bench", "zyklor_genauigkeit")
+ZOOM = os.path.join(BAU, "bench", "zyklor_zoom")
+FENSTERZOOM = os.path.join(BAU, "bench", "zyklor_fensterzoom")
 MAL = int(os.environ.get("ZYKLOR_BENCH_MAL", "7"))
 NUMPY = [PYTHON, os.path.join(HIER, "numpy_fk.py")]
 GRAPH_TASTEN = {
@@ -178,6 +180,43 @@ def fenster_messen(mal):
     return starts, laeufe, max(spitzen)
 
 
+def kurz_ms(z):
+    return f"{statistics.median(z):.1f} ms ({min(z):.1f}-{max(z):.1f})"
+
+
+def zoom_messen():
+    """A zoom in the window's Feigenbaum view (logistic, the default diagram
+    544 x 304, 1000 + 1000 steps a column): in the process from the zoom
+    until the new picture is drawn into the screen, its computation and its
+    drawing apart, and the whole round trip in the window under Xvfb, from
+    the mouse button's release until the X server shows the new picture.
+    Medians (fastest-slowest) of 21 zooms, each after a warm-up one."""
+    if not os.path.exists(ZOOM):
+        return
+    d = json.loads(subprocess.run([ZOOM, "21"], check=True, capture_output=True,
+                                  text=True).stdout)
+    namen = {"verdopplung": "\u00b5 3.0-3.6, whole height", "chaos": "\u00b5 3.88-3.94, x 0.4-0.6"}
+    print(f"| Feigenbaum view, logistic, opened, in the process | {kurz_ms(d['oeffnen'])} | | | |")
+    for z, name in namen.items():
+        m = statistics.median(d[z + "_gesamt"])
+        print(f"| zoom {name}, in the process, to the new picture drawn | "
+              f"{kurz_ms(d[z + '_gesamt'])} | | | <= 50 ms: {'met' if m <= 50 else 'NOT met'} |")
+        print(f"| - of it computing / drawing | {kurz_ms(d[z + '_rechnen'])} / "
+              f"{kurz_ms(d[z + '_zeichnen'])} | | | |")
+    if not (os.path.exists(FENSTERZOOM) and shutil.which("Xvfb")):
+        print("| zoom in the window: Xvfb or zyklor_fensterzoom (libxtst-dev) missing | | | | |")
+        return
+    with Fenster() as f, tempfile.TemporaryDirectory() as ordner:
+        aus = subprocess.run([os.path.abspath(FENSTERZOOM), os.path.abspath(ZYKLOR), "21"],
+                             env=f.umgebung, cwd=ordner, check=True,
+                             capture_output=True, text=True).stdout
+    d = json.loads(aus)
+    for z, name in namen.items():
+        m = statistics.median(d[z])
+        print(f"| zoom {name}, window (Xvfb), button released to the new picture shown | "
+              f"{kurz_ms(d[z])} | | | <= 50 ms: {'met' if m <= 50 else 'NOT met'} |")
+
+
 def genauigkeit():
     if not os.path.exists(GENAU):
         print("\nMPFR check: zyklor_genauigkeit not built (libmpfr-dev missing)")
@@ -230,6 +269,7 @@ def main():
         wo = f"{n} core{'s' if n > 1 else ''}" if n else f"all {kerne} cores"
         zeile(f"f^k graph, k = 40000, {namen[nr]}, {wo}, vs numpy in place", z_wir, z_np, ziel)
     feigenbaum_messen(kerne)
+    zoom_messen()
     (z,) = abwechselnd([ZYKLOR, "--headless", "--keys", "d2\\rk40000\\rlc"])
     zeile("`d2\\rk40000\\rlc` to \"Fertig!\", headless", z, ziel_absolut=0.35)
     (z,) = abwechselnd([ZYKLOR, "--headless", "--keys", "d3\\ri200000\\rlc"])
