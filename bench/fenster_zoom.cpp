@@ -96,11 +96,7 @@ void taste(KeySym symbol) {
 }
 
 std::string titel(Window fenster) {
-    char* name = nullptr;
-    std::string text;
-    if (XFetchName(anzeige, fenster, &name) && name) text = name;
-    if (name) XFree(name);
-    return text;
+    return fenster_titel(anzeige, fenster);
 }
 
 int Spalte(double mu) {

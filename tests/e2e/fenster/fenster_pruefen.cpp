@@ -120,11 +120,7 @@ void tippen(Window fenster, const std::string& xdotool_befehl) {
 }
 
 std::string titel(Window fenster) {
-    char* name = nullptr;
-    std::string text;
-    if (XFetchName(anzeige, fenster, &name) && name) text = name;
-    if (name) XFree(name);
-    return text;
+    return fenster_titel(anzeige, fenster);
 }
 
 void titel_erwarten(Window fenster, const std::string& soll, const std::string& was) {

@@ -154,3 +154,11 @@ void schliessen(Display* anzeige, Window fenster) {
     XSendEvent(anzeige, fenster, False, NoEventMask, &e);
     XFlush(anzeige);
 }
+
+std::string fenster_titel(Display* anzeige, Window fenster) {
+    char* name = nullptr;
+    std::string text;
+    if (XFetchName(anzeige, fenster, &name) && name) text = name;
+    if (name) XFree(name);
+    return text;
+}

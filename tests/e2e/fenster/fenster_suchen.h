@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <string>
 
 // The top-level window of the program started as pid (its _NET_WM_PID):
 // mapped, titled "Zyklor" (or, titelanfang, a title that begins so) and with
@@ -14,3 +15,5 @@ Window fenster_suchen(Display* anzeige, pid_t pid, std::chrono::milliseconds ged
 bool fenster_weg_warten(Display* anzeige, Window fenster, std::chrono::milliseconds geduld);
 // What the window manager's close button sends to fenster.
 void schliessen(Display* anzeige, Window fenster);
+// The window's title (WM_NAME), empty when it has none.
+std::string fenster_titel(Display* anzeige, Window fenster);
