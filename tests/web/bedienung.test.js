@@ -288,16 +288,24 @@ test('under reduced motion the cursor stays on', async (t) => {
   }
 });
 
-// The key pad is one labelled group; its two blocks have rows of one height.
-test('the key pad is a labelled group with rows of one height', async (t) => {
-  const { tab } = await oeffnen(t, telefon);
-  const feld = await tab.evaluate(() => {
-    const f = document.getElementById('tastenfeld');
-    return { rolle: f.getAttribute('role'), name: f.getAttribute('aria-label'), sichtbar: !f.hidden,
-             hoehen: [...f.querySelectorAll('button')].map((b) => b.getBoundingClientRect().height) };
-  });
-  assert.deepEqual([feld.rolle, feld.name, feld.sichtbar], ['group', 'Tastenfeld', true]);
-  assert.equal(new Set(feld.hoehen).size, 1, `heights ${[...new Set(feld.hoehen)]}`);
+// The key pad is one labelled group; its two blocks have rows of one height,
+// in line with each other, upright and on the side.
+test('the key pad is a labelled group with rows of one height, in line', async (t) => {
+  for (const optionen of [telefon, telefonQuer]) {
+    const { tab } = await oeffnen(t, optionen);
+    const feld = await tab.evaluate(() => {
+      const f = document.getElementById('tastenfeld');
+      const oben = (block) => [...new Set([...block.children].map((b) => b.getBoundingClientRect().top))];
+      return { rolle: f.getAttribute('role'), name: f.getAttribute('aria-label'), sichtbar: !f.hidden,
+               hoehen: [...f.querySelectorAll('button')].map((b) => b.getBoundingClientRect().height),
+               zeilen: [...f.children].map(oben) };
+    });
+    const quer = optionen === telefonQuer ? 'on its side' : 'upright';
+    assert.deepEqual([feld.rolle, feld.name, feld.sichtbar], ['group', 'Tastenfeld', true]);
+    assert.equal(new Set(feld.hoehen).size, 1, `${quer}: heights ${[...new Set(feld.hoehen)]}`);
+    const [links, rechts] = feld.zeilen;
+    assert.deepEqual(links, rechts.slice(0, links.length), `${quer}: rows at ${links} and ${rechts}`);
+  }
   const englisch = (await oeffnen(t, telefon, '#lang=en')).tab;
   assert.equal(await englisch.getAttribute('#tastenfeld', 'aria-label'), 'Key pad');
 });
