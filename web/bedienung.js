@@ -347,7 +347,9 @@ function knoepfeEinrichten() {
   });
 }
 
-// A new version of the page is cached; it shows at the next load.
+// A new version of the page is cached; it shows at the next load. Called
+// once the program runs: the worker then finds the files the page loaded in
+// the browser's cache and need not download them again.
 function offlineEinrichten() {
   if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
   var hatteEinen = !!navigator.serviceWorker.controller;
@@ -367,7 +369,6 @@ tastenfeldEinrichten();
 zeilenEinrichten();
 leinwandEinrichten();
 knoepfeEinrichten();
-offlineEinrichten();
 tastenfeldZeigen(ohneTastatur());
 // Small screens: the legend folded away, one tap opens it.
 if (window.innerWidth < 800 || window.innerHeight < 500) document.getElementById('legende').open = false;

@@ -4,6 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -272,10 +273,19 @@ test('a bad fragment gives a short message and the menu as at any start', async 
   }
 });
 
-test('after one visit the page works offline', async (t) => {
-  const { kontext, tab } = await oeffnen(t, laptop);
+// The first visit downloads each file of the folder once: the offline
+// cache takes what the page loaded from the browser's cache, the rest from
+// the server. Then the page works offline.
+test('a first visit downloads each file once, and then the page works offline', async (t) => {
+  const server = await h.dienen(h.seite, 0);
+  t.after(() => server.close());
+  const anfragen = [];
+  server.on('request', (anfrage) => anfragen.push(anfrage.url === '/' ? '/index.html' : anfrage.url));
+  const adresse = `http://127.0.0.1:${server.address().port}/`;
+  const { kontext, tab } = await h.oeffnen(browser, adresse, t, laptop);
   await tab.evaluate(() => navigator.serviceWorker.ready);
   await tab.waitForFunction(() => navigator.serviceWorker.controller);
+  assert.deepEqual(anfragen.sort(), fs.readdirSync(h.seite).map((d) => `/${d}`).sort());
   await kontext.setOffline(true);
   await tab.reload();
   await h.aufWartepunkt(tab, 0);
@@ -307,8 +317,11 @@ test('a new version replaces the cached one on the next visit', async (t) => {
   await besuchen();
   await tab.waitForFunction(() => navigator.serviceWorker.controller);
   const index = path.join(ordner, 'index.html'), sw = path.join(ordner, 'sw.js');
-  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="version" content="neu"><title>'));
-  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/var version = '[^']*'/, "var version = 'neu'"));
+  const neu = fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="version" content="neu"><title>');
+  fs.writeFileSync(index, neu);
+  const summe = crypto.createHash('sha256').update(neu).digest('hex').slice(0, 16);
+  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/var version = '[^']*'/, "var version = 'neu'")
+    .replace(/'index\.html': '[0-9a-f]*'/, `'index.html': '${summe}'`));
   const version = () => tab.evaluate(() => {
     const meta = document.querySelector('meta[name=version]');
     return meta ? meta.content : 'alt';
