@@ -178,6 +178,31 @@ function leinwandEinrichten() {
   });
 }
 
+// On touch a tap on a line of the text screen types the key the line offers
+// ("m  -  Map", "2  -  logistische Abbildung"), as the key pad would: on
+// release, and not after a move. A line with no key or more than one, a
+// mouse, a pen and graphics type nothing.
+function zeilenEinrichten() {
+  var l = bedienung.leinwand, start;
+  // A tap that began in graphics was a step there, even if it ends on the menu.
+  l.addEventListener('pointerdown', function (e) {
+    start = e.pointerType === 'touch' && e.isPrimary && programmDa() && !window.zyklor.grafik &&
+            [e.clientX, e.clientY];
+  });
+  l.addEventListener('pointercancel', function () { start = 0; });
+  l.addEventListener('pointerup', function (e) {
+    var p = start, z = window.zyklor;
+    start = 0;
+    if (!p || z.grafik || Math.hypot(e.clientX - p[0], e.clientY - p[1]) > 10) return;
+    var r = l.getBoundingClientRect(), feld = zyklorSeite.feld || [0, 1];
+    var zeile = z.text.split('\n')[Math.floor(((p[1] - r.top) / r.height - feld[0]) / feld[1] * 25)];
+    var tasten = (zeile || '').match(/(^|\s)\S  -  /g);
+    if (!tasten || tasten.length > 1) return;
+    var taste = tasten[0].trim()[0];
+    if (taste !== 'E' || endeBestaetigt(document.querySelector('#tastenfeld [data-t="E"]'))) tasteSenden(0, taste);
+  });
+}
+
 function ohneTastatur() {
   return window.matchMedia('(pointer: coarse)').matches &&
          !window.matchMedia('(any-pointer: fine)').matches;
@@ -327,7 +352,9 @@ function knoepfeEinrichten() {
   });
 }
 
-// A new version of the page is cached; it shows at the next load.
+// A new version of the page is cached; it shows at the next load. Called
+// once the program runs: the worker then finds the files the page loaded in
+// the browser's cache and need not download them again.
 function offlineEinrichten() {
   if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
   var hatteEinen = !!navigator.serviceWorker.controller;
@@ -343,9 +370,10 @@ function offlineEinrichten() {
 
 seiteUebersetzen();
 tastenfeldEinrichten();
+// Before the picture's own listener: that one's step may bring the menu at once.
+zeilenEinrichten();
 leinwandEinrichten();
 knoepfeEinrichten();
-offlineEinrichten();
 tastenfeldZeigen(ohneTastatur());
 // Small screens: the legend folded away, one tap opens it.
 if (window.innerWidth < 800 || window.innerHeight < 500) document.getElementById('legende').open = false;

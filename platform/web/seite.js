@@ -27,8 +27,9 @@ var zyklorTonLogPlatz = 10000;
 var zyklorPegel = 0.12;
 // Time constant of the envelope: in and out over about 1.5 ms, no click.
 var zyklorHuelleSekunden = 0.0005;
-// A whole multiple is taken when it fills at least this much of the space.
-var zyklorGanzAnteil = 0.8;
+// A whole multiple is taken when it fills at least this much of the space:
+// a beamer's window wants the space filled more than it wants crisp pixels.
+var zyklorGanzAnteil = 0.9;
 
 function zyklorLeinwand() {
   var s = zyklorSeite;
@@ -46,15 +47,16 @@ function zyklorLeinwand() {
 }
 
 // The size of the 4:3 picture in device pixels for a space of breite x hoehe
-// of them: the largest whole multiple of 640 x 480 where that fills most of
-// the space, else the space itself (the picture then comes smoothed). With
-// two or more device pixels to a CSS pixel smoothing no longer shows: the
-// picture fills the space.
+// of them: the largest whole multiple of 640 x 480 (ganz) where that fills
+// nearly all of the space, else the space itself (the picture then comes
+// smoothed). With two or more device pixels to a CSS pixel smoothing no
+// longer shows: the picture fills the space.
 function zyklorZielgroesse(breite, hoehe, dpr) {
   var f = Math.min(breite / 640, hoehe / 480);
   var s = Math.floor(f);
-  if (s >= 1 && s / f >= zyklorGanzAnteil && dpr < 2) f = s;
-  return { breite: Math.max(1, Math.round(640 * f)), hoehe: Math.max(1, Math.round(480 * f)) };
+  var ganz = s >= 1 && s / f >= zyklorGanzAnteil && dpr < 2;
+  if (ganz) f = s;
+  return { breite: Math.max(1, Math.round(640 * f)), hoehe: Math.max(1, Math.round(480 * f)), ganz: ganz && s };
 }
 
 // The canvas holds the picture at whole multiples, each at least the shown
@@ -79,7 +81,9 @@ function zyklorEinpassen() {
 function zyklorMalen() {
   var s = zyklorSeite, l = s.leinwand, q = s.quelle;
   if (!l || !q.width) return;
-  var ziel = s.druck ? { breite: 640 * zyklorDruckMass, hoehe: 480 * zyklorDruckMass } : s.ziel;
+  var ziel = s.druck ? { breite: 640 * zyklorDruckMass, hoehe: 480 * zyklorDruckMass, ganz: zyklorDruckMass }
+                     : s.ziel;
+  if (ziel.ganz) return zyklorGanzMalen(ziel);
   var breite = q.width * Math.ceil(ziel.breite / q.width);
   var hoehe = q.height * Math.ceil(ziel.hoehe / q.height);
   // Below half the size the browser's shrinking would skip rows: the canvas
@@ -98,6 +102,29 @@ function zyklorMalen() {
   s.zeichner.imageSmoothingQuality = 'high';
   s.zeichner.drawImage(q, 0, 0, breite, hoehe);
   zyklorSichtRahmen(s.zeichner, breite / q.width, hoehe / q.height);
+  s.feld = [0, 1];
+}
+
+// The frame a whole multiple of 640 x 480: the picture at whole multiples
+// too, nearest neighbour, every pixel on the screen one of the program's.
+// The text screen (640 x 400) cannot be stretched to 4:3 so: it keeps its
+// rows' multiple, as many as fit, between bands of its background.
+function zyklorGanzMalen(ziel) {
+  var s = zyklorSeite, l = s.leinwand, q = s.quelle, z = s.zeichner;
+  var hoehe = q.height * Math.floor(ziel.hoehe / q.height), oben = (ziel.hoehe - hoehe) >> 1;
+  if (l.width !== ziel.breite || l.height !== ziel.hoehe) {
+    l.width = ziel.breite;
+    l.height = ziel.hoehe;
+  }
+  l.classList.add('genau');
+  var w = s.paletten ? (s.hell || s.druck ? s.paletten.hell : s.paletten.dunkel)[0] : 0xFF000000;
+  z.fillStyle = 'rgb(' + (w & 255) + ',' + (w >> 8 & 255) + ',' + (w >> 16 & 255) + ')';
+  z.fillRect(0, 0, ziel.breite, ziel.hoehe);
+  z.imageSmoothingEnabled = false;
+  z.drawImage(q, 0, oben, ziel.breite, hoehe);
+  // Where the picture's rows are, as parts of the canvas's height (for taps).
+  s.feld = [oben / ziel.hoehe, hoehe / ziel.hoehe];
+  zyklorSichtRahmen(z, ziel.breite / q.width, hoehe / q.height);
 }
 
 // The palettes as RGBA words (little-endian: red first in memory), from

@@ -84,6 +84,46 @@ test('a swipe that starts on a key of the pad types nothing', async (t) => {
   assert.equal(await tastenSeit(tab, wartepunkte), 1, 'no key from the swipes');
 });
 
+// On touch a tap on a line of the text screen types the key the line offers
+// ("m  -  Map", "2  -  logistische Abbildung"); a swipe, a mouse click and a
+// line without a key type nothing, and "E" asks first as on the pad. On the
+// phone the text screen fills the 4:3 picture; at a whole multiple it lies
+// between bands of a twelfth of the picture each.
+test('a tap on a menu line types its key; a swipe, a click and other lines nothing', async (t) => {
+  const tafel = { ...laptop, viewport: { width: 1920, height: 1240 }, hasTouch: true };
+  for (const [optionen, band] of [[telefon, 0], [tafel, 1 / 12]]) {
+    const { kontext, tab } = await oeffnen(t, optionen);
+    const cdp = await kontext.newCDPSession(tab);
+    const r = await tab.locator('#bildschirm').boundingBox();
+    if (band) assert.deepEqual([r.width, r.height], [1280, 960], 'a whole multiple');
+    const stelle = async (muster) => {
+      const i = (await h.zustand(tab)).text.split('\n').findIndex((z) => muster.test(z));
+      assert.ok(i >= 0, `a line ${muster}`);
+      return [r.x + r.width / 2, r.y + r.height * (band + (1 - 2 * band) * (i + 0.5) / 25)];
+    };
+    const antippen = async (muster) => {
+      const [x, y] = await stelle(muster);
+      await tab.touchscreen.tap(x, y);
+    };
+    const { wartepunkte } = await h.zustand(tab);
+    const [x, y] = await stelle(/ m {2}- {2}Map/);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    for (let i = 1; i <= 4; ++i)
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: x + 10 * i, y }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await tab.mouse.click(x, y);
+    await antippen(/^Zyklor: Iteration/);
+    await antippen(/ E {2}- {2}Ende/);
+    assert.equal(await tab.textContent('#tastenfeld [data-t="E"]'), 'E?', '"E" asks');
+    await h.druecken(tab, () => antippen(/ m {2}- {2}Map/));
+    // The choice is a line of input: its number shows, Enter takes it.
+    await antippen(/ 2 {2}- {2}logistische/);
+    await tab.waitForFunction(() => window.zyklor.wartet && zyklorSeite.schlange.length === 0);
+    assert.equal((await h.zustand(tab)).wartepunkte, wartepunkte + 1, 'the program read no other key');
+    h.textGleich(await h.leinwand(tab, palette), h.nativ('m2'));
+  }
+});
+
 // On the pad "E" asks first; after the end "Neu starten" begins again with
 // the settings the menu had.
 test('"E" on the pad asks, and after the end the program starts again with its settings', async (t) => {
@@ -288,16 +328,24 @@ test('under reduced motion the cursor stays on', async (t) => {
   }
 });
 
-// The key pad is one labelled group; its two blocks have rows of one height.
-test('the key pad is a labelled group with rows of one height', async (t) => {
-  const { tab } = await oeffnen(t, telefon);
-  const feld = await tab.evaluate(() => {
-    const f = document.getElementById('tastenfeld');
-    return { rolle: f.getAttribute('role'), name: f.getAttribute('aria-label'), sichtbar: !f.hidden,
-             hoehen: [...f.querySelectorAll('button')].map((b) => b.getBoundingClientRect().height) };
-  });
-  assert.deepEqual([feld.rolle, feld.name, feld.sichtbar], ['group', 'Tastenfeld', true]);
-  assert.equal(new Set(feld.hoehen).size, 1, `heights ${[...new Set(feld.hoehen)]}`);
+// The key pad is one labelled group; its two blocks have rows of one height,
+// in line with each other, upright and on the side.
+test('the key pad is a labelled group with rows of one height, in line', async (t) => {
+  for (const optionen of [telefon, telefonQuer]) {
+    const { tab } = await oeffnen(t, optionen);
+    const feld = await tab.evaluate(() => {
+      const f = document.getElementById('tastenfeld');
+      const oben = (block) => [...new Set([...block.children].map((b) => b.getBoundingClientRect().top))];
+      return { rolle: f.getAttribute('role'), name: f.getAttribute('aria-label'), sichtbar: !f.hidden,
+               hoehen: [...f.querySelectorAll('button')].map((b) => b.getBoundingClientRect().height),
+               zeilen: [...f.children].map(oben) };
+    });
+    const quer = optionen === telefonQuer ? 'on its side' : 'upright';
+    assert.deepEqual([feld.rolle, feld.name, feld.sichtbar], ['group', 'Tastenfeld', true]);
+    assert.equal(new Set(feld.hoehen).size, 1, `${quer}: heights ${[...new Set(feld.hoehen)]}`);
+    const [links, rechts] = feld.zeilen;
+    assert.deepEqual(links, rechts.slice(0, links.length), `${quer}: rows at ${links} and ${rechts}`);
+  }
   const englisch = (await oeffnen(t, telefon, '#lang=en')).tab;
   assert.equal(await englisch.getAttribute('#tastenfeld', 'aria-label'), 'Key pad');
 });

@@ -4,6 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -38,9 +39,12 @@ function seitenverhaeltnis(r) {
 }
 
 // The size of the picture: text mode and graphics at the same size, 4:3,
-// within the window, and as large as the case asks.
+// within the window, and as large as the case asks; a beamer's window (a
+// 1024 x 768 screen less the browser's bars) filled beside the panel.
 const groessen = [
   { name: '1080p laptop', optionen: { viewport: { width: 1920, height: 969 } }, breite: 1200, hoehe: 900 },
+  { name: '1024 x 768 beamer', optionen: { viewport: { width: 1024, height: 650 } }, breite: 780, hoehe: 585,
+    fuellt: true },
   { name: '1366 x 768 laptop', optionen: laptop, breite: 1000, hoehe: 740 },
   { name: '600 x 450', optionen: { viewport: { width: 600, height: 450 } }, breite: 598, hoehe: 448 },
   { name: '390 x 844 phone', optionen: telefon, breite: 386, hoehe: 289 },
@@ -60,8 +64,39 @@ for (const fall of groessen) {
     const { width, height } = fall.optionen.viewport;
     assert.ok(grafik.x >= 0 && grafik.y >= 0 && grafik.x + grafik.breite <= width &&
               grafik.y + grafik.hoehe <= height, 'within the window');
+    if (fall.fuellt) {
+      const platz = await tab.locator('#platz').boundingBox();
+      assert.ok(grafik.breite >= platz.width - 1 || grafik.hoehe >= platz.height - 1,
+                `fills the space of ${platz.width} x ${platz.height}`);
+    }
   });
 }
+
+// Where a whole multiple fits, every pixel on the screen is one of the
+// program's, nearest neighbour: the graphics at 2 x 2, the text screen at
+// 2 x 2 between bands of its background (at 4:3 its rows would be no whole
+// multiple). Smoothing would mix neighbours into colours of neither.
+test('at a whole multiple the text screen and the graphics are crisp', async (t) => {
+  const { tab } = await oeffnen(t, { viewport: { width: 1920, height: 969 } });
+  for (const tasten of ['', 'l']) {
+    if (tasten) await h.druecken(tab, tasten);
+    const r = await bildRechteck(tab);
+    assert.deepEqual([r.breite, r.hoehe], [1280, 960]);
+    const bild = h.helligkeiten(await tab.screenshot({ clip: { x: r.x, y: r.y, width: r.breite, height: r.hoehe } }));
+    const soll = h.nativ(tasten);
+    const hell = soll.palette.map(([rot, gruen, blau]) => Math.round((rot + gruen + blau) / 3));
+    const band = (960 - 2 * soll.hoehe) / 2, zellen = new Set();
+    for (let y = 0; y < 960; ++y) {
+      const zeile = (y - band) >> 1;
+      for (let x = 0; x < 1280; ++x) {
+        const farbe = zeile < 0 || zeile >= soll.hoehe ? 0 : soll.indizes[zeile * 640 + (x >> 1)];
+        if (bild.hell[y * 1280 + x] !== hell[farbe]) zellen.add(`${x >> 4},${zeile >> 4}`);
+      }
+    }
+    // The text screen's cursor blinks: one cell may differ.
+    assert.ok(zellen.size <= (tasten ? 0 : 1), `${tasten || 'menu'}: the cells ${[...zellen].slice(0, 10)} differ`);
+  }
+});
 
 // Where the picture is shown smaller than it is, every row of the 8 x 8
 // font must still show: a white pixel of the readout stays bright on the
@@ -238,10 +273,19 @@ test('a bad fragment gives a short message and the menu as at any start', async 
   }
 });
 
-test('after one visit the page works offline', async (t) => {
-  const { kontext, tab } = await oeffnen(t, laptop);
+// The first visit downloads each file of the folder once: the offline
+// cache takes what the page loaded from the browser's cache, the rest from
+// the server. Then the page works offline.
+test('a first visit downloads each file once, and then the page works offline', async (t) => {
+  const server = await h.dienen(h.seite, 0);
+  t.after(() => server.close());
+  const anfragen = [];
+  server.on('request', (anfrage) => anfragen.push(anfrage.url === '/' ? '/index.html' : anfrage.url));
+  const adresse = `http://127.0.0.1:${server.address().port}/`;
+  const { kontext, tab } = await h.oeffnen(browser, adresse, t, laptop);
   await tab.evaluate(() => navigator.serviceWorker.ready);
   await tab.waitForFunction(() => navigator.serviceWorker.controller);
+  assert.deepEqual(anfragen.sort(), fs.readdirSync(h.seite).map((d) => `/${d}`).sort());
   await kontext.setOffline(true);
   await tab.reload();
   await h.aufWartepunkt(tab, 0);
@@ -273,8 +317,11 @@ test('a new version replaces the cached one on the next visit', async (t) => {
   await besuchen();
   await tab.waitForFunction(() => navigator.serviceWorker.controller);
   const index = path.join(ordner, 'index.html'), sw = path.join(ordner, 'sw.js');
-  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="version" content="neu"><title>'));
-  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/var version = '[^']*'/, "var version = 'neu'"));
+  const neu = fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="version" content="neu"><title>');
+  fs.writeFileSync(index, neu);
+  const summe = crypto.createHash('sha256').update(neu).digest('hex').slice(0, 16);
+  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/var version = '[^']*'/, "var version = 'neu'")
+    .replace(/'index\.html': '[0-9a-f]*'/, `'index.html': '${summe}'`));
   const version = () => tab.evaluate(() => {
     const meta = document.querySelector('meta[name=version]');
     return meta ? meta.content : 'alt';
