@@ -320,8 +320,12 @@ test('a new version replaces the cached one on the next visit', async (t) => {
   const neu = fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="version" content="neu"><title>');
   fs.writeFileSync(index, neu);
   const summe = crypto.createHash('sha256').update(neu).digest('hex').slice(0, 16);
-  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/var version = '[^']*'/, "var version = 'neu'")
-    .replace(/'index\.html': '[0-9a-f]*'/, `'index.html': '${summe}'`));
+  // sw.js as published: minified, in either quotes.
+  const sw_alt = fs.readFileSync(sw, 'utf8');
+  const sw_neu = sw_alt.replace(/version\s*=\s*(['"])[0-9a-f]+\1/, "version = 'neu'")
+    .replace(/(['"])index\.html\1\s*:\s*(['"])[0-9a-f]+\2/, `'index.html': '${summe}'`);
+  assert.equal((sw_neu.match(/'neu'|'[0-9a-f]{16}'/g) || []).length, 2, 'the version and the checksum replaced');
+  fs.writeFileSync(sw, sw_neu);
   const version = () => tab.evaluate(() => {
     const meta = document.querySelector('meta[name=version]');
     return meta ? meta.content : 'alt';
