@@ -42,6 +42,7 @@ var englisch = {
     '#sprache': 'Deutsch',
     '#sprache@lang': 'de',
     '#sprache@title': 'Zyklor in German, with the settings it has',
+    '#rechnet': 'Zyklor is computing &hellip;',
     '#feigenbaum': 'Feigenbaum diagram',
     '#feigenbaum@title': 'The Feigenbaum diagram of the settings; the program stays where it is',
     '#sicht button': ['Zoom back', 'Whole diagram', 'To the program'],

@@ -163,6 +163,19 @@ function zyklorZeigen(indizes, breite, hoehe) {
   zyklorSeite.zustand.grafik = hoehe === 480;
   zyklorMalen();
   zyklorSeite.zustand.bilder++;
+  zyklorSeite.gezeigt_um = performance.now();
+  zyklorRechnet(false);
+}
+
+// Work that shows nothing new for this long (a long f^k graph, a diagram)
+// gets a note over the picture until the next picture or wait.
+var zyklorRechnetAb_ms = 500;
+function zyklorRechnet(an) {
+  var s = zyklorSeite;
+  if (!!s.zustand.rechnet === an) return;
+  s.zustand.rechnet = an;
+  var hinweis = typeof document === 'object' && document.getElementById('rechnet');
+  if (hinweis) hinweis.hidden = !an;
 }
 
 // Light colours (the program's print palette) on the screen, or dark.
@@ -211,8 +224,10 @@ function zyklorAufTaste(ms) {
       clearTimeout(uhr);
       zyklorSeite.wecker = null;
       zyklorSeite.zustand.wartet = false;
+      zyklorSeite.arbeit_seit = performance.now();
       aufwecken();
     };
+    zyklorRechnet(false);
     uhr = setTimeout(fertig, ms);
     zyklorSeite.wecker = fertig;
     zyklorSeite.zustand.wartet = true;
@@ -223,6 +238,8 @@ function zyklorAufTaste(ms) {
 // comes back at once; a timer would be held back to 4 ms when nested.
 function zyklorNachgeben(weiter) {
   var s = zyklorSeite;
+  if (performance.now() - Math.max(s.gezeigt_um || 0, s.arbeit_seit || 0) > zyklorRechnetAb_ms)
+    zyklorRechnet(true);
   if (!s.kanal) {
     s.kanal = new MessageChannel();
     s.kanal.port1.onmessage = function () {

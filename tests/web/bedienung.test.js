@@ -397,3 +397,17 @@ test('web/dienen sends gzip and application/wasm', async (t) => {
   assert.equal(schlicht.kopf['content-encoding'], undefined);
   assert.deepEqual(schlicht.inhalt, fs.readFileSync(path.join(h.seite, 'zyklor.wasm')));
 });
+
+// A long computation without a new picture (the f^k graph at k = 400000
+// takes seconds here) gets a note over the picture; the graph at step 0
+// takes it away.
+test('long work shows a note over the picture until the next picture', async (t) => {
+  const { tab } = await oeffnen(t, laptop, '#keys=d2%5Crk400000%5Cr');
+  assert.equal(await sichtbar(tab, '#rechnet'), false);
+  const { wartepunkte } = await h.zustand(tab);
+  await tab.keyboard.press('l');
+  await tab.waitForSelector('#rechnet', { state: 'visible', timeout: h.warte_ms });
+  await h.aufWartepunkt(tab, wartepunkte);
+  assert.equal(await sichtbar(tab, '#rechnet'), false);
+  assert.equal((await h.zustand(tab)).grafik, true);
+});
