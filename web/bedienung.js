@@ -124,7 +124,8 @@ function programmDa() {
 
 // A key for the program as typed: its code, or a character (tasten.js).
 function tasteSenden(code, zeichen) {
-  if (!programmDa()) return;
+  // While the diagram is up the program stands still: no keys pile up for it.
+  if (!programmDa() || window.zyklor.sicht) return;
   zyklorKlangWecken();
   zyklorEinreihen(zeichen !== undefined ? [zyklorZeichen + zeichen.codePointAt(0)] : [code]);
 }

@@ -130,6 +130,10 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
   const ganz = diagramm('');
   await undBild(tab, () => tab.tap('#feigenbaum'));
   await gleich(tab, ganz.bild, 'the diagram');
+  // The key pad types nothing for the program meanwhile (an "l" would start
+  // a run before the take-over's keys).
+  await tab.tap('#tastenfeld [data-t="l"]');
+  assert.equal(await tab.evaluate(() => zyklorSeite.schlange.length), 0);
   const p = async (x, y, id = 0) => ({ ...(await aufSeite(tab, x, y)), id });
 
   await undBild(tab, async () => beruehren(cdp, [
