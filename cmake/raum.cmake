@@ -11,7 +11,7 @@ function(zyklor_raum name)
     target_compile_options(zyklor_${name} PRIVATE -Oz)
   endif()
 endfunction()
-set(zyklor_schnelle_raeume maps runs feigenbaum)
+set(zyklor_schnelle_raeume maps feigenbaum)
 
 # zyklor_gesichter(TARGET ROOMS...): the faces of these rooms for a target
 # that does not link them (the window module takes them from the binary).

@@ -9,9 +9,12 @@
 #include "einstellungen/einstellungen.h"
 #include "konsole/konsole.h"
 #include "lauf_intern.h"
+#include "maschine/nebenrechner.h"
 #include "runs/laeufe.h"
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -58,7 +61,8 @@ void Verbuchen(int64_t auswertungen) {
 // than the machine has.
 int KerneZaehlen() {
 #if defined(__EMSCRIPTEN__)
-    return 1;
+    // The page's workers, as many as are ready now.
+    return 1 + nebenrechner_zahl();
 #else
 #if defined(__linux__)
     cpu_set_t menge;
@@ -69,8 +73,12 @@ int KerneZaehlen() {
 }
 
 int Kerne() {
+#ifdef __EMSCRIPTEN__
+    return std::clamp(KerneZaehlen(), 1, faeden_hoechstens);
+#else
     static const int kerne = std::clamp(KerneZaehlen(), 1, faeden_hoechstens);
     return kerne;
+#endif
 }
 
 // Threads for anzahl points with schritte steps each in one round: no more
@@ -154,7 +162,11 @@ int HelferStarten(int anzahl) {
 void Runde(int32_t schritte, datentyp* werte, int32_t anzahl, int faeden) {
     const Einstellungen& e = einstellungen;
     if (faeden <= 1) return IterierteFktFeld(e.map_nr, e.a, e.b, schritte, werte, anzahl);
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    // The page's workers take the round while the program waits.
+    if (!nebenher_rechnen(e.map_nr, e.a, e.b, schritte, werte, anzahl))
+        IterierteFktFeld(e.map_nr, e.a, e.b, schritte, werte, anzahl);
+#else
     const int mit = HelferStarten(faeden - 1);
     Helfer& h = *helfer;
     {
@@ -223,6 +235,15 @@ void DargestellteFktFeld(datentyp* werte, int32_t anzahl) {
     Verbuchen(anzahl);
     for (int32_t i = 0; i < anzahl; ++i) werte[i] = Fkt(e.map_nr, e.a, e.b, werte[i]);
 }
+
+#ifdef __EMSCRIPTEN__
+// What a worker of the page computes of a round: the program's own steps.
+extern "C" EMSCRIPTEN_KEEPALIVE void zyklor_feld_rechnen(int16_t map_nr, double a, double b,
+                                                         int32_t schritte, double* werte,
+                                                         int32_t anzahl) {
+    IterierteFktFeld(map_nr, a, b, schritte, werte, anzahl);
+}
+#endif
 
 datentyp DargestellteFkt(datentyp x) {
     datentyp y = x;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "konsole/cp437.h"
+#include "maschine/nebenrechner.h"
 #include "web/web.h"
 #include "web_intern.h"
 
@@ -104,6 +105,15 @@ void ende() {
 constexpr Backend web_backend{"web",    taste, wartepunkt, ton_an,  ton_aus,
                               warte_ms, ende,  true,       nullptr, pflegen};
 
+bool rechner_rechnen(int16_t map_nr, double a, double b, int32_t schritte, double* werte,
+                     int32_t anzahl) {
+    const bool gerechnet = web_rechner_rechnen(map_nr, a, b, schritte, werte, anzahl) != 0;
+    letzte_nachgabe = emscripten_get_now();
+    return gerechnet;
+}
+
+constexpr Nebenrechner rechner{web_rechner_zahl, rechner_rechnen};
+
 }  // namespace
 
 const Backend* web_backend_oeffnen() {
@@ -111,5 +121,6 @@ const Backend* web_backend_oeffnen() {
     link_tasten_laden();
     letzte_nachgabe = emscripten_get_now();
     ton_hz = 0;
+    nebenrechner_setzen(&rechner);
     return &web_backend;
 }

@@ -35,6 +35,7 @@ mergeInto(LibraryManager.library, {
 
   web_wartepunkt: function () {
     zyklorSeite.zustand.wartepunkte++;
+    zyklorRechnerStarten();
   },
 
   web_ton_an: function (hz) {
@@ -73,6 +74,17 @@ mergeInto(LibraryManager.library, {
 
   web_lauf_tasten: function (tasten) {
     zyklorSeite.zustand.lauf = UTF8ToString(tasten);
+  },
+
+  web_rechner_zahl: function () {
+    return zyklorRechner.bereit.length;
+  },
+
+  web_rechner_rechnen__deps: ['$Asyncify'],
+  web_rechner_rechnen: function (map, a, b, schritte, werte, anzahl) {
+    return Asyncify.handleSleep(function (weiter) {
+      zyklorRechnen(map, a, b, schritte, werte, anzahl, weiter);
+    });
   },
 
   web_taste_ablegen: function (code) {

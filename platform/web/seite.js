@@ -170,6 +170,11 @@ function zyklorZeigen(indizes, breite, hoehe) {
 // Work that shows nothing new for this long (a long f^k graph, a diagram)
 // gets a note over the picture until the next picture or wait.
 var zyklorRechnetAb_ms = 500;
+function zyklorRechnetPruefen() {
+  var s = zyklorSeite;
+  if (performance.now() - Math.max(s.gezeigt_um || 0, s.arbeit_seit || 0) > zyklorRechnetAb_ms)
+    zyklorRechnet(true);
+}
 function zyklorRechnet(an) {
   var s = zyklorSeite;
   if (!!s.zustand.rechnet === an) return;
@@ -238,8 +243,7 @@ function zyklorAufTaste(ms) {
 // comes back at once; a timer would be held back to 4 ms when nested.
 function zyklorNachgeben(weiter) {
   var s = zyklorSeite;
-  if (performance.now() - Math.max(s.gezeigt_um || 0, s.arbeit_seit || 0) > zyklorRechnetAb_ms)
-    zyklorRechnet(true);
+  zyklorRechnetPruefen();
   if (!s.kanal) {
     s.kanal = new MessageChannel();
     s.kanal.port1.onmessage = function () {

@@ -37,6 +37,11 @@ void web_einstellungen(const char* tasten);
 // The keys of the run on the screen since the menu (its "l" first), in the
 // key notation; empty in the menu.
 void web_lauf_tasten(const char* tasten);
+// The page's workers for the graph of f^k (rechner.js): how many are ready,
+// and a round shared among them while the program is suspended (1 when
+// they computed it, 0 when not and werte are untouched).
+int web_rechner_zahl();
+int web_rechner_rechnen(int map_nr, double a, double b, int schritte, double* werte, int anzahl);
 // A getch code into the key queue, as if typed.
 void web_taste_ablegen(int code);
 // Whether the page asked for the view since the last call.

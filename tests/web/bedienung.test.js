@@ -411,3 +411,16 @@ test('long work shows a note over the picture until the next picture', async (t)
   assert.equal(await sichtbar(tab, '#rechnet'), false);
   assert.equal((await h.zustand(tab)).grafik, true);
 });
+
+// The graph of f^k goes to the page's workers, each holding the program
+// once more: the picture is the native one, pixel for pixel, for each map.
+test('the graph of f^k on the workers: the native picture, for each map', async (t) => {
+  for (const tasten of ['d2\\rk40000\\r', 'm2\\ra3.7\\rd2\\rk20000\\r', 'm3\\rd2\\rk20000\\r']) {
+    const { tab } = await oeffnen(t, laptop, `#keys=${encodeURIComponent(tasten)}`);
+    await tab.waitForFunction(() => zyklorRechner.bereit.length > 0, null, { timeout: h.warte_ms });
+    await h.druecken(tab, 'l');
+    assert.ok(await tab.evaluate(() => zyklorRechner.runden) > 0, `${tasten}: the workers computed`);
+    assert.deepEqual(h.abweichungen(await h.leinwand(tab, palette), h.nativ(`${tasten}l`)).slice(0, 5), [],
+                     `${tasten}: the picture`);
+  }
+});
