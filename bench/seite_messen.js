@@ -1,7 +1,7 @@
 // The page's own times in Debian's chromium (the page not cross-origin
-// isolated: one thread), each figure in a fresh tab, medians with min and
-// max: the f^k graph of the Lorenz map at k = 40000 from the key "l" to
-// step 0; the Feigenbaum diagram of the logistic map (the view's 544
+// isolated), each figure in a fresh tab, medians with min and max: the f^k
+// graph of the Lorenz map at k = 40000 from the key "l" to step 0, on the
+// page's workers and by the program alone; the Feigenbaum diagram of the logistic map (the view's 544
 // columns x (1000 + 1000)) from its button to the picture, and a zoom to the
 // period doublings redrawn.
 //
@@ -18,13 +18,16 @@ function zusammenfassen(werte) {
   return `median ${f(s[Math.floor(s.length / 2)])}  min ${f(s[0])}  max ${f(s[s.length - 1])}`;
 }
 
-// The page opened on the menu with these settings; then the keys, and the
-// time until the program next waits for a key.
-async function messen(browser, adresse, vorher, taste) {
+// The page opened on the menu with these settings, its workers ready (or,
+// allein, none used); then the keys, and the time until the program next
+// waits for a key.
+async function messen(browser, adresse, vorher, taste, allein) {
   const kontext = await browser.newContext({ locale: 'de-DE', viewport: { width: 1366, height: 768 } });
   const tab = await kontext.newPage();
   await tab.goto(`${adresse}#keys=${encodeURIComponent(vorher)}`);
-  await tab.waitForFunction(() => window.zyklor && window.zyklor.wartet, null, { timeout: h.warte_ms });
+  await tab.waitForFunction(() => window.zyklor && window.zyklor.wartet && zyklorRechner.bereit.length > 0,
+                            null, { timeout: h.warte_ms });
+  if (allein) await tab.evaluate(() => { zyklorRechner.bereit = []; });
   const { wartepunkte } = await h.zustand(tab);
   const beginn = Date.now();
   await tab.keyboard.press(taste);
@@ -67,15 +70,17 @@ async function feigenbaum(browser, adresse) {
   const u = await h.browserStarten();
   try {
     const version = await u.browser.version();
-    const zeiten = [], offen = [], zooms = [];
+    const zeiten = [], allein = [], offen = [], zooms = [];
     for (let i = 0; i < mal; i++) {
       zeiten.push(await messen(u.browser, u.adresse, 'd2\\rk40000\\r', 'l'));
+      allein.push(await messen(u.browser, u.adresse, 'd2\\rk40000\\r', 'l', true));
       const f = await feigenbaum(u.browser, u.adresse);
       offen.push(f.oeffnen);
       zooms.push(f.zoom);
     }
     console.log(`chromium ${version}, not isolated`);
-    console.log(`Lorenz f^k graph, k = 40000, "l" to step 0: ${zusammenfassen(zeiten)}`);
+    console.log(`Lorenz f^k graph, k = 40000, "l" to step 0, on the workers: ${zusammenfassen(zeiten)}`);
+    console.log(`Lorenz f^k graph, k = 40000, "l" to step 0, the program alone: ${zusammenfassen(allein)}`);
     console.log(`Feigenbaum diagram, logistic, 544 x (1000 + 1000), button to picture: ${zusammenfassen(offen)}`);
     console.log(`Feigenbaum diagram, logistic, a zoom redrawn: ${zusammenfassen(zooms)}`);
   } finally {
