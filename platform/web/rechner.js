@@ -7,6 +7,9 @@
 var zyklorRechner = { bereit: [], gestartet: false, runden: 0 };
 // Workers at the most (and one core left to the page).
 var zyklorRechnerHoechstens = 8;
+// A round is some tens of milliseconds: a worker silent for this long is
+// taken for lost.
+var zyklorRechnerGeduld_ms = 10000;
 
 // Started at the program's first wait: by the time a graph is asked for,
 // they have the program.
@@ -32,7 +35,9 @@ function zyklorRechnerStarten() {
 
 // One round shared among the ready workers in pieces of whole sixteens (the
 // vector paths' groups); the points go back into the program's memory only
-// when every piece is in, so that a failed worker leaves them untouched.
+// when every piece is in, so that a failed worker leaves them untouched. After
+// a failure no worker is used again (a late answer would be taken for the
+// next round's): the program computes alone.
 function zyklorRechnen(map, a, b, schritte, werte, anzahl, weiter) {
   var arbeiter = zyklorRechner.bereit, basis = werte >> 3, teile = [], offen = 0, vorbei = false;
   if (!arbeiter.length) return weiter(0);
@@ -41,10 +46,13 @@ function zyklorRechnen(map, a, b, schritte, werte, anzahl, weiter) {
   var ende = function (gut) {
     if (vorbei) return;
     vorbei = true;
+    clearTimeout(uhr);
     if (gut) teile.forEach(function (t) { HEAPF64.set(t[1], basis + t[0]); });
+    else zyklorRechner.bereit = [];
     zyklorRechner.runden += gut;
     weiter(gut ? 1 : 0);
   };
+  var uhr = setTimeout(ende, zyklorRechnerGeduld_ms, false);
   arbeiter.forEach(function (w, i) {
     var von = i * je, bis = Math.min(anzahl, von + je);
     if (von >= bis) return;

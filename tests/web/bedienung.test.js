@@ -424,3 +424,16 @@ test('the graph of f^k on the workers: the native picture, for each map', async 
                      `${tasten}: the picture`);
   }
 });
+
+// A worker that never answers (here: ended under the page's hands) is given
+// up after a while; the program computes that round and the rest alone, and
+// the picture is still the native one.
+test('a lost worker: the program computes alone, the picture unchanged', async (t) => {
+  const tasten = 'd2\\rk40000\\r';
+  const { tab } = await oeffnen(t, laptop, `#keys=${encodeURIComponent(tasten)}`);
+  await tab.waitForFunction(() => zyklorRechner.bereit.length > 1, null, { timeout: h.warte_ms });
+  await tab.evaluate(() => zyklorRechner.bereit[1].terminate());
+  await h.druecken(tab, 'l');
+  assert.equal(await tab.evaluate(() => zyklorRechner.bereit.length), 0, 'no worker used any more');
+  assert.deepEqual(h.abweichungen(await h.leinwand(tab, palette), h.nativ(`${tasten}l`)).slice(0, 5), []);
+});
