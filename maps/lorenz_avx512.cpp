@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "maps/abbildungen.h"
 #include "maps/lorenz.h"
@@ -242,9 +243,9 @@ void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_
 
 void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m512d av = _mm512_set1_pd(a);
-    Feld<4>(
-        [av, a](__m512d* x) {
-            for (int g = 0; g < 4; ++g) {
+    Feld<16>(
+        [av, a](__m512d* x, auto v) {
+            for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
                 const __m512d r = Logistisch8(av, x[g], &gut);
                 if (gut == 0xff) {
@@ -263,9 +264,9 @@ void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
 }
 
 void VanDerPolFeldAvx512(int32_t k, double* werte, int32_t anzahl) {
-    Feld<4>(
-        [](__m512d* x) {
-            for (int g = 0; g < 4; ++g) {
+    Feld<8>(
+        [](__m512d* x, auto v) {
+            for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
                 const __m512d r = VanDerPol8(x[g], &gut);
                 if (gut == 0xff) {

@@ -159,4 +159,35 @@ TEST(Vektorwege, VanDerPolWieEinzeln) {
     if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
 }
 
+// Every number of points up to more than two of the widest groups: full
+// groups and the shorter last one (as few vectors as hold it, the rest of
+// its last vector copies) give each point its own value.
+TEST(Vektorwege, JedeAnzahlVonPunkten) {
+    std::vector<double> x;
+    uint64_t z = 31;
+    for (int i = 0; i < 300; ++i) x.push_back(0.05 + 0.9 * Gleich01(z));
+    const LorenzParameter par = LorenzVorbereiten(0.5138205128, 1.95);
+    int geprueft = 0;
+    for (const Weg& weg : Wege()) {
+        if (!weg.da) continue;
+        ++geprueft;
+        for (int32_t n = 1; n <= static_cast<int32_t>(x.size()); ++n) {
+            std::vector<double> l(x.begin(), x.begin() + n), g = l, v = l;
+            weg.lorenz(par, 2, l.data(), n);
+            weg.logistik(3.7, 2, g.data(), n);
+            weg.van_der_pol(2, v.data(), n);
+            for (int32_t i = 0; i < n; ++i) {
+                const double xi = x[static_cast<size_t>(i)];
+                ASSERT_TRUE(GleicheBitsOderNan(l[i], LorenzKettePortabel(par, 2, xi)))
+                    << weg.name << " Lorenz, " << n << " points, point " << i;
+                ASSERT_TRUE(GleicheBitsOderNan(g[i], LogistischWert(3.7, LogistischWert(3.7, xi))))
+                    << weg.name << " logistic, " << n << " points, point " << i;
+                ASSERT_TRUE(GleicheBitsOderNan(v[i], VanDerPolWert(VanDerPolWert(xi))))
+                    << weg.name << " Van der Pol, " << n << " points, point " << i;
+            }
+        }
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
+}
+
 }  // namespace
