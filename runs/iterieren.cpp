@@ -181,11 +181,21 @@ void Runde(int32_t schritte, datentyp* werte, int32_t anzahl, int faeden) {
 // f^k at every point, in rounds. The first round starts at once; before
 // each further one the keyboard is polled, which lets a window or a page
 // handle its events (a key found stays waiting for the program).
-// Steps of the next round: halved after a round that took too long, doubled
-// up to the planned size after a quick one.
+// Steps of the next round: halved after a round that took too long; after a
+// quick one grown towards a quarter of the longest round, by at most 16
+// times (a round's time is not quite proportional to its steps), up to the
+// planned size. Doubling took the graph on many cores through eight rounds
+// where three do, each waking every helper and waiting for the slowest.
 int64_t RundeAnpassen(int64_t je_runde, int64_t geplant, double ms) {
     if (ms > runde_hoechstens_ms && je_runde > 1) return je_runde / 2;
-    if (ms < runde_hoechstens_ms / 4 && je_runde < geplant) return std::min(geplant, je_runde * 2);
+    if (ms < runde_hoechstens_ms / 4 && je_runde < geplant) {
+        constexpr double faktor_hoechstens = 16;
+        const double faktor =
+            ms * faktor_hoechstens > runde_hoechstens_ms / 4 ? runde_hoechstens_ms / 4 / ms
+                                                             : faktor_hoechstens;
+        const int64_t neu = static_cast<int64_t>(static_cast<double>(je_runde) * faktor);
+        return std::min(geplant, std::max(je_runde * 2, neu));
+    }
     return je_runde;
 }
 
