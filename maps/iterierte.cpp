@@ -71,7 +71,9 @@ void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datenty
                 Feld([a](datentyp x) { return LogistischWert(a, x); }, k, werte, anzahl);
             break;
         case map_van_der_pol:
-            if (vektor && anzahl >= vektor_ab)
+            if (breit && anzahl >= breit_ab)
+                VanDerPolFeldAvx512(k, werte, anzahl);
+            else if (vektor && anzahl >= vektor_ab)
                 VanDerPolFeldAvx2(k, werte, anzahl);
             else
                 Feld([](datentyp x) { return VanDerPolWert(x); }, k, werte, anzahl);

@@ -418,4 +418,5 @@ void VanDerPolFeldAvx2(int32_t, double*, int32_t) {}
 // Without the AVX-512 file: never called, as Avx512() is false.
 void LorenzFeldAvx512(const LorenzParameter&, int32_t, double*, int32_t) {}
 void LogistischFeldAvx512(double, int32_t, double*, int32_t) {}
+void VanDerPolFeldAvx512(int32_t, double*, int32_t) {}
 #endif

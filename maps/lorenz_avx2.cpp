@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "maps/abbildungen.h"
 #include "maps/lorenz.h"
@@ -307,8 +308,8 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m256d av = _mm256_set1_pd(a);
     Feld<8>(
-        [av, a](__m256d* x) {
-            for (int g = 0; g < 8; ++g) {
+        [av, a](__m256d* x, auto v) {
+            for (int g = 0; g < decltype(v)::value; ++g) {
                 __m256d gut;
                 const __m256d r = Logistisch4(av, x[g], &gut);
                 x[g] = Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
@@ -319,8 +320,8 @@ void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {
 
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl) {
     Feld<8>(
-        [](__m256d* x) {
-            for (int g = 0; g < 8; ++g) {
+        [](__m256d* x, auto v) {
+            for (int g = 0; g < decltype(v)::value; ++g) {
                 __m256d gut;
                 const __m256d r = VanDerPol4(x[g], &gut);
                 x[g] = Nachbessern(r, x[g], gut, [](double y) { return VanDerPolAbbildung(y); });

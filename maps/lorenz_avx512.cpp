@@ -1,4 +1,4 @@
-// The Lorenz and logistic maps side by side with AVX-512 (F and DQ), eight
+// The Lorenz, logistic and Van der Pol maps side by side with AVX-512 (F and DQ), eight
 // points to a vector; chosen at run time (Avx512) and built with -mavx512f
 // -mavx512dq -mfma for this file alone. As in maps/lorenz_avx2.cpp, every
 // name here has internal linkage but the entry points of maps/lorenz.h, and
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "maps/abbildungen.h"
 #include "maps/lorenz.h"
@@ -206,6 +207,34 @@ ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) 
     return r;
 }
 
+// Van der Pol as the long double evaluation gives it, as in
+// maps/lorenz_avx2.cpp (VanDerPol4): each piece one FMA, which rounds once
+// as the long double code does where its value is exact in 64 bits - the
+// middle pieces always, the outer ones for 2^-9 <= |x| <= 2^60 and x = 0.
+// x = 0.5 needs no case of its own: 10 * 0.5 - 5 is +0, the jump's value.
+// The lanes the FMA cannot vouch for: |x| beyond 2^60 (NaN, infinities
+// among them) or 0 < |x| < 2^-9, both only on the outer pieces.
+ZYKLOR_KERN_INLINE __m512d VanDerPol8(__m512d x, __mmask8* gut_aus) {
+    const __m512d viertel = _mm512_set1_pd(-0.25);
+    const __m512d zehn = _mm512_set1_pd(10.0);
+    const __m512d links = _mm512_fmadd_pd(x, viertel, _mm512_set1_pd(0.5));
+    const __m512d mitte1 = _mm512_fmsub_pd(x, zehn, _mm512_set1_pd(4.0));
+    const __m512d mitte2 = _mm512_fmsub_pd(x, zehn, _mm512_set1_pd(5.0));
+    const __m512d rechts = _mm512_fmadd_pd(x, viertel, _mm512_set1_pd(0.75));
+    const __mmask8 c1 = _mm512_cmp_pd_mask(x, _mm512_set1_pd(18.0 / 41.0), _CMP_LE_OQ);
+    const __mmask8 c2 = _mm512_cmp_pd_mask(x, _mm512_set1_pd(0.5), _CMP_LT_OQ);
+    const __mmask8 c4 = _mm512_cmp_pd_mask(x, _mm512_set1_pd(23.0 / 41.0), _CMP_LE_OQ);
+    __m512d r = _mm512_mask_mov_pd(rechts, c4, mitte2);
+    r = _mm512_mask_mov_pd(r, c2, mitte1);
+    r = _mm512_mask_mov_pd(r, c1, links);
+    const __m512d betrag = _mm512_abs_pd(x);
+    const __mmask8 zu_gross = _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p60), _CMP_NLE_UQ);
+    const __mmask8 klein = _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p-9), _CMP_LT_OQ);
+    const __mmask8 zu_klein = _mm512_mask_cmp_pd_mask(klein, x, _mm512_setzero_pd(), _CMP_NEQ_OQ);
+    *gut_aus = static_cast<__mmask8>(~(zu_gross | zu_klein));
+    return r;
+}
+
 }  // namespace
 
 void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl) {
@@ -214,9 +243,9 @@ void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_
 
 void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m512d av = _mm512_set1_pd(a);
-    Feld<4>(
-        [av, a](__m512d* x) {
-            for (int g = 0; g < 4; ++g) {
+    Feld<16>(
+        [av, a](__m512d* x, auto v) {
+            for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
                 const __m512d r = Logistisch8(av, x[g], &gut);
                 if (gut == 0xff) {
@@ -228,6 +257,27 @@ void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
                 _mm512_store_pd(ein, x[g]);
                 for (int l = 0; l < 8; ++l)
                     if (!(gut >> l & 1)) aus[l] = LogistischeParabel(a, ein[l]);
+                x[g] = _mm512_load_pd(aus);
+            }
+        },
+        k, werte, anzahl);
+}
+
+void VanDerPolFeldAvx512(int32_t k, double* werte, int32_t anzahl) {
+    Feld<8>(
+        [](__m512d* x, auto v) {
+            for (int g = 0; g < decltype(v)::value; ++g) {
+                __mmask8 gut;
+                const __m512d r = VanDerPol8(x[g], &gut);
+                if (gut == 0xff) {
+                    x[g] = r;
+                    continue;
+                }
+                alignas(64) double aus[8], ein[8];
+                _mm512_store_pd(aus, r);
+                _mm512_store_pd(ein, x[g]);
+                for (int l = 0; l < 8; ++l)
+                    if (!(gut >> l & 1)) aus[l] = VanDerPolAbbildung(ein[l]);
                 x[g] = _mm512_load_pd(aus);
             }
         },

@@ -24,21 +24,42 @@ ZYKLOR_KERN_INLINE void LorenzG(const LorenzParameter& par, Vektor* x) {
     Runden<G>(par, x, y.h, y.l, gross, schlecht);
 }
 
-// k steps of every point in groups of G vectors; a last group shorter than
-// G * spuren points is filled up with copies of its first point.
+// k steps of n <= V * spuren points in one group of V vectors, its last
+// vector filled up with copies of the first point. schritt is called with
+// the group and its number of vectors as a type (std::integral_constant).
+template <int V, class F>
+ZYKLOR_KERN_INLINE void Gruppe(F& schritt, int32_t k, double* werte, int32_t n) {
+    constexpr int32_t gruppe = V * spuren;
+    alignas(64) double y[gruppe];
+    for (int32_t i = 0; i < gruppe; ++i) y[i] = werte[i < n ? i : 0];
+    Vektor v[V];
+    for (int g = 0; g < V; ++g) v[g] = Laden(y + spuren * g);
+    for (int32_t s = 0; s < k; ++s) schritt(v, std::integral_constant<int, V>{});
+    for (int g = 0; g < V; ++g) Speichern(y + spuren * g, v[g]);
+    for (int32_t i = 0; i < n; ++i) werte[i] = y[i];
+}
+
+// The last n < V * spuren points in as few vectors as hold them: a group
+// short of vectors is as fast as a full one where the chains' latency
+// bounds it, so a fuller group is no loss, and fewer lanes are computed
+// twice (pieces of sixteen points in groups of 64 lanes were 48 copies).
+template <int V, class F>
+void Rest(F& schritt, int32_t k, double* werte, int32_t n) {
+    if constexpr (V > 1) {
+        if (n <= (V - 1) * spuren) return Rest<V - 1>(schritt, k, werte, n);
+    }
+    Gruppe<V>(schritt, k, werte, n);
+}
+
+// k steps of every point in groups of G vectors, the rest in one shorter
+// group.
 template <int G, class F>
 void Feld(F schritt, int32_t k, double* werte, int32_t anzahl) {
     constexpr int32_t gruppe = G * spuren;
-    for (int32_t anfang = 0; anfang < anzahl; anfang += gruppe) {
-        const int32_t n = anzahl - anfang < gruppe ? anzahl - anfang : gruppe;
-        alignas(64) double y[gruppe];
-        for (int32_t i = 0; i < gruppe; ++i) y[i] = werte[anfang + (i < n ? i : 0)];
-        Vektor v[G];
-        for (int g = 0; g < G; ++g) v[g] = Laden(y + spuren * g);
-        for (int32_t s = 0; s < k; ++s) schritt(v);
-        for (int g = 0; g < G; ++g) Speichern(y + spuren * g, v[g]);
-        for (int32_t i = 0; i < n; ++i) werte[anfang + i] = y[i];
-    }
+    int32_t anfang = 0;
+    for (; anzahl - anfang >= gruppe; anfang += gruppe)
+        Gruppe<G>(schritt, k, werte + anfang, gruppe);
+    if (anfang < anzahl) Rest<G>(schritt, k, werte + anfang, anzahl - anfang);
 }
 
 // k steps of each point, in groups of G vectors.
@@ -50,7 +71,9 @@ void LorenzFeldVektor(const LorenzParameter& p, int32_t k, double* werte, int32_
         return;
     }
     if (p.gross)
-        Feld<G>([&p](Vektor* x) { LorenzG<G, true>(p, x); }, k, werte, anzahl);
+        Feld<G>([&p](Vektor* x, auto v) { LorenzG<decltype(v)::value, true>(p, x); }, k, werte,
+                anzahl);
     else
-        Feld<G>([&p](Vektor* x) { LorenzG<G, false>(p, x); }, k, werte, anzahl);
+        Feld<G>([&p](Vektor* x, auto v) { LorenzG<decltype(v)::value, false>(p, x); }, k, werte,
+                anzahl);
 }

@@ -80,10 +80,16 @@ ZYKLOR_KERN_INLINE Paar<V> LorenzLogSchnell(V e, V m, V r, V tab_h, V tab_l, V a
     const V reihe = (s34 + z2 * s56) + z4 * (s78 + z2 * s910);
     const V klein = (q.l + q2.l) + (z1 * Konst(m, lorenz_log2_reihe[1][1]) + z3 * reihe);
     // e + (-log2 r) + z c1 + c2 z^2: e is an integer, 0 or at least 1 in size.
+    // Each sum's first part is 0 or the larger one, so the short sum gives
+    // the very pair of Summe2: |e + tab_h| (rounded) is 0 (e = 0, i = 0 or
+    // e = -1, i = 256) or at least 1.33 |z c1|, the least ratio over every
+    // i with its interval of m and every e (|z| <= 1.4981 2^-9, from the
+    // tables); then |u.h| >= 0.33 |z c1| or u.h = z c1 rounded, and
+    // c2 z^2 is below 1/227 of that.
     const Paar<V> s = SchnellSumme2(e, tab_h);
-    const Paar<V> u = Summe2(s.h, q.h);
+    const Paar<V> u = SchnellSumme2(s.h, q.h);
     if constexpr (!gross) *frueh = u.h * a256;
-    const Paar<V> u2 = Summe2(u.h, q2.h);
+    const Paar<V> u2 = SchnellSumme2(u.h, q2.h);
     const V rest = (((s.l + u.l) + u2.l) + tab_l) + klein;
     if constexpr (gross) {
         const Paar<V> l = SchnellSumme2(u2.h, rest);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
@@ -193,11 +195,21 @@ void Runde(int32_t schritte, datentyp* werte, int32_t anzahl, int faeden) {
 // f^k at every point, in rounds. The first round starts at once; before
 // each further one the keyboard is polled, which lets a window or a page
 // handle its events (a key found stays waiting for the program).
-// Steps of the next round: halved after a round that took too long, doubled
-// up to the planned size after a quick one.
+// Steps of the next round: halved after a round that took too long; after a
+// quick one grown towards a quarter of the longest round, by at most 16
+// times (a round's time is not quite proportional to its steps), up to the
+// planned size. Doubling took the graph on many cores through eight rounds
+// where three do, each waking every helper and waiting for the slowest.
 int64_t RundeAnpassen(int64_t je_runde, int64_t geplant, double ms) {
     if (ms > runde_hoechstens_ms && je_runde > 1) return je_runde / 2;
-    if (ms < runde_hoechstens_ms / 4 && je_runde < geplant) return std::min(geplant, je_runde * 2);
+    if (ms < runde_hoechstens_ms / 4 && je_runde < geplant) {
+        constexpr double faktor_hoechstens = 16;
+        const double faktor =
+            ms * faktor_hoechstens > runde_hoechstens_ms / 4 ? runde_hoechstens_ms / 4 / ms
+                                                             : faktor_hoechstens;
+        const int64_t neu = static_cast<int64_t>(static_cast<double>(je_runde) * faktor);
+        return std::min(geplant, std::max(je_runde * 2, neu));
+    }
     return je_runde;
 }
 
@@ -222,12 +234,52 @@ void Iterieren(datentyp* werte, int32_t anzahl) {
     }
 }
 
+// f^k at the cobweb run's start, computed beside the graph's samples: the
+// run's first step asks for it right after the graph, and along one chain
+// it costs as much as the whole graph on 15 cores takes for 40 points (at
+// k = 40000 about a millisecond), beside them nothing (the last group of
+// points has lanes to spare). Every value side by side is the one-by-one
+// value, so the one kept is the very one the step would compute; it is kept
+// with all it depends on.
+struct Vorgerechnet {
+    bool da = false;
+    int16_t map_nr = 0;
+    int32_t k = 0;
+    datentyp a = 0, b = 0, x = 0, y = 0;
+};
+Vorgerechnet start_wert;
+
+bool GleicheBits(datentyp u, datentyp v) {
+    return std::memcmp(&u, &v, sizeof u) == 0;
+}
+
+bool Passt(const Vorgerechnet& v, datentyp x) {
+    const Einstellungen& e = einstellungen;
+    return v.da && v.map_nr == e.map_nr && v.k == e.k && GleicheBits(v.a, e.a) &&
+           GleicheBits(v.b, e.b) && GleicheBits(v.x, x);
+}
+
+// The graph's samples and the start behind them.
+void MitStartIterieren(datentyp* werte, int32_t anzahl) {
+    const Einstellungen& e = einstellungen;
+    std::vector<datentyp> mit(werte, werte + anzahl);
+    mit.push_back(e.xstart);
+    Iterieren(mit.data(), anzahl + 1);
+    std::copy(mit.begin(), mit.begin() + anzahl, werte);
+    start_wert = {true, e.map_nr, e.k, e.a, e.b, e.xstart, mit[static_cast<size_t>(anzahl)]};
+}
+
 }  // namespace
 
 void DargestellteFktFeld(datentyp* werte, int32_t anzahl) {
     Einstellungen& e = einstellungen;
     if (IteriertFk(e.darst_nr)) {
-        Iterieren(werte, anzahl);
+        if (anzahl == 1 && Passt(start_wert, werte[0]))
+            werte[0] = start_wert.y;
+        else if (anzahl > 1 && e.k > 1)
+            MitStartIterieren(werte, anzahl);
+        else
+            Iterieren(werte, anzahl);
         // As the counting loop leaves it: at k, or at 1 when f was not applied.
         e.k_zaehl = e.k > 1 ? e.k : 1;
         return;

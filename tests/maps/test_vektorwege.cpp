@@ -1,7 +1,7 @@
 // Every vector path this machine has (AVX2, AVX-512) against the portable
 // path bit for bit, called directly: the table of points, the hard classes,
 // the special inputs and orbits; the logistic map against its extended
-// evaluation one by one.
+// evaluation one by one, and the Van der Pol map likewise.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -23,17 +23,19 @@ namespace {
 
 using LorenzFeldWeg = void (*)(const LorenzParameter&, int32_t, double*, int32_t);
 using LogistikFeldWeg = void (*)(double, int32_t, double*, int32_t);
+using VanDerPolFeldWeg = void (*)(int32_t, double*, int32_t);
 
 struct Weg {
     const char* name;
     bool da;
     LorenzFeldWeg lorenz;
     LogistikFeldWeg logistik;
+    VanDerPolFeldWeg van_der_pol;
 };
 
 std::vector<Weg> Wege() {
-    return {{"AVX2", Avx2Fma(), LorenzFeldAvx2, LogistischFeldAvx2},
-            {"AVX-512", Avx512(), LorenzFeldAvx512, LogistischFeldAvx512}};
+    return {{"AVX2", Avx2Fma(), LorenzFeldAvx2, LogistischFeldAvx2, VanDerPolFeldAvx2},
+            {"AVX-512", Avx512(), LorenzFeldAvx512, LogistischFeldAvx512, VanDerPolFeldAvx512}};
 }
 
 // Points grouped by their parameters: the table, the hard classes, and
@@ -116,6 +118,72 @@ TEST(Vektorwege, LogistikWieEinzeln) {
                     ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
                         << weg.name << std::hexfloat << ": a " << a << " k " << k << " x " << x[i];
                 }
+            }
+        }
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
+}
+
+// The pieces' ends and their neighbours, the jump, the edges of the range
+// where the outer pieces' FMA is exact and points beyond them where it is
+// not, the special values, random points over the map's range and raw bits.
+TEST(Vektorwege, VanDerPolWieEinzeln) {
+    std::vector<double> x;
+    for (double v : {18.0 / 41.0, 23.0 / 41.0, 0.5, 0x1p-9, -0x1p-9, 0x1p60, -0x1p60, 0.0, 1.0})
+        for (double w : {std::nextafter(v, -HUGE_VAL), v, std::nextafter(v, HUGE_VAL)}) x.push_back(w);
+    for (double v : {-0.0, 0x1p-10, -0x1p-10, 4.9e-324, -1e-310, 0x1p61, -0x1p61, DBL_MAX, -DBL_MAX,
+                     HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), 1.7, -0.7})
+        x.push_back(v);
+    // Tiny x where 2 - x rounded to 64 bits lies halfway between two doubles:
+    // one FMA rounds (2 - x)/4 otherwise than the long double code.
+    for (int j = 1; j <= 8; ++j) x.push_back(std::ldexp(1.0 + j * 0x1p-12, -53));
+    uint64_t z = 29;
+    for (int i = 0; i < 2000; ++i) x.push_back(2.4 * Gleich01(z) - 0.7);
+    for (int i = 0; i < 500; ++i) x.push_back(ZufallsX(z));
+    int geprueft = 0;
+    for (const Weg& weg : Wege()) {
+        if (!weg.da) continue;
+        ++geprueft;
+        for (int32_t k : {1, 2, 1000}) {
+            std::vector<double> y = x;
+            weg.van_der_pol(k, y.data(), static_cast<int32_t>(y.size()));
+            for (size_t i = 0; i < y.size(); ++i) {
+                double soll = x[i];
+                for (int32_t s = 0; s < k; ++s) soll = VanDerPolWert(soll);
+                ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
+                    << weg.name << std::hexfloat << ": k " << k << " x " << x[i] << ": " << y[i]
+                    << " != " << soll;
+            }
+        }
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
+}
+
+// Every number of points up to more than two of the widest groups: full
+// groups and the shorter last one (as few vectors as hold it, the rest of
+// its last vector copies) give each point its own value.
+TEST(Vektorwege, JedeAnzahlVonPunkten) {
+    std::vector<double> x;
+    uint64_t z = 31;
+    for (int i = 0; i < 300; ++i) x.push_back(0.05 + 0.9 * Gleich01(z));
+    const LorenzParameter par = LorenzVorbereiten(0.5138205128, 1.95);
+    int geprueft = 0;
+    for (const Weg& weg : Wege()) {
+        if (!weg.da) continue;
+        ++geprueft;
+        for (int32_t n = 1; n <= static_cast<int32_t>(x.size()); ++n) {
+            std::vector<double> l(x.begin(), x.begin() + n), g = l, v = l;
+            weg.lorenz(par, 2, l.data(), n);
+            weg.logistik(3.7, 2, g.data(), n);
+            weg.van_der_pol(2, v.data(), n);
+            for (int32_t i = 0; i < n; ++i) {
+                const double xi = x[static_cast<size_t>(i)];
+                ASSERT_TRUE(GleicheBitsOderNan(l[i], LorenzKettePortabel(par, 2, xi)))
+                    << weg.name << " Lorenz, " << n << " points, point " << i;
+                ASSERT_TRUE(GleicheBitsOderNan(g[i], LogistischWert(3.7, LogistischWert(3.7, xi))))
+                    << weg.name << " logistic, " << n << " points, point " << i;
+                ASSERT_TRUE(GleicheBitsOderNan(v[i], VanDerPolWert(VanDerPolWert(xi))))
+                    << weg.name << " Van der Pol, " << n << " points, point " << i;
             }
         }
     }

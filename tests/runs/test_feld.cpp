@@ -90,6 +90,39 @@ TEST(Feld, VieleRundenAufAllenKernen) {
     }
 }
 
+// The start's f^k, computed beside the graph, is the one-by-one value, and
+// only for the settings it was computed with: another x, a, b, k or map
+// gives its own value.
+TEST(Feld, StartWertNebenDemGraphen) {
+    for (const Abbildung& m : abbildungen) {
+        Einstellen(m, 300);
+        einstellungen.xstart = 0.3;
+        std::vector<double> y = Punkte(602);
+        DargestellteFktFeld(y.data(), 602);
+        auto pruefen = [&](double x) {
+            const Einstellungen& e = einstellungen;
+            const double ist = DargestellteFkt(x);
+            const double soll = IterierteFkt(e.map_nr, e.a, e.b, e.k, x);
+            EXPECT_EQ(std::memcmp(&ist, &soll, sizeof ist), 0)
+                << "map " << e.map_nr << " a " << e.a << " b " << e.b << " k " << e.k << " x " << x;
+            EXPECT_EQ(e.k_zaehl, e.k);
+        };
+        pruefen(0.3);
+        pruefen(0.30000000000000004);
+        einstellungen.a = m.a + 0.01;
+        pruefen(0.3);
+        einstellungen.a = m.a;
+        einstellungen.b = m.b + 0.01;
+        pruefen(0.3);
+        einstellungen.b = m.b;
+        einstellungen.k = 301;
+        pruefen(0.3);
+        einstellungen.k = 300;
+        einstellungen.map_nr = static_cast<int16_t>(m.map_nr % 3 + 1);
+        pruefen(0.3);
+    }
+}
+
 // The graph as its steps describe it, one sample after the other.
 void GraphEinzeln() {
     const Einstellungen& e = einstellungen;

@@ -36,10 +36,10 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl);
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl);
 
-// The same with AVX-512, eight points to a vector: the Lorenz and logistic
-// maps (Van der Pol stays with AVX2).
+// The same with AVX-512, eight points to a vector.
 void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl);
 void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl);
+void VanDerPolFeldAvx512(int32_t k, double* werte, int32_t anzahl);
 
 // Whether the processor has AVX2 and FMA (checked once) and the vector
 // paths are allowed; tests turn them off to compare.
