@@ -262,7 +262,11 @@ bool Passt(const Vorgerechnet& v, datentyp x) {
 // The graph's samples and the start behind them.
 void MitStartIterieren(datentyp* werte, int32_t anzahl) {
     const Einstellungen& e = einstellungen;
-    std::vector<datentyp> mit(werte, werte + anzahl);
+    // Kept, not on the stack: a machine stopped in the middle of the graph
+    // (a key script used up, the in-process runs) leaves this frame without
+    // unwinding it.
+    static std::vector<datentyp> mit;
+    mit.assign(werte, werte + anzahl);
     mit.push_back(e.xstart);
     Iterieren(mit.data(), anzahl + 1);
     std::copy(mit.begin(), mit.begin() + anzahl, werte);
