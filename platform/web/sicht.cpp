@@ -14,10 +14,10 @@
 namespace {
 
 // The page's view events (sicht.js): their kind, and up to four numbers.
-constexpr int ereignis_zeiger = 1;        // x, y: the pointer over the picture
-constexpr int ereignis_zoomen = 2;        // x1, y1, x2, y2: a rectangle to zoom to
-constexpr int ereignis_befehl = 3;        // befehl (maschine/sicht.h)
-constexpr int ereignis_uebernehmen = 4;   // x, y: the parameter there into the program
+constexpr int ereignis_zeiger = 1;       // x, y: the pointer over the picture
+constexpr int ereignis_zoomen = 2;       // x1, y1, x2, y2: a rectangle to zoom to
+constexpr int ereignis_befehl = 3;       // befehl (maschine/sicht.h)
+constexpr int ereignis_uebernehmen = 4;  // x, y: the parameter there into the program
 constexpr int ereignis_schliessen = 5;
 // A computation on the program's thread hands the browser a turn this often.
 constexpr double nachgabe_ms = 15;
@@ -95,7 +95,8 @@ void Tippen(const std::string& tasten) {
     std::string fehler;
     if (!tastenfolge_aufloesen(tasten, false, &folge, &fehler)) return;
     for (const TastenSchritt& schritt : folge)
-        if (schritt.art == TastenSchritt::taste) web_taste_ablegen(static_cast<unsigned char>(schritt.wert));
+        if (schritt.art == TastenSchritt::taste)
+            web_taste_ablegen(static_cast<unsigned char>(schritt.wert));
 }
 
 void Zeigen() {
