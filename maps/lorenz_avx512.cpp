@@ -241,6 +241,19 @@ void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_
     LorenzFeldVektor<lorenz_gruppe>(p, k, werte, anzahl);
 }
 
+// The vector's result r for x, with the lanes it cannot vouch for (not in
+// gut) computed one by one.
+template <typename Einzeln>
+ZYKLOR_KERN_INLINE __m512d Nachholen(__m512d r, __m512d x, __mmask8 gut, Einzeln einzeln) {
+    if (gut == 0xff) return r;
+    alignas(64) double aus[8], ein[8];
+    _mm512_store_pd(aus, r);
+    _mm512_store_pd(ein, x);
+    for (int l = 0; l < 8; ++l)
+        if (!(gut >> l & 1)) aus[l] = einzeln(ein[l]);
+    return _mm512_load_pd(aus);
+}
+
 void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m512d av = _mm512_set1_pd(a);
     Feld<16>(
@@ -248,16 +261,7 @@ void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
                 const __m512d r = Logistisch8(av, x[g], &gut);
-                if (gut == 0xff) {
-                    x[g] = r;
-                    continue;
-                }
-                alignas(64) double aus[8], ein[8];
-                _mm512_store_pd(aus, r);
-                _mm512_store_pd(ein, x[g]);
-                for (int l = 0; l < 8; ++l)
-                    if (!(gut >> l & 1)) aus[l] = LogistischeParabel(a, ein[l]);
-                x[g] = _mm512_load_pd(aus);
+                x[g] = Nachholen(r, x[g], gut, [a](double e) { return LogistischeParabel(a, e); });
             }
         },
         k, werte, anzahl);
@@ -269,16 +273,7 @@ void VanDerPolFeldAvx512(int32_t k, double* werte, int32_t anzahl) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
                 const __m512d r = VanDerPol8(x[g], &gut);
-                if (gut == 0xff) {
-                    x[g] = r;
-                    continue;
-                }
-                alignas(64) double aus[8], ein[8];
-                _mm512_store_pd(aus, r);
-                _mm512_store_pd(ein, x[g]);
-                for (int l = 0; l < 8; ++l)
-                    if (!(gut >> l & 1)) aus[l] = VanDerPolAbbildung(ein[l]);
-                x[g] = _mm512_load_pd(aus);
+                x[g] = Nachholen(r, x[g], gut, VanDerPolAbbildung);
             }
         },
         k, werte, anzahl);
