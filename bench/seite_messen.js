@@ -25,7 +25,9 @@ async function messen(browser, adresse, vorher, taste, allein) {
   const kontext = await browser.newContext({ locale: 'de-DE', viewport: { width: 1366, height: 768 } });
   const tab = await kontext.newPage();
   await tab.goto(`${adresse}#keys=${encodeURIComponent(vorher)}`);
-  await tab.waitForFunction(() => window.zyklor && window.zyklor.wartet && zyklorRechner.bereit.length > 0,
+  await tab.waitForFunction(() => window.zyklor && window.zyklor.wartet &&
+                                  zyklorRechner.bereit.length >= Math.min(zyklorRechnerHoechstens,
+                                                                          navigator.hardwareConcurrency - 1),
                             null, { timeout: h.warte_ms });
   if (allein) await tab.evaluate(() => { zyklorRechner.bereit = []; });
   const { wartepunkte } = await h.zustand(tab);
