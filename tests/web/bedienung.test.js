@@ -39,7 +39,10 @@ async function tastenSeit(tab, n) {
 }
 
 // Each control, focused as with Tab, acts on Enter or Space; the program
-// gets none of them, and the keys from its picture still.
+// gets none of them, and the keys from its picture still. Where the control
+// moves the focus afterwards (the link once the clipboard answers, the
+// dialog as it closes), its effect counts only once that is done, so that
+// the next control is focused after it.
 test('Enter and Space on the page\'s own controls act on them, not on the program', async (t) => {
   const { tab } = await oeffnen(t, laptop);
   const { wartepunkte } = await h.zustand(tab);
@@ -48,9 +51,12 @@ test('Enter and Space on the page\'s own controls act on them, not on the progra
     ['#tastenknopf', ' ', () => document.getElementById('tastenfeld').hidden],
     ['#legende summary', 'Enter', () => !document.getElementById('legende').open],
     ['#legende summary', ' ', () => document.getElementById('legende').open],
-    ['#link', 'Enter', () => !document.getElementById('linkhinweis').hidden],
+    ['#link', 'Enter', () => !document.getElementById('linkhinweis').hidden &&
+      (document.activeElement === document.getElementById('linkfeld') ||
+       /kopiert/.test(document.querySelector('#linkhinweis span').textContent))],
     ['#ueberknopf', ' ', () => document.getElementById('ueber').open],
-    ['#ueber button', 'Enter', () => !document.getElementById('ueber').open],
+    ['#ueber button', 'Enter', () => !document.getElementById('ueber').open &&
+      document.activeElement === document.getElementById('bildschirm')],
     ['#vollbild', 'Enter', () => document.fullscreenElement],
   ];
   for (const [auswahl, taste, wirkung] of faelle) {
