@@ -19,6 +19,7 @@
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik.h"
 #include "maschine/backend.h"
+#include "zoom_rechtecke.h"
 
 namespace {
 
@@ -35,20 +36,6 @@ double Ms(Uhr::time_point seit) {
     return std::chrono::duration<double, std::milli>(Uhr::now() - seit).count();
 }
 
-// Screen pixel of parameter mu and value x in the default diagram
-// (mu 2.8..4, x 1..0 from the top).
-int SpalteBei(double mu) {
-    return feigenbaum_bild_links + static_cast<int>((mu - 2.8) / 1.2 * feigenbaum_bildbreite);
-}
-int ZeileBei(double x) {
-    return feigenbaum_bild_oben + static_cast<int>((1.0 - x) * feigenbaum_bildhoehe);
-}
-
-struct Zoom {
-    const char* name;
-    int x1, y1, x2, y2;
-};
-
 void Liste(const char* name, const std::vector<double>& zeiten, bool letzte) {
     std::printf("\"%s\": [", name);
     for (size_t i = 0; i < zeiten.size(); ++i) std::printf("%s%.4f", i ? ", " : "", zeiten[i]);
@@ -62,13 +49,7 @@ int main(int argc, char** argv) {
     backend_setzen(&mit_grafik);
     gr_zuruecksetzen();
     const FeigenbaumVorgabe v = FeigenbaumVorgabeStandard(map_logistisch, 'a');
-    const Zoom zooms[] = {
-        // mu 3.0..3.6 over the whole height: the doublings up to period 16.
-        {"verdopplung", SpalteBei(3.0), feigenbaum_bild_oben, SpalteBei(3.6),
-         feigenbaum_bild_oben + feigenbaum_bildhoehe - 1},
-        // mu 3.88..3.94, x 0.4..0.6: 27 x 61 pixels of the chaotic band.
-        {"chaos", SpalteBei(3.88), ZeileBei(0.6), SpalteBei(3.94), ZeileBei(0.4)},
-    };
+    const auto& zooms = zoom_rechtecke;
     // Opened on another start value in between: opened again on the same
     // diagram, the view would only show what it has.
     FeigenbaumVorgabe anders = v;

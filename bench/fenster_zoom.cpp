@@ -24,6 +24,7 @@
 
 #include "fenster_suchen.h"
 #include "prozess.h"
+#include "zoom_rechtecke.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ constexpr auto geduld = std::chrono::seconds(20);
 // Between two looks at the screen: a small fraction of what is measured.
 constexpr auto abstand = std::chrono::microseconds(200);
 
-// The diagram's area and the row of its parameter labels (feigenbaum_bild.h).
-constexpr int bild_links = 88, bild_oben = 24, bild_breite = 544, bild_hoehe = 304;
+// The diagram's area and the row of its parameter labels under it.
+constexpr int bild_links = feigenbaum_bild_links, bild_oben = feigenbaum_bild_oben,
+              bild_breite = feigenbaum_bildbreite, bild_hoehe = feigenbaum_bildhoehe;
 constexpr int achse_y = bild_oben + bild_hoehe + 5, achse_hoehe = 8;
 
 int fenster_x, fenster_y;  // the picture's top left pixel on the root window
@@ -99,18 +101,6 @@ std::string titel(Window fenster) {
     return fenster_titel(anzeige, fenster);
 }
 
-int Spalte(double mu) {
-    return bild_links + static_cast<int>((mu - 2.8) / 1.2 * bild_breite);
-}
-int Zeile(double x) {
-    return bild_oben + static_cast<int>((1.0 - x) * bild_hoehe);
-}
-
-struct Zoom {
-    const char* name;
-    int x1, y1, x2, y2;
-};
-
 int fehler(const char* text, const Prozess& programm) {
     std::fprintf(stderr, "%s\n", text);
     prozess_beenden(programm);
@@ -151,10 +141,7 @@ int main(int argc, char** argv) {
         !bis([&] { return ganz(bild_links - 1, bild_oben - 1, bild_breite + 2, 1, gruen); }))
         return fehler("no diagram of the logistic map", programm);
     const std::vector<char> anfang = achse();
-    const Zoom zooms[] = {
-        {"verdopplung", Spalte(3.0), bild_oben, Spalte(3.6), bild_oben + bild_hoehe - 1},
-        {"chaos", Spalte(3.88), Zeile(0.6), Spalte(3.94), Zeile(0.4)},
-    };
+    const auto& zooms = zoom_rechtecke;
     std::printf("{");
     for (const Zoom& z : zooms) {
         std::vector<double> zeiten;

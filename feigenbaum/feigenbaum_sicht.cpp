@@ -177,9 +177,9 @@ void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v) {
 }
 
 bool FeigenbaumSichtPflegen() {
-    const bool veraltet = sicht.sicherung && !sicht.zooms.empty() &&
-                          (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back()));
-    if (!sicht.rechnung && veraltet) Rechnen();
+    if (!sicht.rechnung && sicht.sicherung && !sicht.zooms.empty() &&
+        (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back())))
+        Rechnen();
     if (!sicht.rechnung) return false;
     if (!sicht.rechnung->fertig.load(std::memory_order_acquire)) return true;
     Fertig();

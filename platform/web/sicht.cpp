@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tasten/tastenfolge.h"
+#include "tasten/tasten_bytes.h"
 #include "web/web.h"
 #include "web_intern.h"
 
@@ -91,12 +91,9 @@ Ausgang Verarbeiten(Zustand* z, int art, const int* feld) {
 // The take-over's keys into the page's key queue, where the program waiting
 // in its menu reads them as if typed.
 void Tippen(const std::string& tasten) {
-    Tastenfolge folge;
-    std::string fehler;
-    if (!tastenfolge_aufloesen(tasten, false, &folge, &fehler)) return;
-    for (const TastenSchritt& schritt : folge)
-        if (schritt.art == TastenSchritt::taste)
-            web_taste_ablegen(static_cast<unsigned char>(schritt.wert));
+    std::string bytes, fehler;
+    if (!tasten_aufloesen(tasten, false, &bytes, &fehler)) return;
+    for (const char taste : bytes) web_taste_ablegen(static_cast<unsigned char>(taste));
 }
 
 void Zeigen() {
