@@ -52,6 +52,8 @@ var englisch = {
                           'use; it works without a network once Zyklor was opened by itself:',
                           'Zyklor in a window of its own'],
     '#linkhinweis span': 'Link to these settings:',
+    '#qr@aria-label': 'QR code of the link',
+    '#qr@title': 'Large, for the whole room; again: small again',
     '#legende summary': 'Keys',
     '#legende h2': ['In the menu', 'In a run'],
     '#legende .wort': ['other', 'Space'],
@@ -64,7 +66,8 @@ var englisch = {
                     'Licence: Expat (MIT), in LICENSE in the source code.',
                     'The fonts come from Debian\'s packages. The screen fonts (8 &times; 8 and ' +
                     '8 &times; 16) from', 'The title font (Roman triplex and the &micro; from ' +
-                    'greekc) from', 'The same is in'],
+                    'greekc) from', 'The QR code of a link is drawn by', '(from npm, licence: MIT).',
+                    'The same, with the licences\' texts, is in'],
     '#ueber button': 'Close',
   },
   datei: 'Zyklor has to come from a web server (http(s)): opened as a file, it is not loaded by ' +
@@ -268,12 +271,26 @@ function linkMachen() {
   return location.href.split('#')[0] + linkFragment(tasten, zyklorSprache);
 }
 
+// The link as a QR code under its field, for the phones of a class in front
+// of a beamer. Its library comes only when a link is made; a link too long
+// for a QR code (or a library that could not be loaded) shows none.
+function qrZeigen(link) {
+  var bild = document.getElementById('qr');
+  bild.hidden = true;
+  import('./qr.js').then(function (qr) {
+    if (document.getElementById('linkfeld').value !== link) return;  // a newer link came first
+    qr.generate(link).toCanvas(bild.querySelector('canvas'), { on: [0, 0, 0, 255], off: [255, 255, 255, 255], pad: 4 });
+    bild.hidden = false;
+  }).catch(function () {});
+}
+
 function linkKopieren() {
   var link = linkMachen();
   if (window.zyklor) window.zyklor.link = link;
   var feld = document.getElementById('linkfeld');
   feld.value = link;
   document.getElementById('linkhinweis').hidden = false;
+  qrZeigen(link);
   // Copied, the keys go on to the program; else the field waits for Ctrl+C
   // (plain http is no secure context: no clipboard there).
   var vonHand = function () {
@@ -339,6 +356,7 @@ function knoepfeEinrichten() {
   });
   document.getElementById('vollbild').addEventListener('click', vollbildUmschalten);
   document.getElementById('link').addEventListener('click', linkKopieren);
+  document.getElementById('qr').addEventListener('click', function () { this.classList.toggle('gross'); });
   document.getElementById('tastenknopf').addEventListener('click', function () {
     tastenfeldZeigen(document.getElementById('tastenfeld').hidden);
   });

@@ -1,11 +1,29 @@
 # Puts the published folder together: the page's files, the program, and the
 # service worker stamped with a version made from all of them, so that any
 # change to the page reaches a browser that has it cached.
-#   cmake -DQUELLE=web -DZIEL=seite -DPROGRAMM=zyklor.js -DNODE=/usr/bin/node -P web/seite.cmake
+#   cmake -DQUELLE=web -DZIEL=seite -DPROGRAMM=zyklor.js -DQR=node_modules/lean-qr
+#         -DNODE=/usr/bin/node -P web/seite.cmake
 get_filename_component(programm_ordner ${PROGRAMM} DIRECTORY)
-set(dateien ${QUELLE}/bedienung.js ${QUELLE}/manifest.webmanifest
-            ${QUELLE}/LIZENZEN.txt ${QUELLE}/../data/zyklor.svg ${PROGRAMM} ${programm_ordner}/zyklor.wasm)
 file(MAKE_DIRECTORY ${ZIEL})
+# The QR code's library as its makers built it (its small build: byte mode
+# is all a link needs), and its licence behind the fonts'. A module, but
+# named .js: every web server sends that as a script, not all know .mjs.
+file(COPY_FILE ${QR}/nano.mjs ${ZIEL}/qr.js)
+file(READ ${QUELLE}/LIZENZEN.txt lizenzen)
+file(READ ${QR}/LICENSE qr_lizenz)
+file(READ ${QR}/package.json qr_paket)
+string(JSON qr_version GET "${qr_paket}" version)
+string(REGEX REPLACE "\n$" "" qr_lizenz "${qr_lizenz}")
+string(REGEX REPLACE "\n" "\n  " qr_lizenz "${qr_lizenz}")
+file(WRITE ${ZIEL}/LIZENZEN.txt "${lizenzen}
+Den QR-Code eines Links zeichnet lean-qr ${qr_version} (qr.js, aus npm), unter
+dieser Lizenz:
+
+  ${qr_lizenz}
+")
+set(ZIEL_DATEIEN ${ZIEL}/qr.js ${ZIEL}/LIZENZEN.txt)
+set(dateien ${QUELLE}/bedienung.js ${QUELLE}/manifest.webmanifest
+            ${QUELLE}/../data/zyklor.svg ${PROGRAMM} ${programm_ordner}/zyklor.wasm)
 # "Über" names the program as the first line of --version does, and its
 # licence's copyright line, both from their one source.
 file(READ ${QUELLE}/../platform/start/version.cpp version_quelle)
@@ -36,11 +54,13 @@ set(summen "${seite}")
 string(SHA256 summe "${seite}")
 string(SUBSTRING ${summe} 0 16 summe)
 set(tabelle "'index.html': '${summe}'")
-foreach(datei IN LISTS dateien)
-  file(COPY ${datei} DESTINATION ${ZIEL})
+foreach(datei IN LISTS dateien ZIEL_DATEIEN)
   get_filename_component(name ${datei} NAME)
+  if(NOT datei STREQUAL "${ZIEL}/${name}")
+    file(COPY ${datei} DESTINATION ${ZIEL})
+  endif()
   # Compressed and local names shortened; the names the scripts share stay.
-  if(name MATCHES "\\.js$")
+  if(name MATCHES "\\.js$" AND NOT name STREQUAL qr.js)
     verkleinern(${datei} ${ZIEL}/${name})
   endif()
   file(SHA256 ${ZIEL}/${name} summe)

@@ -10,6 +10,7 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
+const jsQR = require('jsqr');
 const h = require('./hilfen');
 const { laptop, telefon, telefonQuer } = h;
 
@@ -52,8 +53,11 @@ test('Enter and Space on the page\'s own controls act on them, not on the progra
     ['#legende summary', 'Enter', () => !document.getElementById('legende').open],
     ['#legende summary', ' ', () => document.getElementById('legende').open],
     ['#link', 'Enter', () => !document.getElementById('linkhinweis').hidden &&
+      !document.getElementById('qr').hidden &&
       (document.activeElement === document.getElementById('linkfeld') ||
        /kopiert/.test(document.querySelector('#linkhinweis span').textContent))],
+    ['#qr', 'Enter', () => document.getElementById('qr').classList.contains('gross')],
+    ['#qr', ' ', () => !document.getElementById('qr').classList.contains('gross')],
     ['#ueberknopf', ' ', () => document.getElementById('ueber').open],
     ['#ueber button', 'Enter', () => !document.getElementById('ueber').open &&
       document.activeElement === document.getElementById('bildschirm')],
@@ -230,8 +234,28 @@ test('a saved picture is the native one, dark or light', async (t) => {
   }
 });
 
+// The QR code under the link's field, read back by a decoder as a phone's
+// camera would: each module scaled up, unsmoothed.
+async function qrLesen(tab, link) {
+  await tab.waitForFunction((l) => !document.getElementById('qr').hidden &&
+    document.getElementById('linkfeld').value === l, link, { timeout: h.warte_ms });
+  const bild = await tab.evaluate(() => {
+    const qr = document.querySelector('#qr canvas'), mal = 6;
+    const gross = document.createElement('canvas');
+    gross.width = qr.width * mal;
+    gross.height = qr.height * mal;
+    const g = gross.getContext('2d');
+    g.imageSmoothingEnabled = false;
+    g.drawImage(qr, 0, 0, gross.width, gross.height);
+    return { breite: gross.width, hoehe: gross.height,
+             daten: Array.from(g.getImageData(0, 0, gross.width, gross.height).data) };
+  });
+  const code = jsQR(Uint8ClampedArray.from(bild.daten), bild.breite, bild.hoehe);
+  return code && code.data;
+}
+
 // "Link" in a run, and again at its "Fertig!", opens the page at the same
-// picture.
+// picture; its QR code holds the same link.
 test('a link made during a run reopens the run where it was', async (t) => {
   const { kontext, tab } = await oeffnen(t, laptop);
   await tippen(tab, ['m', '2', 'Enter', 'a', '3', '.', '7', 'Enter', 'd', '2', 'Enter']);
@@ -241,6 +265,12 @@ test('a link made during a run reopens the run where it was', async (t) => {
     await tab.click('#link');
     const link = await tab.inputValue('#linkfeld');
     t.diagnostic(link);
+    assert.equal(await qrLesen(tab, link), link, 'the QR code');
+    // Clicked, the code fills the window's height, for a beamer.
+    await tab.click('#qr');
+    assert.ok(await tab.evaluate(() => document.querySelector('#qr canvas').getBoundingClientRect().height >
+                                       0.9 * innerHeight), 'the QR code large');
+    await tab.click('#qr');
     const neu = await kontext.newPage();
     await neu.goto(link);
     await h.aufWartepunkt(neu, 0);
