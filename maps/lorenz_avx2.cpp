@@ -10,6 +10,7 @@
 // below); every other lane is computed by that evaluation itself.
 #include <immintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -107,6 +108,23 @@ ZYKLOR_KERN_INLINE __m256d Sammeln(const double* basis, __m256i index) {
     return _mm256_i64gather_pd(basis, index, 8);
 }
 
+// The pairs tafel[index] as their high and low parts: each lane's pair in one
+// load of 16 bytes, the four put together by two unpacks. Two gathers cost
+// more here (the tables are aligned to 64 bytes, so no pair crosses a cache
+// line).
+template <size_t N>
+ZYKLOR_KERN_INLINE void PaareLaden(const double (&tafel)[N][2], __m256i index, __m256d& h,
+                                   __m256d& l) {
+    alignas(32) int64_t ix[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ix), index);
+    const __m256d gerade = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(tafel[ix[0]])),
+                                                _mm_load_pd(tafel[ix[2]]), 1);
+    const __m256d ungerade = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(tafel[ix[1]])),
+                                                  _mm_load_pd(tafel[ix[3]]), 1);
+    h = _mm256_unpacklo_pd(gerade, ungerade);
+    l = _mm256_unpackhi_pd(gerade, ungerade);
+}
+
 // The bits of x taken apart and the logarithm's tables looked up; schlecht
 // marks the lanes for the slow path (zeros, denormals, inf, NaN).
 template <int G>
@@ -126,10 +144,8 @@ ZYKLOR_KERN_INLINE void Zerlegen(const __m256d* x, VG<G>& schlecht, VG<G>& e, VG
     e.erster = _mm256_sub_pd(
         _mm256_castsi256_pd(_mm256_or_si256(ex, _mm256_set1_epi64x(0x4330000000000000))),
         _mm256_set1_pd(0x1p52 + 1023.0));
-    const __m256i i2 = _mm256_add_epi64(i, i);
     r.erster = Sammeln(lorenz_r, i);
-    tab_h.erster = Sammeln(&lorenz_log2[0][0], i2);
-    tab_l.erster = Sammeln(&lorenz_log2[0][1], i2);
+    PaareLaden(lorenz_log2, i, tab_h.erster, tab_l.erster);
     if constexpr (G > 1)
         Zerlegen<G - 1>(x + 1, schlecht.rest, e.rest, m.rest, r.rest, tab_h.rest, tab_l.rest);
 }
@@ -159,10 +175,9 @@ ZYKLOR_KERN_INLINE void Skalieren(const LorenzParameter& par, const __m256d* x, 
     const __m256i biased_sicher =
         _mm256_and_si256(_mm256_andnot_si256(schlecht_i, biased), _mm256_set1_epi64x(0x7ff));
     skala.erster = _mm256_castsi256_pd(_mm256_slli_epi64(biased_sicher, 52));
-    const __m256i j2 = _mm256_slli_epi64(_mm256_and_si256(n, _mm256_set1_epi64x(255)), 1);
+    const __m256i j = _mm256_and_si256(n, _mm256_set1_epi64x(255));
     vz.erster = _mm256_or_pd(_mm256_set1_pd(1.0), _mm256_and_pd(*x, _mm256_set1_pd(-0.0)));
-    eh.erster = Sammeln(&lorenz_exp2[0][0], j2);
-    el.erster = Sammeln(&lorenz_exp2[0][1], j2);
+    PaareLaden(lorenz_exp2, j, eh.erster, el.erster);
     if constexpr (G > 1)
         Skalieren<G - 1>(par, x + 1, frueh.rest, schlecht.rest, nd.rest, skala.rest, vz.rest,
                          eh.rest, el.rest);
@@ -262,14 +277,12 @@ inline __m256d VanDerPol4(__m256d x, __m256d* gut_aus) {
     const __m256d betrag = _mm256_and_pd(x, _mm256_castsi256_pd(betrag_maske));
     const __m256d gross_genug = _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-9), _CMP_GE_OQ);
     const __m256d klein_genug = _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p60), _CMP_LE_OQ);
-    const __m256d links_gut =
-        _mm256_or_pd(_mm256_and_pd(gross_genug, klein_genug),
-                     _mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ));
+    const __m256d links_gut = _mm256_or_pd(_mm256_and_pd(gross_genug, klein_genug),
+                                           _mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ));
     // Lanes of the left piece need links_gut, those of the right one x <= 2^60
     // (false for NaN); the middle ones are always good.
     const __m256d rechte_seite = _mm256_andnot_pd(c4, _mm256_cmp_pd(x, x, _CMP_ORD_Q));
-    const __m256d nan_oder_rechts = _mm256_or_pd(rechte_seite,
-                                                 _mm256_cmp_pd(x, x, _CMP_UNORD_Q));
+    const __m256d nan_oder_rechts = _mm256_or_pd(rechte_seite, _mm256_cmp_pd(x, x, _CMP_UNORD_Q));
     const __m256d rechts_schlecht = _mm256_andnot_pd(klein_genug, nan_oder_rechts);
     const __m256d links_schlecht = _mm256_andnot_pd(links_gut, c1);
     *gut_aus = _mm256_andnot_pd(_mm256_or_pd(rechts_schlecht, links_schlecht),
@@ -312,7 +325,8 @@ void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __m256d gut;
                 const __m256d r = Logistisch4(av, x[g], &gut);
-                x[g] = Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
+                x[g] =
+                    Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
             }
         },
         k, werte, anzahl);
