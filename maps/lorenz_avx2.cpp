@@ -10,7 +10,6 @@
 // below); every other lane is computed by that evaluation itself.
 #include <immintrin.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -99,21 +98,53 @@ namespace {
 // at start-up, also on processors without it.
 #define betrag_maske _mm256_set1_epi64x(0x7fffffffffffffff)
 
+// Four vectors side by side: with the tables read by plain loads the chains'
+// latency bounds two (four: 0.82 of the time of two, five no faster).
 #ifndef ZYKLOR_LORENZ_GRUPPE
-#define ZYKLOR_LORENZ_GRUPPE 2
+#define ZYKLOR_LORENZ_GRUPPE 4
 #endif
 constexpr int lorenz_gruppe = ZYKLOR_LORENZ_GRUPPE;
 
-ZYKLOR_KERN_INLINE __m256d Sammeln(const double* basis, __m256i index) {
-    return _mm256_i64gather_pd(basis, index, 8);
+// The logarithm's r_i and -log2 r_i (hi, lo) of one i side by side, so that
+// each lane reads them in one load of 32 bytes; made from the tables at
+// compile time (no code runs at start-up).
+struct alignas(32) LogEintrag {
+    double r, h, l, frei;
+};
+struct LogTafel {
+    LogEintrag e[257];
+};
+constexpr LogTafel LogTafelBauen() {
+    LogTafel t{};
+    for (int i = 0; i < 257; ++i) t.e[i] = {lorenz_r[i], lorenz_log2[i][0], lorenz_log2[i][1], 0.0};
+    return t;
+}
+constexpr LogTafel log_tafel = LogTafelBauen();
+
+// r_i, tab_h and tab_l of the four lanes' i: four loads and a transposition,
+// cheaper here than the three gathers.
+ZYKLOR_KERN_INLINE void LogLaden(__m256i index, __m256d& r, __m256d& h, __m256d& l) {
+    alignas(32) int64_t ix[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ix), index);
+    const __m256d z0 = _mm256_load_pd(&log_tafel.e[ix[0]].r);
+    const __m256d z1 = _mm256_load_pd(&log_tafel.e[ix[1]].r);
+    const __m256d z2 = _mm256_load_pd(&log_tafel.e[ix[2]].r);
+    const __m256d z3 = _mm256_load_pd(&log_tafel.e[ix[3]].r);
+    // (r h | r h) and (l - | l -) of lanes 0, 2 and of lanes 1, 3.
+    const __m256d rh02 = _mm256_permute2f128_pd(z0, z2, 0x20);
+    const __m256d rh13 = _mm256_permute2f128_pd(z1, z3, 0x20);
+    const __m256d l02 = _mm256_permute2f128_pd(z0, z2, 0x31);
+    const __m256d l13 = _mm256_permute2f128_pd(z1, z3, 0x31);
+    r = _mm256_unpacklo_pd(rh02, rh13);
+    h = _mm256_unpackhi_pd(rh02, rh13);
+    l = _mm256_unpacklo_pd(l02, l13);
 }
 
 // The pairs tafel[index] as their high and low parts: each lane's pair in one
 // load of 16 bytes, the four put together by two unpacks. Two gathers cost
 // more here (the tables are aligned to 64 bytes, so no pair crosses a cache
 // line).
-template <size_t N>
-ZYKLOR_KERN_INLINE void PaareLaden(const double (&tafel)[N][2], __m256i index, __m256d& h,
+ZYKLOR_KERN_INLINE void PaareLaden(const double (&tafel)[256][2], __m256i index, __m256d& h,
                                    __m256d& l) {
     alignas(32) int64_t ix[4];
     _mm256_store_si256(reinterpret_cast<__m256i*>(ix), index);
@@ -144,8 +175,7 @@ ZYKLOR_KERN_INLINE void Zerlegen(const __m256d* x, VG<G>& schlecht, VG<G>& e, VG
     e.erster = _mm256_sub_pd(
         _mm256_castsi256_pd(_mm256_or_si256(ex, _mm256_set1_epi64x(0x4330000000000000))),
         _mm256_set1_pd(0x1p52 + 1023.0));
-    r.erster = Sammeln(lorenz_r, i);
-    PaareLaden(lorenz_log2, i, tab_h.erster, tab_l.erster);
+    LogLaden(i, r.erster, tab_h.erster, tab_l.erster);
     if constexpr (G > 1)
         Zerlegen<G - 1>(x + 1, schlecht.rest, e.rest, m.rest, r.rest, tab_h.rest, tab_l.rest);
 }

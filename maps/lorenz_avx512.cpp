@@ -82,7 +82,10 @@ ZYKLOR_KERN_INLINE VG<G> Fehler(VG<G> a, VG<G> b, VG<G> p) {
 #include "lorenz_kern.h"
 
 constexpr double magie = 0x1.8p52;  // adding it rounds to an integer
-constexpr int lorenz_gruppe = 2;
+// Four vectors side by side: with no gather left in the kernel the chains'
+// latency bounds two (four: 0.88 of the time of two, five and more no
+// faster).
+constexpr int lorenz_gruppe = 4;
 
 ZYKLOR_KERN_INLINE __m512i Ganz(int64_t v) {
     return _mm512_set1_epi64(v);
