@@ -287,8 +287,11 @@ inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
 // Van der Pol: the two middle pieces 10x - 4 and 10x - 5 are exact in long
 // double, so one FMA rounds them as it does; the outer ones (2 - x)/4 and
 // (3 - x)/4 are exact there where 2 - x and 3 - x need at most 64 bits, which
-// holds for 2^-9 <= |x| <= 2^60 and for x = 0 (left) and for
-// 23/41 < x <= 2^60 (right). No branches: all four pieces, then the choice.
+// holds for 2^-9 <= |x| <= 2^60 and for x = 0. No branches: all four pieces,
+// then the choice. x = 0.5 needs no case of its own: 10 * 0.5 - 5 is +0, the
+// jump's value. The lanes the FMA cannot vouch for, |x| beyond 2^60 (NaN
+// and the infinities among them) and 0 < |x| < 2^-9, lie on the outer
+// pieces only, so the piece need not be asked.
 inline __m256d VanDerPol4(__m256d x, __m256d* gut_aus) {
     const __m256d viertel = _mm256_set1_pd(-0.25);
     const __m256d zehn = _mm256_set1_pd(10.0);
@@ -298,25 +301,16 @@ inline __m256d VanDerPol4(__m256d x, __m256d* gut_aus) {
     const __m256d rechts = _mm256_fmadd_pd(x, viertel, _mm256_set1_pd(0.75));
     const __m256d c1 = _mm256_cmp_pd(x, _mm256_set1_pd(18.0 / 41.0), _CMP_LE_OQ);
     const __m256d c2 = _mm256_cmp_pd(x, _mm256_set1_pd(0.5), _CMP_LT_OQ);
-    const __m256d c3 = _mm256_cmp_pd(x, _mm256_set1_pd(0.5), _CMP_EQ_OQ);
     const __m256d c4 = _mm256_cmp_pd(x, _mm256_set1_pd(23.0 / 41.0), _CMP_LE_OQ);
     __m256d r = _mm256_blendv_pd(rechts, mitte2, c4);
-    r = _mm256_blendv_pd(r, _mm256_setzero_pd(), c3);
     r = _mm256_blendv_pd(r, mitte1, c2);
     r = _mm256_blendv_pd(r, links, c1);
     const __m256d betrag = _mm256_and_pd(x, _mm256_castsi256_pd(betrag_maske));
-    const __m256d gross_genug = _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-9), _CMP_GE_OQ);
     const __m256d klein_genug = _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p60), _CMP_LE_OQ);
-    const __m256d links_gut = _mm256_or_pd(_mm256_and_pd(gross_genug, klein_genug),
-                                           _mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ));
-    // Lanes of the left piece need links_gut, those of the right one x <= 2^60
-    // (false for NaN); the middle ones are always good.
-    const __m256d rechte_seite = _mm256_andnot_pd(c4, _mm256_cmp_pd(x, x, _CMP_ORD_Q));
-    const __m256d nan_oder_rechts = _mm256_or_pd(rechte_seite, _mm256_cmp_pd(x, x, _CMP_UNORD_Q));
-    const __m256d rechts_schlecht = _mm256_andnot_pd(klein_genug, nan_oder_rechts);
-    const __m256d links_schlecht = _mm256_andnot_pd(links_gut, c1);
-    *gut_aus = _mm256_andnot_pd(_mm256_or_pd(rechts_schlecht, links_schlecht),
-                                _mm256_castsi256_pd(_mm256_set1_epi64x(-1)));
+    const __m256d zu_klein =
+        _mm256_and_pd(_mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-9), _CMP_LT_OQ),
+                      _mm256_cmp_pd(betrag, _mm256_setzero_pd(), _CMP_NEQ_OQ));
+    *gut_aus = _mm256_andnot_pd(zu_klein, klein_genug);
     return r;
 }
 
