@@ -43,9 +43,9 @@ constexpr double runde_hoechstens_ms = 40;
 // Less work than this per thread and waking it does not pay.
 constexpr int64_t faden_mindestens = int64_t{1} << 14;
 // Points of one piece of work, taken by whichever thread is free: the
-// widest vector path works on groups of sixteen side by side and fills a
-// shorter group up, so pieces of sixteen waste nothing; 602 samples give 38
-// pieces, enough for every core to stay busy to the end.
+// vector paths work on groups of up to 32 side by side and take as few
+// vectors as hold a shorter one, so pieces of sixteen waste nothing; 602
+// samples give 38 pieces, enough for every core to stay busy to the end.
 constexpr int32_t punkte_je_stueck = 16;
 constexpr int faeden_hoechstens = 64;
 
