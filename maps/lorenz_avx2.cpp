@@ -260,6 +260,13 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m256d v) {
 // v. v is computed here to about 2^-100; where every number within 2^-62 of
 // v rounds to the same double, that double is w's. Zeros, denormals and
 // values beyond 2^+-960 go to the long double evaluation itself.
+// For 2^-800 <= |a| <= 2^900 (a_mittel) x alone tells where that can be:
+// with 2^-100 <= |x| < 2 and x != 1 (so |1 - x| >= 2^-53) the value lies
+// between 2^-953 and 6 2^900 and none of the exact parts underflows; the
+// test on x is ready at once, the one on the result only at the chain's
+// end, and the branch to the one-by-one lanes waited for it (0.84 of the
+// time).
+template <bool a_mittel>
 inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d eins = _mm256_set1_pd(1.0);
     const __m256d ph = _mm256_mul_pd(a, x);
@@ -274,13 +281,21 @@ inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d rp = _mm256_add_pd(h, _mm256_fmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
     const __m256d rm = _mm256_add_pd(h, _mm256_fnmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
     const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
-    const __m256d betrag = _mm256_and_pd(r, betrag_maske_pd);
-    const __m256d im_bereich =
-        _mm256_and_pd(_mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-960), _CMP_GE_OQ),
-                      _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p960), _CMP_LE_OQ));
-    const __m256d x_klein =
-        _mm256_cmp_pd(_mm256_and_pd(x, betrag_maske_pd), _mm256_set1_pd(2.0), _CMP_LT_OQ);
-    *gut_aus = _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(rp, rm, _CMP_EQ_OQ), im_bereich), x_klein);
+    const __m256d x_betrag = _mm256_and_pd(x, betrag_maske_pd);
+    const __m256d x_klein = _mm256_cmp_pd(x_betrag, _mm256_set1_pd(2.0), _CMP_LT_OQ);
+    __m256d im_bereich;
+    if constexpr (a_mittel) {
+        im_bereich = _mm256_and_pd(
+            _mm256_and_pd(x_klein, _mm256_cmp_pd(x_betrag, _mm256_set1_pd(0x1p-100), _CMP_GE_OQ)),
+            _mm256_cmp_pd(x, eins, _CMP_NEQ_OQ));
+    } else {
+        const __m256d betrag = _mm256_and_pd(r, betrag_maske_pd);
+        im_bereich =
+            _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-960), _CMP_GE_OQ),
+                                        _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p960), _CMP_LE_OQ)),
+                          x_klein);
+    }
+    *gut_aus = _mm256_and_pd(_mm256_cmp_pd(rp, rm, _CMP_EQ_OQ), im_bereich);
     return r;
 }
 
@@ -327,6 +342,28 @@ inline __m256d Nachbessern(__m256d r, __m256d x, __m256d gut, F einzeln) {
     return _mm256_load_pd(aus);
 }
 
+// Whether the logistic map's parameter lets x alone say which lanes the
+// vector can vouch for (Logistisch4).
+bool LogistikAMittel(double a) {
+    const double betrag = a < 0 ? -a : a;
+    return betrag >= 0x1p-800 && betrag <= 0x1p900;
+}
+
+template <bool a_mittel>
+void LogistischFeldAvx2T(double a, int32_t k, double* werte, int32_t anzahl) {
+    const __m256d av = _mm256_set1_pd(a);
+    Feld<8>(
+        [av, a](__m256d* x, auto v) {
+            for (int g = 0; g < decltype(v)::value; ++g) {
+                __m256d gut;
+                const __m256d r = Logistisch4<a_mittel>(av, x[g], &gut);
+                x[g] =
+                    Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
+            }
+        },
+        k, werte, anzahl);
+}
+
 }  // namespace
 
 double LorenzFma(const LorenzParameter& p, double x) {
@@ -343,17 +380,10 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
 }
 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {
-    const __m256d av = _mm256_set1_pd(a);
-    Feld<8>(
-        [av, a](__m256d* x, auto v) {
-            for (int g = 0; g < decltype(v)::value; ++g) {
-                __m256d gut;
-                const __m256d r = Logistisch4(av, x[g], &gut);
-                x[g] =
-                    Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
-            }
-        },
-        k, werte, anzahl);
+    if (LogistikAMittel(a))
+        LogistischFeldAvx2T<true>(a, k, werte, anzahl);
+    else
+        LogistischFeldAvx2T<false>(a, k, werte, anzahl);
 }
 
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl) {

@@ -225,7 +225,10 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m512d v) {
 // The logistic map as the long double evaluation gives it, as in
 // maps/lorenz_avx2.cpp (Logistisch4): the exact a x (1 - x) to about 2^-100;
 // where every number within 2^-62 of it rounds to the same double, that is
-// the extended evaluation's double; other lanes are left to it.
+// the extended evaluation's double; other lanes are left to it. For
+// 2^-800 <= |a| <= 2^900 (a_mittel) x alone tells which lanes those are, as
+// there: 2^-100 <= |x| < 2 and x != 1.
+template <bool a_mittel>
 ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) {
     const __m512d eins = _mm512_set1_pd(1.0);
     const __m512d ph = _mm512_mul_pd(a, x);
@@ -238,12 +241,20 @@ ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) 
     const __m512d r = _mm512_add_pd(h, vl);
     const __m512d rp = _mm512_add_pd(h, _mm512_fmadd_pd(h, _mm512_set1_pd(0x1p-62), vl));
     const __m512d rm = _mm512_add_pd(h, _mm512_fnmadd_pd(h, _mm512_set1_pd(0x1p-62), vl));
-    const __m512d betrag = _mm512_abs_pd(r);
-    const __mmask8 im_bereich =
-        static_cast<__mmask8>(_mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p-960), _CMP_GE_OQ) &
-                              _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p960), _CMP_LE_OQ));
-    const __mmask8 x_klein = _mm512_cmp_pd_mask(_mm512_abs_pd(x), _mm512_set1_pd(2.0), _CMP_LT_OQ);
-    *gut_aus = static_cast<__mmask8>(_mm512_cmp_pd_mask(rp, rm, _CMP_EQ_OQ) & im_bereich & x_klein);
+    const __m512d x_betrag = _mm512_abs_pd(x);
+    const __mmask8 x_klein = _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(2.0), _CMP_LT_OQ);
+    __mmask8 im_bereich;
+    if constexpr (a_mittel) {
+        im_bereich = static_cast<__mmask8>(
+            x_klein & _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(0x1p-100), _CMP_GE_OQ) &
+            _mm512_cmp_pd_mask(x, eins, _CMP_NEQ_OQ));
+    } else {
+        const __m512d betrag = _mm512_abs_pd(r);
+        im_bereich = static_cast<__mmask8>(
+            _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p-960), _CMP_GE_OQ) &
+            _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p960), _CMP_LE_OQ) & x_klein);
+    }
+    *gut_aus = static_cast<__mmask8>(_mm512_cmp_pd_mask(rp, rm, _CMP_EQ_OQ) & im_bereich);
     return r;
 }
 
@@ -294,17 +305,30 @@ ZYKLOR_KERN_INLINE __m512d Nachholen(__m512d r, __m512d x, __mmask8 gut, Einzeln
     return _mm512_load_pd(aus);
 }
 
-void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
+namespace {
+
+template <bool a_mittel>
+void LogistischFeldAvx512T(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m512d av = _mm512_set1_pd(a);
     Feld<16>(
         [av, a](__m512d* x, auto v) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
-                const __m512d r = Logistisch8(av, x[g], &gut);
+                const __m512d r = Logistisch8<a_mittel>(av, x[g], &gut);
                 x[g] = Nachholen(r, x[g], gut, [a](double e) { return LogistischeParabel(a, e); });
             }
         },
         k, werte, anzahl);
+}
+
+}  // namespace
+
+void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
+    const double betrag = a < 0 ? -a : a;
+    if (betrag >= 0x1p-800 && betrag <= 0x1p900)
+        LogistischFeldAvx512T<true>(a, k, werte, anzahl);
+    else
+        LogistischFeldAvx512T<false>(a, k, werte, anzahl);
 }
 
 void VanDerPolFeldAvx512(int32_t k, double* werte, int32_t anzahl) {

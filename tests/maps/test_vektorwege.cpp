@@ -155,6 +155,40 @@ TEST(Vektorwege, LogistikWieEinzeln) {
     if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
 }
 
+// Where the logistic vector paths decide from x alone (2^-800 <= |a| <=
+// 2^900): a at those edges and beyond them, x at the edges 2^-100 and 2, at
+// 1 and next to each, tiny and subnormal x, both signs; one step and two.
+// Small a times tiny x leaves the range where the exact parts are exact.
+TEST(Vektorwege, LogistikAmRandDesSchnellenWegs) {
+    std::vector<double> x;
+    for (double v : {0x1p-100, 2.0, 1.0, 0x1p-101, 0x1p-300, 0x1p-1000, 0x1p-1022, 0.5})
+        for (double w : {std::nextafter(v, 0.0), v, std::nextafter(v, HUGE_VAL)}) {
+            x.push_back(w);
+            x.push_back(-w);
+        }
+    for (double v : {4.9e-324, 0.3, 0.9999999999999999}) x.push_back(v);
+    int geprueft = 0;
+    for (const Weg& weg : Wege()) {
+        if (!weg.da) continue;
+        ++geprueft;
+        for (double a : {0x1p-800, -0x1p-800, 0x1.fffffffffffffp-801, 0x1p900, -0x1p900,
+                         0x1.0000000000001p900, 0x1p-700, 3.7, -2.0}) {
+            for (int32_t k : {1, 2}) {
+                std::vector<double> y = x;
+                weg.logistik(a, k, y.data(), static_cast<int32_t>(y.size()));
+                for (size_t i = 0; i < y.size(); ++i) {
+                    double soll = x[i];
+                    for (int32_t s = 0; s < k; ++s) soll = LogistischWert(a, soll);
+                    ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
+                        << weg.name << std::hexfloat << ": a " << a << " k " << k << " x " << x[i]
+                        << ": " << y[i] << " != " << soll;
+                }
+            }
+        }
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
+}
+
 // The pieces' ends and their neighbours, the jump, the edges of the range
 // where the outer pieces' FMA is exact and points beyond them where it is
 // not, the special values, random points over the map's range and raw bits.
