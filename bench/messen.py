@@ -6,7 +6,9 @@ Every time is that of whole processes, Zyklor and its peer run alternately,
 as the median of ZYKLOR_BENCH_MAL runs (default 7) with the fastest and the
 slowest beside it. Core counts by taskset (the program takes as many threads
 as it may use cores). Memory is the peak resident set of the process itself,
-read from /usr/bin/time -v (or VmHWM in the window)."""
+read from /usr/bin/time -v (or VmHWM in the window). The f^k graphs are
+measured besides with AVX-512 off on both sides, as an AVX2 machine would
+see them, in turn with the others; their table follows the main one."""
 import json
 import os
 import re
@@ -33,9 +35,22 @@ GRAPH_TASTEN = {
 }
 
 
+# AVX-512 off on both sides, as on a processor with AVX2 only: ours by its
+# own switch, numpy 1.24 by its list of dispatch targets (it refuses names
+# that are none, such as AVX512VL).
+OHNE_AVX512_WIR = {"ZYKLOR_OHNE_AVX512": "1"}
+OHNE_AVX512_NUMPY = {
+    "NPY_DISABLE_CPU_FEATURES": "AVX512F AVX512CD AVX512_SKX AVX512_CLX AVX512_CNL AVX512_ICL"}
+
+
 def einmal(befehl):
+    """befehl: a list, or (list, variables added to the environment)."""
+    umgebung = None
+    if isinstance(befehl, tuple):
+        befehl, zusatz = befehl
+        umgebung = dict(os.environ, **zusatz)
     anfang = time.perf_counter()
-    r = subprocess.run(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    r = subprocess.run(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=umgebung)
     dauer = time.perf_counter() - anfang
     if r.returncode != 0:
         sys.exit(f"failed ({r.returncode}): {' '.join(befehl)}")
@@ -57,7 +72,7 @@ def kurz(z):
     return f"{statistics.median(z):.3f} s ({min(z):.3f}-{max(z):.3f})"
 
 
-def zeile(was, wir, andere=None, ziel=None, ziel_absolut=None):
+def zeile(was, wir, andere=None, ziel=None, ziel_absolut=None, ausgeben=True):
     text = f"| {was} | {kurz(wir)} |"
     if andere is not None:
         verhaeltnis = statistics.median(wir) / statistics.median(andere)
@@ -69,7 +84,9 @@ def zeile(was, wir, andere=None, ziel=None, ziel_absolut=None):
         urteil = "" if ziel_absolut is None else \
             f"<= {ziel_absolut} s: {'met' if m <= ziel_absolut else 'NOT met'}"
     text += f" {urteil} |"
-    print(text, flush=True)
+    if ausgeben:
+        print(text, flush=True)
+    return text
 
 
 def auf_kernen(kerne, befehl):
@@ -259,15 +276,21 @@ def main():
           f"processes run alternately, median (fastest-slowest) of {MAL}.\n")
     print("| what | zyklor | peer | ratio | goal |\n|---|---|---|---|---|")
     namen = {"1": "Lorenz", "2": "logistic", "3": "Van der Pol"}
-    ziele = {("1", 1): 0.3, ("1", 2): 0.2, ("1", None): 0.05, ("2", 1): 0.15, ("3", 1): 0.05}
+    ziele = {("1", 1): 0.25, ("1", 2): 0.15, ("1", None): 0.04, ("2", 1): 0.1, ("3", 1): 0.03}
+    # Each graph also with AVX-512 off on both sides, the four processes in
+    # turn; that table follows the main one.
+    ohne_avx512 = []
     for (nr, n), ziel in ziele.items():
         if n is not None and n > kerne:
             continue
         wir = auf_kernen(n, [ZYKLOR, "--headless", "--keys", GRAPH_TASTEN[nr]])
         andere = auf_kernen(n, NUMPY + [nr, "40000"])
-        z_wir, z_np = abwechselnd(wir, andere)
+        z_wir, z_np, z_wir_ohne, z_np_ohne = abwechselnd(
+            wir, andere, (wir, OHNE_AVX512_WIR), (andere, OHNE_AVX512_NUMPY))
         wo = f"{n} core{'s' if n > 1 else ''}" if n else f"all {kerne} cores"
-        zeile(f"f^k graph, k = 40000, {namen[nr]}, {wo}, vs numpy in place", z_wir, z_np, ziel)
+        was = f"f^k graph, k = 40000, {namen[nr]}, {wo}, vs numpy in place"
+        zeile(was, z_wir, z_np, ziel)
+        ohne_avx512.append(zeile(was, z_wir_ohne, z_np_ohne, ziel, ausgeben=False))
     feigenbaum_messen(kerne)
     zoom_messen()
     (z,) = abwechselnd([ZYKLOR, "--headless", "--keys", "d2\\rk40000\\rlc"])
@@ -288,6 +311,12 @@ def main():
         zeile("orbit run, 200000 steps, fast, window (Xvfb, +-10 ms)", fenster[1])
     else:
         print("| window: Xvfb or xdotool missing, not measured | | | | |")
+    print("\nThe same graphs with AVX-512 off on both sides (zyklor: ZYKLOR_OHNE_AVX512=1, "
+          f"the AVX2 path; numpy: NPY_DISABLE_CPU_FEATURES=\"{OHNE_AVX512_NUMPY['NPY_DISABLE_CPU_FEATURES']}\"), "
+          "measured in turn with the rows above:\n")
+    print("| what | zyklor | peer | ratio | goal |\n|---|---|---|---|---|")
+    for text in ohne_avx512:
+        print(text)
     rss_menue = spitze_kib([ZYKLOR, "--headless"])
     rss_orbit = spitze_kib([ZYKLOR, "--headless", "--keys", "d3\\ri200000\\rlc"])
     print(f"\npeak resident memory (/usr/bin/time -v): headless menu {rss_menue} KiB, default "

@@ -98,13 +98,62 @@ namespace {
 // at start-up, also on processors without it.
 #define betrag_maske _mm256_set1_epi64x(0x7fffffffffffffff)
 
+// Four vectors side by side: with the tables read by plain loads the chains'
+// latency bounds two (four: 0.82 of the time of two, five no faster).
 #ifndef ZYKLOR_LORENZ_GRUPPE
-#define ZYKLOR_LORENZ_GRUPPE 2
+#define ZYKLOR_LORENZ_GRUPPE 4
 #endif
 constexpr int lorenz_gruppe = ZYKLOR_LORENZ_GRUPPE;
 
-ZYKLOR_KERN_INLINE __m256d Sammeln(const double* basis, __m256i index) {
-    return _mm256_i64gather_pd(basis, index, 8);
+// The logarithm's r_i and -log2 r_i (hi, lo) of one i side by side, so that
+// each lane reads them in one load of 32 bytes; made from the tables at
+// compile time (no code runs at start-up).
+struct alignas(32) LogEintrag {
+    double r, h, l, frei;
+};
+struct LogTafel {
+    LogEintrag e[257];
+};
+constexpr LogTafel LogTafelBauen() {
+    LogTafel t{};
+    for (int i = 0; i < 257; ++i) t.e[i] = {lorenz_r[i], lorenz_log2[i][0], lorenz_log2[i][1], 0.0};
+    return t;
+}
+constexpr LogTafel log_tafel = LogTafelBauen();
+
+// r_i, tab_h and tab_l of the four lanes' i: four loads and a transposition,
+// cheaper here than the three gathers.
+ZYKLOR_KERN_INLINE void LogLaden(__m256i index, __m256d& r, __m256d& h, __m256d& l) {
+    alignas(32) int64_t ix[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ix), index);
+    const __m256d z0 = _mm256_load_pd(&log_tafel.e[ix[0]].r);
+    const __m256d z1 = _mm256_load_pd(&log_tafel.e[ix[1]].r);
+    const __m256d z2 = _mm256_load_pd(&log_tafel.e[ix[2]].r);
+    const __m256d z3 = _mm256_load_pd(&log_tafel.e[ix[3]].r);
+    // (r h | r h) and (l - | l -) of lanes 0, 2 and of lanes 1, 3.
+    const __m256d rh02 = _mm256_permute2f128_pd(z0, z2, 0x20);
+    const __m256d rh13 = _mm256_permute2f128_pd(z1, z3, 0x20);
+    const __m256d l02 = _mm256_permute2f128_pd(z0, z2, 0x31);
+    const __m256d l13 = _mm256_permute2f128_pd(z1, z3, 0x31);
+    r = _mm256_unpacklo_pd(rh02, rh13);
+    h = _mm256_unpackhi_pd(rh02, rh13);
+    l = _mm256_unpacklo_pd(l02, l13);
+}
+
+// The pairs tafel[index] as their high and low parts: each lane's pair in one
+// load of 16 bytes, the four put together by two unpacks. Two gathers cost
+// more here (the tables are aligned to 64 bytes, so no pair crosses a cache
+// line).
+ZYKLOR_KERN_INLINE void PaareLaden(const double (&tafel)[256][2], __m256i index, __m256d& h,
+                                   __m256d& l) {
+    alignas(32) int64_t ix[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ix), index);
+    const __m256d gerade = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(tafel[ix[0]])),
+                                                _mm_load_pd(tafel[ix[2]]), 1);
+    const __m256d ungerade = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(tafel[ix[1]])),
+                                                  _mm_load_pd(tafel[ix[3]]), 1);
+    h = _mm256_unpacklo_pd(gerade, ungerade);
+    l = _mm256_unpackhi_pd(gerade, ungerade);
 }
 
 // The bits of x taken apart and the logarithm's tables looked up; schlecht
@@ -126,10 +175,7 @@ ZYKLOR_KERN_INLINE void Zerlegen(const __m256d* x, VG<G>& schlecht, VG<G>& e, VG
     e.erster = _mm256_sub_pd(
         _mm256_castsi256_pd(_mm256_or_si256(ex, _mm256_set1_epi64x(0x4330000000000000))),
         _mm256_set1_pd(0x1p52 + 1023.0));
-    const __m256i i2 = _mm256_add_epi64(i, i);
-    r.erster = Sammeln(lorenz_r, i);
-    tab_h.erster = Sammeln(&lorenz_log2[0][0], i2);
-    tab_l.erster = Sammeln(&lorenz_log2[0][1], i2);
+    LogLaden(i, r.erster, tab_h.erster, tab_l.erster);
     if constexpr (G > 1)
         Zerlegen<G - 1>(x + 1, schlecht.rest, e.rest, m.rest, r.rest, tab_h.rest, tab_l.rest);
 }
@@ -159,10 +205,9 @@ ZYKLOR_KERN_INLINE void Skalieren(const LorenzParameter& par, const __m256d* x, 
     const __m256i biased_sicher =
         _mm256_and_si256(_mm256_andnot_si256(schlecht_i, biased), _mm256_set1_epi64x(0x7ff));
     skala.erster = _mm256_castsi256_pd(_mm256_slli_epi64(biased_sicher, 52));
-    const __m256i j2 = _mm256_slli_epi64(_mm256_and_si256(n, _mm256_set1_epi64x(255)), 1);
+    const __m256i j = _mm256_and_si256(n, _mm256_set1_epi64x(255));
     vz.erster = _mm256_or_pd(_mm256_set1_pd(1.0), _mm256_and_pd(*x, _mm256_set1_pd(-0.0)));
-    eh.erster = Sammeln(&lorenz_exp2[0][0], j2);
-    el.erster = Sammeln(&lorenz_exp2[0][1], j2);
+    PaareLaden(lorenz_exp2, j, eh.erster, el.erster);
     if constexpr (G > 1)
         Skalieren<G - 1>(par, x + 1, frueh.rest, schlecht.rest, nd.rest, skala.rest, vz.rest,
                          eh.rest, el.rest);
@@ -215,6 +260,13 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m256d v) {
 // v. v is computed here to about 2^-100; where every number within 2^-62 of
 // v rounds to the same double, that double is w's. Zeros, denormals and
 // values beyond 2^+-960 go to the long double evaluation itself.
+// For 2^-800 <= |a| <= 2^900 (a_mittel) x alone tells where that can be:
+// with 2^-100 <= |x| < 2 and x != 1 (so |1 - x| >= 2^-53) the value lies
+// between 2^-953 and 6 2^900 and none of the exact parts underflows; the
+// test on x is ready at once, the one on the result only at the chain's
+// end, and the branch to the one-by-one lanes waited for it (0.84 of the
+// time).
+template <bool a_mittel>
 inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d eins = _mm256_set1_pd(1.0);
     const __m256d ph = _mm256_mul_pd(a, x);
@@ -229,21 +281,32 @@ inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d rp = _mm256_add_pd(h, _mm256_fmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
     const __m256d rm = _mm256_add_pd(h, _mm256_fnmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
     const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
-    const __m256d betrag = _mm256_and_pd(r, betrag_maske_pd);
-    const __m256d im_bereich =
-        _mm256_and_pd(_mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-960), _CMP_GE_OQ),
-                      _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p960), _CMP_LE_OQ));
-    const __m256d x_klein =
-        _mm256_cmp_pd(_mm256_and_pd(x, betrag_maske_pd), _mm256_set1_pd(2.0), _CMP_LT_OQ);
-    *gut_aus = _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(rp, rm, _CMP_EQ_OQ), im_bereich), x_klein);
+    const __m256d x_betrag = _mm256_and_pd(x, betrag_maske_pd);
+    const __m256d x_klein = _mm256_cmp_pd(x_betrag, _mm256_set1_pd(2.0), _CMP_LT_OQ);
+    __m256d im_bereich;
+    if constexpr (a_mittel) {
+        im_bereich = _mm256_and_pd(
+            _mm256_and_pd(x_klein, _mm256_cmp_pd(x_betrag, _mm256_set1_pd(0x1p-100), _CMP_GE_OQ)),
+            _mm256_cmp_pd(x, eins, _CMP_NEQ_OQ));
+    } else {
+        const __m256d betrag = _mm256_and_pd(r, betrag_maske_pd);
+        im_bereich =
+            _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-960), _CMP_GE_OQ),
+                                        _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p960), _CMP_LE_OQ)),
+                          x_klein);
+    }
+    *gut_aus = _mm256_and_pd(_mm256_cmp_pd(rp, rm, _CMP_EQ_OQ), im_bereich);
     return r;
 }
 
 // Van der Pol: the two middle pieces 10x - 4 and 10x - 5 are exact in long
 // double, so one FMA rounds them as it does; the outer ones (2 - x)/4 and
 // (3 - x)/4 are exact there where 2 - x and 3 - x need at most 64 bits, which
-// holds for 2^-9 <= |x| <= 2^60 and for x = 0 (left) and for
-// 23/41 < x <= 2^60 (right). No branches: all four pieces, then the choice.
+// holds for 2^-9 <= |x| <= 2^60 and for x = 0. No branches: all four pieces,
+// then the choice. x = 0.5 needs no case of its own: 10 * 0.5 - 5 is +0, the
+// jump's value. The lanes the FMA cannot vouch for, |x| beyond 2^60 (NaN
+// and the infinities among them) and 0 < |x| < 2^-9, lie on the outer
+// pieces only, so the piece need not be asked.
 inline __m256d VanDerPol4(__m256d x, __m256d* gut_aus) {
     const __m256d viertel = _mm256_set1_pd(-0.25);
     const __m256d zehn = _mm256_set1_pd(10.0);
@@ -253,27 +316,16 @@ inline __m256d VanDerPol4(__m256d x, __m256d* gut_aus) {
     const __m256d rechts = _mm256_fmadd_pd(x, viertel, _mm256_set1_pd(0.75));
     const __m256d c1 = _mm256_cmp_pd(x, _mm256_set1_pd(18.0 / 41.0), _CMP_LE_OQ);
     const __m256d c2 = _mm256_cmp_pd(x, _mm256_set1_pd(0.5), _CMP_LT_OQ);
-    const __m256d c3 = _mm256_cmp_pd(x, _mm256_set1_pd(0.5), _CMP_EQ_OQ);
     const __m256d c4 = _mm256_cmp_pd(x, _mm256_set1_pd(23.0 / 41.0), _CMP_LE_OQ);
     __m256d r = _mm256_blendv_pd(rechts, mitte2, c4);
-    r = _mm256_blendv_pd(r, _mm256_setzero_pd(), c3);
     r = _mm256_blendv_pd(r, mitte1, c2);
     r = _mm256_blendv_pd(r, links, c1);
     const __m256d betrag = _mm256_and_pd(x, _mm256_castsi256_pd(betrag_maske));
-    const __m256d gross_genug = _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-9), _CMP_GE_OQ);
     const __m256d klein_genug = _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p60), _CMP_LE_OQ);
-    const __m256d links_gut =
-        _mm256_or_pd(_mm256_and_pd(gross_genug, klein_genug),
-                     _mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ));
-    // Lanes of the left piece need links_gut, those of the right one x <= 2^60
-    // (false for NaN); the middle ones are always good.
-    const __m256d rechte_seite = _mm256_andnot_pd(c4, _mm256_cmp_pd(x, x, _CMP_ORD_Q));
-    const __m256d nan_oder_rechts = _mm256_or_pd(rechte_seite,
-                                                 _mm256_cmp_pd(x, x, _CMP_UNORD_Q));
-    const __m256d rechts_schlecht = _mm256_andnot_pd(klein_genug, nan_oder_rechts);
-    const __m256d links_schlecht = _mm256_andnot_pd(links_gut, c1);
-    *gut_aus = _mm256_andnot_pd(_mm256_or_pd(rechts_schlecht, links_schlecht),
-                                _mm256_castsi256_pd(_mm256_set1_epi64x(-1)));
+    const __m256d zu_klein =
+        _mm256_and_pd(_mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p-9), _CMP_LT_OQ),
+                      _mm256_cmp_pd(betrag, _mm256_setzero_pd(), _CMP_NEQ_OQ));
+    *gut_aus = _mm256_andnot_pd(zu_klein, klein_genug);
     return r;
 }
 
@@ -288,6 +340,28 @@ inline __m256d Nachbessern(__m256d r, __m256d x, __m256d gut, F einzeln) {
     for (int l = 0; l < 4; ++l)
         if (!(maske >> l & 1)) aus[l] = einzeln(ein[l]);
     return _mm256_load_pd(aus);
+}
+
+// Whether the logistic map's parameter lets x alone say which lanes the
+// vector can vouch for (Logistisch4).
+bool LogistikAMittel(double a) {
+    const double betrag = a < 0 ? -a : a;
+    return betrag >= 0x1p-800 && betrag <= 0x1p900;
+}
+
+template <bool a_mittel>
+void LogistischFeldAvx2T(double a, int32_t k, double* werte, int32_t anzahl) {
+    const __m256d av = _mm256_set1_pd(a);
+    Feld<8>(
+        [av, a](__m256d* x, auto v) {
+            for (int g = 0; g < decltype(v)::value; ++g) {
+                __m256d gut;
+                const __m256d r = Logistisch4<a_mittel>(av, x[g], &gut);
+                x[g] =
+                    Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
+            }
+        },
+        k, werte, anzahl);
 }
 
 }  // namespace
@@ -306,16 +380,10 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
 }
 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {
-    const __m256d av = _mm256_set1_pd(a);
-    Feld<8>(
-        [av, a](__m256d* x, auto v) {
-            for (int g = 0; g < decltype(v)::value; ++g) {
-                __m256d gut;
-                const __m256d r = Logistisch4(av, x[g], &gut);
-                x[g] = Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
-            }
-        },
-        k, werte, anzahl);
+    if (LogistikAMittel(a))
+        LogistischFeldAvx2T<true>(a, k, werte, anzahl);
+    else
+        LogistischFeldAvx2T<false>(a, k, werte, anzahl);
 }
 
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl) {

@@ -6,6 +6,7 @@
 // portable path, lane by lane. The lanes' choices are mask registers.
 #include <immintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -81,10 +82,51 @@ ZYKLOR_KERN_INLINE VG<G> Fehler(VG<G> a, VG<G> b, VG<G> p) {
 #include "lorenz_kern.h"
 
 constexpr double magie = 0x1.8p52;  // adding it rounds to an integer
-constexpr int lorenz_gruppe = 2;
+// Four vectors side by side: with no gather left in the kernel the chains'
+// latency bounds two (four: 0.88 of the time of two, five and more no
+// faster).
+constexpr int lorenz_gruppe = 4;
 
 ZYKLOR_KERN_INLINE __m512i Ganz(int64_t v) {
     return _mm512_set1_epi64(v);
+}
+
+// lorenz_r[i] = 1/(1 + i/256) rounded to a multiple of 2^-9, computed rather
+// than gathered: each of the kernel's five gathers of eight lanes took some
+// 4.5 % of its time here, these five operations far less.
+// y0 = rcp14(d) errs by less than 2^-14 relative (any processor's rcp14),
+// one Newton step brings that below 2^-28 + 2^-52, and 1/d lies at least
+// 2^-19 from every midpoint between two multiples of 2^-9 (2^18 is no odd
+// multiple of 256 + i), so the rounding gives lorenz_r[i] exactly
+// (tests/maps/test_vektorwege.cpp, RTafelJedesI, checks all 257).
+ZYKLOR_KERN_INLINE __m512d RTafel(__m512i i) {
+    // d = 1 + i/256 from its bits; i = 256 carries into the exponent: 2.
+    const __m512d d =
+        _mm512_castsi512_pd(_mm512_add_epi64(_mm512_slli_epi64(i, 44), Ganz(0x3ff0000000000000)));
+    const __m512d y0 = _mm512_rcp14_pd(d);
+    const __m512d y1 = _mm512_fmadd_pd(y0, _mm512_fnmadd_pd(d, y0, _mm512_set1_pd(1.0)), y0);
+    return _mm512_roundscale_pd(y1, (9 << 4) | _MM_FROUND_TO_NEAREST_INT);
+}
+
+// The pairs tafel[index] as their high and low parts: each lane's pair in one
+// load of 16 bytes, the eight put together by two permutations. Two gathers
+// of eight lanes cost more here (the tables are aligned to 64 bytes, so no
+// pair crosses a cache line).
+template <size_t N>
+ZYKLOR_KERN_INLINE void PaareLaden(const double (&tafel)[N][2], __m512i index, __m512d& h,
+                                   __m512d& l) {
+    alignas(64) int64_t ix[8];
+    _mm512_store_si512(ix, index);
+    __m512d vorn = _mm512_castpd128_pd512(_mm_load_pd(tafel[ix[0]]));
+    vorn = _mm512_insertf64x2(vorn, _mm_load_pd(tafel[ix[1]]), 1);
+    vorn = _mm512_insertf64x2(vorn, _mm_load_pd(tafel[ix[2]]), 2);
+    vorn = _mm512_insertf64x2(vorn, _mm_load_pd(tafel[ix[3]]), 3);
+    __m512d hinten = _mm512_castpd128_pd512(_mm_load_pd(tafel[ix[4]]));
+    hinten = _mm512_insertf64x2(hinten, _mm_load_pd(tafel[ix[5]]), 1);
+    hinten = _mm512_insertf64x2(hinten, _mm_load_pd(tafel[ix[6]]), 2);
+    hinten = _mm512_insertf64x2(hinten, _mm_load_pd(tafel[ix[7]]), 3);
+    h = _mm512_permutex2var_pd(vorn, _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0), hinten);
+    l = _mm512_permutex2var_pd(vorn, _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1), hinten);
 }
 
 // The bits of x taken apart and the logarithm's tables looked up; schlecht
@@ -102,10 +144,8 @@ ZYKLOR_KERN_INLINE void Zerlegen(const __m512d* x, MG<G>& schlecht, VG<G>& e, VG
     // The exponent as a double: 2^52 + ex, less 2^52 + 1023.
     e.erster = _mm512_sub_pd(_mm512_castsi512_pd(_mm512_or_si512(ex, Ganz(0x4330000000000000))),
                              _mm512_set1_pd(0x1p52 + 1023.0));
-    const __m512i i2 = _mm512_add_epi64(i, i);
-    r.erster = _mm512_i64gather_pd(i, lorenz_r, 8);
-    tab_h.erster = _mm512_i64gather_pd(i2, &lorenz_log2[0][0], 8);
-    tab_l.erster = _mm512_i64gather_pd(i2, &lorenz_log2[0][1], 8);
+    r.erster = RTafel(i);
+    PaareLaden(lorenz_log2, i, tab_h.erster, tab_l.erster);
     if constexpr (G > 1)
         Zerlegen<G - 1>(x + 1, schlecht.rest, e.rest, m.rest, r.rest, tab_h.rest, tab_l.rest);
 }
@@ -123,21 +163,21 @@ ZYKLOR_KERN_INLINE void Skalieren(const LorenzParameter& par, const __m512d* x, 
         _mm512_sub_epi64(_mm512_castpd_si512(k), _mm512_castpd_si512(_mm512_set1_pd(magie)));
     nd.erster = _mm512_sub_pd(k, _mm512_set1_pd(magie));
     // Biased exponent of 2^(N div 256 + eb); N + 2^28 > 0 where it counts.
-    const __m512i biased = _mm512_add_epi64(
-        _mm512_srli_epi64(_mm512_add_epi64(n, Ganz(int64_t{1} << 28)), 8),
-        Ganz(int64_t{par.eb} + 1023 - (int64_t{1} << 20)));
+    const __m512i biased =
+        _mm512_add_epi64(_mm512_srli_epi64(_mm512_add_epi64(n, Ganz(int64_t{1} << 28)), 8),
+                         Ganz(int64_t{par.eb} + 1023 - (int64_t{1} << 20)));
     schlecht.erster = static_cast<__mmask8>(schlecht.erster | zu_gross |
                                             _mm512_cmpgt_epi64_mask(Ganz(1023 - 960), biased) |
                                             _mm512_cmpgt_epi64_mask(biased, Ganz(1023 + 960)));
     const __m512i biased_sicher =
         _mm512_maskz_and_epi64(static_cast<__mmask8>(~schlecht.erster), biased, Ganz(0x7ff));
     skala.erster = _mm512_castsi512_pd(_mm512_slli_epi64(biased_sicher, 52));
-    const __m512i j2 = _mm512_slli_epi64(_mm512_and_si512(n, Ganz(255)), 1);
-    vz.erster = _mm512_castsi512_pd(_mm512_or_si512(
-        _mm512_castpd_si512(_mm512_set1_pd(1.0)),
-        _mm512_and_si512(_mm512_castpd_si512(*x), Ganz(static_cast<int64_t>(0x8000000000000000u)))));
-    eh.erster = _mm512_i64gather_pd(j2, &lorenz_exp2[0][0], 8);
-    el.erster = _mm512_i64gather_pd(j2, &lorenz_exp2[0][1], 8);
+    const __m512i j = _mm512_and_si512(n, Ganz(255));
+    vz.erster = _mm512_castsi512_pd(
+        _mm512_or_si512(_mm512_castpd_si512(_mm512_set1_pd(1.0)),
+                        _mm512_and_si512(_mm512_castpd_si512(*x),
+                                         Ganz(static_cast<int64_t>(0x8000000000000000u)))));
+    PaareLaden(lorenz_exp2, j, eh.erster, el.erster);
     if constexpr (G > 1)
         Skalieren<G - 1>(par, x + 1, frueh.rest, schlecht.rest, nd.rest, skala.rest, vz.rest,
                          eh.rest, el.rest);
@@ -185,7 +225,10 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m512d v) {
 // The logistic map as the long double evaluation gives it, as in
 // maps/lorenz_avx2.cpp (Logistisch4): the exact a x (1 - x) to about 2^-100;
 // where every number within 2^-62 of it rounds to the same double, that is
-// the extended evaluation's double; other lanes are left to it.
+// the extended evaluation's double; other lanes are left to it. For
+// 2^-800 <= |a| <= 2^900 (a_mittel) x alone tells which lanes those are, as
+// there: 2^-100 <= |x| < 2 and x != 1.
+template <bool a_mittel>
 ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) {
     const __m512d eins = _mm512_set1_pd(1.0);
     const __m512d ph = _mm512_mul_pd(a, x);
@@ -198,12 +241,20 @@ ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) 
     const __m512d r = _mm512_add_pd(h, vl);
     const __m512d rp = _mm512_add_pd(h, _mm512_fmadd_pd(h, _mm512_set1_pd(0x1p-62), vl));
     const __m512d rm = _mm512_add_pd(h, _mm512_fnmadd_pd(h, _mm512_set1_pd(0x1p-62), vl));
-    const __m512d betrag = _mm512_abs_pd(r);
-    const __mmask8 im_bereich = static_cast<__mmask8>(
-        _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p-960), _CMP_GE_OQ) &
-        _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p960), _CMP_LE_OQ));
-    const __mmask8 x_klein = _mm512_cmp_pd_mask(_mm512_abs_pd(x), _mm512_set1_pd(2.0), _CMP_LT_OQ);
-    *gut_aus = static_cast<__mmask8>(_mm512_cmp_pd_mask(rp, rm, _CMP_EQ_OQ) & im_bereich & x_klein);
+    const __m512d x_betrag = _mm512_abs_pd(x);
+    const __mmask8 x_klein = _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(2.0), _CMP_LT_OQ);
+    __mmask8 im_bereich;
+    if constexpr (a_mittel) {
+        im_bereich = static_cast<__mmask8>(
+            x_klein & _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(0x1p-100), _CMP_GE_OQ) &
+            _mm512_cmp_pd_mask(x, eins, _CMP_NEQ_OQ));
+    } else {
+        const __m512d betrag = _mm512_abs_pd(r);
+        im_bereich = static_cast<__mmask8>(
+            _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p-960), _CMP_GE_OQ) &
+            _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p960), _CMP_LE_OQ) & x_klein);
+    }
+    *gut_aus = static_cast<__mmask8>(_mm512_cmp_pd_mask(rp, rm, _CMP_EQ_OQ) & im_bereich);
     return r;
 }
 
@@ -254,17 +305,30 @@ ZYKLOR_KERN_INLINE __m512d Nachholen(__m512d r, __m512d x, __mmask8 gut, Einzeln
     return _mm512_load_pd(aus);
 }
 
-void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
+namespace {
+
+template <bool a_mittel>
+void LogistischFeldAvx512T(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m512d av = _mm512_set1_pd(a);
     Feld<16>(
         [av, a](__m512d* x, auto v) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
-                const __m512d r = Logistisch8(av, x[g], &gut);
+                const __m512d r = Logistisch8<a_mittel>(av, x[g], &gut);
                 x[g] = Nachholen(r, x[g], gut, [a](double e) { return LogistischeParabel(a, e); });
             }
         },
         k, werte, anzahl);
+}
+
+}  // namespace
+
+void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
+    const double betrag = a < 0 ? -a : a;
+    if (betrag >= 0x1p-800 && betrag <= 0x1p900)
+        LogistischFeldAvx512T<true>(a, k, werte, anzahl);
+    else
+        LogistischFeldAvx512T<false>(a, k, werte, anzahl);
 }
 
 void VanDerPolFeldAvx512(int32_t k, double* werte, int32_t anzahl) {

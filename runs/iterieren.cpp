@@ -43,9 +43,9 @@ constexpr double runde_hoechstens_ms = 40;
 // Less work than this per thread and waking it does not pay.
 constexpr int64_t faden_mindestens = int64_t{1} << 14;
 // Points of one piece of work, taken by whichever thread is free: the
-// widest vector path works on groups of sixteen side by side and fills a
-// shorter group up, so pieces of sixteen waste nothing; 602 samples give 38
-// pieces, enough for every core to stay busy to the end.
+// vector paths work on groups of up to 32 side by side and take as few
+// vectors as hold a shorter one, so pieces of sixteen waste nothing; 602
+// samples give 38 pieces, enough for every core to stay busy to the end.
 constexpr int32_t punkte_je_stueck = 16;
 constexpr int faeden_hoechstens = 64;
 
@@ -169,7 +169,11 @@ void Runde(int32_t schritte, datentyp* werte, int32_t anzahl, int faeden) {
     if (!nebenher_rechnen(e.map_nr, e.a, e.b, schritte, werte, anzahl))
         IterierteFktFeld(e.map_nr, e.a, e.b, schritte, werte, anzahl);
 #else
-    const int mit = HelferStarten(faeden - 1);
+    // The round is handed out before the helpers still missing are started:
+    // each takes pieces as soon as it runs, and the work does not wait until
+    // the last is started (14 take some 0.4-0.7 ms here).
+    const int mit = faeden - 1;
+    if (!helfer) helfer = new Helfer;
     Helfer& h = *helfer;
     {
         std::lock_guard<std::mutex> l(h.sperre);
@@ -186,6 +190,13 @@ void Runde(int32_t schritte, datentyp* werte, int32_t anzahl, int faeden) {
         ++h.runde;
     }
     h.los.notify_all();
+    const int da = HelferStarten(mit);
+    if (da < mit) {
+        // The system gave fewer threads: the round does not wait for the others.
+        std::lock_guard<std::mutex> l(h.sperre);
+        h.beteiligt = da;
+        h.offen -= mit - da;
+    }
     StueckeNehmen(h);
     std::unique_lock<std::mutex> l(h.sperre);
     h.fertig.wait(l, [&] { return h.offen == 0; });

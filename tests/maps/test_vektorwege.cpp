@@ -9,17 +9,17 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "abbildungen_intern.h"
+#include "maps/abbildungen.h"
 #include "maps/bits/bitvergleich.h"
 #include "maps/bits/punkte.h"
 #include "maps/bits/schwere_punkte.h"
-#include "maps/abbildungen.h"
 #include "maps/lorenz.h"
 
 namespace {
-
 
 using LorenzFeldWeg = void (*)(const LorenzParameter&, int32_t, double*, int32_t);
 using LogistikFeldWeg = void (*)(double, int32_t, double*, int32_t);
@@ -95,13 +95,44 @@ TEST(Vektorwege, LorenzWiePortabel) {
     if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
 }
 
+// The logarithm's r_i, which the vector paths compute from i instead of
+// reading it: every i from 0 to 256, each at both ends of its interval of m
+// (i is 256 (m - 1) rounded, halves up) and in its middle, on both sides of
+// 0 and at three exponents. A wrong r_i puts the logarithm off by about
+// 2^-9, which no rounding test notices.
+TEST(Vektorwege, RTafelJedesI) {
+    std::vector<double> x;
+    for (int i = 0; i <= 256; ++i) {
+        const double unten = i == 0 ? 1.0 : 1.0 + (i - 0.5) / 256.0;
+        const double oben = i == 256 ? 2.0 - 0x1p-52 : 1.0 + (i + 0.5) / 256.0 - 0x1p-52;
+        for (double m : {unten, 0.5 * (unten + oben), oben})
+            for (int e : {-1, 0, 3})
+                for (double seite : {1.0, -1.0}) x.push_back(seite * std::ldexp(m, e));
+    }
+    int geprueft = 0;
+    for (const Weg& weg : Wege()) {
+        if (!weg.da) continue;
+        ++geprueft;
+        for (const auto& [a, b] : {std::pair{0.5138205128, 1.95}, {3.0, 0.7}, {12.5, 1.3}}) {
+            const LorenzParameter par = LorenzVorbereiten(a, b);
+            std::vector<double> y = x;
+            weg.lorenz(par, 1, y.data(), static_cast<int32_t>(y.size()));
+            for (size_t i = 0; i < y.size(); ++i)
+                ASSERT_TRUE(GleicheBitsOderNan(y[i], LorenzPortabel(par, x[i])))
+                    << weg.name << std::hexfloat << ": a " << a << " b " << b << " x " << x[i]
+                    << ": " << y[i] << " != " << LorenzPortabel(par, x[i]);
+        }
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
+}
+
 TEST(Vektorwege, LogistikWieEinzeln) {
     std::vector<double> x;
     uint64_t z = 17;
     for (int i = 0; i < 2000; ++i) x.push_back(Gleich01(z));
-    for (double v : {0.0, -0.0, 1.0, 0.5, 1e-300, -1e-300, 4.9e-324, 2.0, -3.0, 1e300, DBL_MAX,
-                     HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), 0x1p-12,
-                     1.0 - 0x1p-53, 0x1p61})
+    for (double v :
+         {0.0, -0.0, 1.0, 0.5, 1e-300, -1e-300, 4.9e-324, 2.0, -3.0, 1e300, DBL_MAX, HUGE_VAL,
+          -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), 0x1p-12, 1.0 - 0x1p-53, 0x1p61})
         x.push_back(v);
     for (int i = 0; i < 500; ++i) x.push_back(ZufallsX(z));
     int geprueft = 0;
@@ -124,13 +155,48 @@ TEST(Vektorwege, LogistikWieEinzeln) {
     if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
 }
 
+// Where the logistic vector paths decide from x alone (2^-800 <= |a| <=
+// 2^900): a at those edges and beyond them, x at the edges 2^-100 and 2, at
+// 1 and next to each, tiny and subnormal x, both signs; one step and two.
+// Small a times tiny x leaves the range where the exact parts are exact.
+TEST(Vektorwege, LogistikAmRandDesSchnellenWegs) {
+    std::vector<double> x;
+    for (double v : {0x1p-100, 2.0, 1.0, 0x1p-101, 0x1p-300, 0x1p-1000, 0x1p-1022, 0.5})
+        for (double w : {std::nextafter(v, 0.0), v, std::nextafter(v, HUGE_VAL)}) {
+            x.push_back(w);
+            x.push_back(-w);
+        }
+    for (double v : {4.9e-324, 0.3, 0.9999999999999999}) x.push_back(v);
+    int geprueft = 0;
+    for (const Weg& weg : Wege()) {
+        if (!weg.da) continue;
+        ++geprueft;
+        for (double a : {0x1p-800, -0x1p-800, 0x1.fffffffffffffp-801, 0x1p900, -0x1p900,
+                         0x1.0000000000001p900, 0x1p-700, 3.7, -2.0}) {
+            for (int32_t k : {1, 2}) {
+                std::vector<double> y = x;
+                weg.logistik(a, k, y.data(), static_cast<int32_t>(y.size()));
+                for (size_t i = 0; i < y.size(); ++i) {
+                    double soll = x[i];
+                    for (int32_t s = 0; s < k; ++s) soll = LogistischWert(a, soll);
+                    ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
+                        << weg.name << std::hexfloat << ": a " << a << " k " << k << " x " << x[i]
+                        << ": " << y[i] << " != " << soll;
+                }
+            }
+        }
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
+}
+
 // The pieces' ends and their neighbours, the jump, the edges of the range
 // where the outer pieces' FMA is exact and points beyond them where it is
 // not, the special values, random points over the map's range and raw bits.
 TEST(Vektorwege, VanDerPolWieEinzeln) {
     std::vector<double> x;
     for (double v : {18.0 / 41.0, 23.0 / 41.0, 0.5, 0x1p-9, -0x1p-9, 0x1p60, -0x1p60, 0.0, 1.0})
-        for (double w : {std::nextafter(v, -HUGE_VAL), v, std::nextafter(v, HUGE_VAL)}) x.push_back(w);
+        for (double w : {std::nextafter(v, -HUGE_VAL), v, std::nextafter(v, HUGE_VAL)})
+            x.push_back(w);
     for (double v : {-0.0, 0x1p-10, -0x1p-10, 4.9e-324, -1e-310, 0x1p61, -0x1p61, DBL_MAX, -DBL_MAX,
                      HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), 1.7, -0.7})
         x.push_back(v);
