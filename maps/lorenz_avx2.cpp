@@ -21,6 +21,7 @@
 
 namespace {
 
+#include "logistik_bereich.h"
 #include "lorenz_bits.h"
 #include "lorenz_tafeln.h"
 
@@ -260,13 +261,18 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m256d v) {
 // v. v is computed here to about 2^-100; where every number within 2^-62 of
 // v rounds to the same double, that double is w's. Zeros, denormals and
 // values beyond 2^+-960 go to the long double evaluation itself.
-// For 2^-800 <= |a| <= 2^900 (a_mittel) x alone tells where that can be:
-// with 2^-100 <= |x| < 2 and x != 1 (so |1 - x| >= 2^-53) the value lies
-// between 2^-953 and 6 2^900 and none of the exact parts underflows; the
-// test on x is ready at once, the one on the result only at the chain's
+// For 2^-800 <= |a| <= 2^900 (ABereich::mittel) x alone tells where that
+// can be: with 2^-100 <= |x| < 2 and x != 1 (so |1 - x| >= 2^-53) the value
+// lies between 2^-953 and 6 2^900 and none of the exact parts underflows;
+// the test on x is ready at once, the one on the result only at the chain's
 // end, and the branch to the one-by-one lanes waited for it (0.84 of the
-// time).
-template <bool a_mittel>
+// time). For a > 0 as well (ABereich::mittel_positiv, the orbits people
+// look at) 2^-100 <= x < 2 is asked, by one comparison: x = 1 gives +0 both
+// here (every part is +0) and in long double, (a 1)(1 - 1) = +0, and
+// negative x go one by one (for a > 1 they fall below -2 within a few
+// steps, where they would anyway; for a < 1 they creep towards -0 until
+// they pass -2^-100, where they would too).
+template <ABereich bereich>
 inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d eins = _mm256_set1_pd(1.0);
     const __m256d ph = _mm256_mul_pd(a, x);
@@ -284,7 +290,17 @@ inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d x_betrag = _mm256_and_pd(x, betrag_maske_pd);
     const __m256d x_klein = _mm256_cmp_pd(x_betrag, _mm256_set1_pd(2.0), _CMP_LT_OQ);
     __m256d im_bereich;
-    if constexpr (a_mittel) {
+    if constexpr (bereich == ABereich::mittel_positiv) {
+        // Positive doubles are ordered as their bits: 2^-100 <= x < 2 is
+        // bits(x) - bits(2^-100) below bits(2) - bits(2^-100) unsigned,
+        // which is the signed comparison with 2^63 taken off both sides.
+        // Negative x, NaN and the infinities lie outside.
+        const int64_t unten = static_cast<int64_t>(Bits(0x1p-100) + (uint64_t{1} << 63));
+        const int64_t oben = static_cast<int64_t>(Bits(2.0) - Bits(0x1p-100) + (uint64_t{1} << 63));
+        const __m256i verschoben =
+            _mm256_sub_epi64(_mm256_castpd_si256(x), _mm256_set1_epi64x(unten));
+        im_bereich = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(oben), verschoben));
+    } else if constexpr (bereich == ABereich::mittel) {
         im_bereich = _mm256_and_pd(
             _mm256_and_pd(x_klein, _mm256_cmp_pd(x_betrag, _mm256_set1_pd(0x1p-100), _CMP_GE_OQ)),
             _mm256_cmp_pd(x, eins, _CMP_NEQ_OQ));
@@ -342,21 +358,15 @@ inline __m256d Nachbessern(__m256d r, __m256d x, __m256d gut, F einzeln) {
     return _mm256_load_pd(aus);
 }
 
-// Whether the logistic map's parameter lets x alone say which lanes the
-// vector can vouch for (Logistisch4).
-bool LogistikAMittel(double a) {
-    const double betrag = a < 0 ? -a : a;
-    return betrag >= 0x1p-800 && betrag <= 0x1p900;
-}
-
-template <bool a_mittel>
+template <ABereich bereich>
 void LogistischFeldAvx2T(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m256d av = _mm256_set1_pd(a);
     Feld<8>(
         [av, a](__m256d* x, auto v) {
+#pragma GCC unroll 16
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __m256d gut;
-                const __m256d r = Logistisch4<a_mittel>(av, x[g], &gut);
+                const __m256d r = Logistisch4<bereich>(av, x[g], &gut);
                 x[g] =
                     Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
             }
@@ -380,10 +390,14 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
 }
 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {
-    if (LogistikAMittel(a))
-        LogistischFeldAvx2T<true>(a, k, werte, anzahl);
-    else
-        LogistischFeldAvx2T<false>(a, k, werte, anzahl);
+    switch (LogistikBereich(a)) {
+        case ABereich::mittel_positiv:
+            return LogistischFeldAvx2T<ABereich::mittel_positiv>(a, k, werte, anzahl);
+        case ABereich::mittel:
+            return LogistischFeldAvx2T<ABereich::mittel>(a, k, werte, anzahl);
+        case ABereich::sonst:
+            return LogistischFeldAvx2T<ABereich::sonst>(a, k, werte, anzahl);
+    }
 }
 
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl) {

@@ -18,6 +18,7 @@
 
 namespace {
 
+#include "logistik_bereich.h"
 #include "lorenz_bits.h"
 #include "lorenz_tafeln.h"
 
@@ -225,10 +226,9 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m512d v) {
 // The logistic map as the long double evaluation gives it, as in
 // maps/lorenz_avx2.cpp (Logistisch4): the exact a x (1 - x) to about 2^-100;
 // where every number within 2^-62 of it rounds to the same double, that is
-// the extended evaluation's double; other lanes are left to it. For
-// 2^-800 <= |a| <= 2^900 (a_mittel) x alone tells which lanes those are, as
-// there: 2^-100 <= |x| < 2 and x != 1.
-template <bool a_mittel>
+// the extended evaluation's double; other lanes are left to it. x alone
+// tells which lanes those are where a allows it (ABereich), as there.
+template <ABereich bereich>
 ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) {
     const __m512d eins = _mm512_set1_pd(1.0);
     const __m512d ph = _mm512_mul_pd(a, x);
@@ -244,7 +244,11 @@ ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) 
     const __m512d x_betrag = _mm512_abs_pd(x);
     const __mmask8 x_klein = _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(2.0), _CMP_LT_OQ);
     __mmask8 im_bereich;
-    if constexpr (a_mittel) {
+    if constexpr (bereich == ABereich::mittel_positiv) {
+        im_bereich =
+            static_cast<__mmask8>(_mm512_cmp_pd_mask(x, _mm512_set1_pd(2.0), _CMP_LT_OQ) &
+                                  _mm512_cmp_pd_mask(x, _mm512_set1_pd(0x1p-100), _CMP_GE_OQ));
+    } else if constexpr (bereich == ABereich::mittel) {
         im_bereich = static_cast<__mmask8>(
             x_klein & _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(0x1p-100), _CMP_GE_OQ) &
             _mm512_cmp_pd_mask(x, eins, _CMP_NEQ_OQ));
@@ -307,14 +311,14 @@ ZYKLOR_KERN_INLINE __m512d Nachholen(__m512d r, __m512d x, __mmask8 gut, Einzeln
 
 namespace {
 
-template <bool a_mittel>
+template <ABereich bereich>
 void LogistischFeldAvx512T(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m512d av = _mm512_set1_pd(a);
     Feld<16>(
         [av, a](__m512d* x, auto v) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
-                const __m512d r = Logistisch8<a_mittel>(av, x[g], &gut);
+                const __m512d r = Logistisch8<bereich>(av, x[g], &gut);
                 x[g] = Nachholen(r, x[g], gut, [a](double e) { return LogistischeParabel(a, e); });
             }
         },
@@ -324,11 +328,14 @@ void LogistischFeldAvx512T(double a, int32_t k, double* werte, int32_t anzahl) {
 }  // namespace
 
 void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
-    const double betrag = a < 0 ? -a : a;
-    if (betrag >= 0x1p-800 && betrag <= 0x1p900)
-        LogistischFeldAvx512T<true>(a, k, werte, anzahl);
-    else
-        LogistischFeldAvx512T<false>(a, k, werte, anzahl);
+    switch (LogistikBereich(a)) {
+        case ABereich::mittel_positiv:
+            return LogistischFeldAvx512T<ABereich::mittel_positiv>(a, k, werte, anzahl);
+        case ABereich::mittel:
+            return LogistischFeldAvx512T<ABereich::mittel>(a, k, werte, anzahl);
+        case ABereich::sonst:
+            return LogistischFeldAvx512T<ABereich::sonst>(a, k, werte, anzahl);
+    }
 }
 
 void VanDerPolFeldAvx512(int32_t k, double* werte, int32_t anzahl) {

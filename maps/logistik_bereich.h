@@ -1,0 +1,14 @@
+// What the logistic map's parameter a lets the vector paths ask of x alone
+// (maps/lorenz_avx2.cpp, Logistisch4): included inside their unnamed
+// namespace.
+enum class ABereich {
+    sonst,           // a tiny or huge: the result's size is asked
+    mittel,          // 2^-800 <= |a| <= 2^900: 2^-100 <= |x| < 2 and x != 1
+    mittel_positiv,  // and a > 0: 2^-100 <= x < 2
+};
+
+inline ABereich LogistikBereich(double a) {
+    const double betrag = a < 0 ? -a : a;
+    if (!(betrag >= 0x1p-800 && betrag <= 0x1p900)) return ABereich::sonst;
+    return a > 0 ? ABereich::mittel_positiv : ABereich::mittel;
+}
