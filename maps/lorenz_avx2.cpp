@@ -390,14 +390,9 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
 }
 
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl) {
-    switch (LogistikBereich(a)) {
-        case ABereich::mittel_positiv:
-            return LogistischFeldAvx2T<ABereich::mittel_positiv>(a, k, werte, anzahl);
-        case ABereich::mittel:
-            return LogistischFeldAvx2T<ABereich::mittel>(a, k, werte, anzahl);
-        case ABereich::sonst:
-            return LogistischFeldAvx2T<ABereich::sonst>(a, k, werte, anzahl);
-    }
+    MitLogistikBereich(a, [&](auto bereich) {
+        LogistischFeldAvx2T<decltype(bereich)::value>(a, k, werte, anzahl);
+    });
 }
 
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl) {

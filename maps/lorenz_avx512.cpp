@@ -328,14 +328,9 @@ void LogistischFeldAvx512T(double a, int32_t k, double* werte, int32_t anzahl) {
 }  // namespace
 
 void LogistischFeldAvx512(double a, int32_t k, double* werte, int32_t anzahl) {
-    switch (LogistikBereich(a)) {
-        case ABereich::mittel_positiv:
-            return LogistischFeldAvx512T<ABereich::mittel_positiv>(a, k, werte, anzahl);
-        case ABereich::mittel:
-            return LogistischFeldAvx512T<ABereich::mittel>(a, k, werte, anzahl);
-        case ABereich::sonst:
-            return LogistischFeldAvx512T<ABereich::sonst>(a, k, werte, anzahl);
-    }
+    MitLogistikBereich(a, [&](auto bereich) {
+        LogistischFeldAvx512T<decltype(bereich)::value>(a, k, werte, anzahl);
+    });
 }
 
 void VanDerPolFeldAvx512(int32_t k, double* werte, int32_t anzahl) {

@@ -143,9 +143,9 @@ void HelferLaufen(Helfer* h, int nr) {
     }
 }
 
-// Up to anzahl helpers; fewer when the system gives no more threads.
+// Up to anzahl helpers (helfer made already); fewer when the system gives
+// no more threads.
 int HelferStarten(int anzahl) {
-    if (!helfer) helfer = new Helfer;
     Helfer& h = *helfer;
     while (h.gestartet < anzahl) {
         try {

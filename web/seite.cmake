@@ -21,7 +21,8 @@ dieser Lizenz:
 
   ${qr_lizenz}
 ")
-set(ZIEL_DATEIEN ${ZIEL}/qr.js ${ZIEL}/LIZENZEN.txt)
+# Those two are in place already; the rest is copied below.
+set(geschrieben ${ZIEL}/qr.js ${ZIEL}/LIZENZEN.txt)
 set(dateien ${QUELLE}/bedienung.js ${QUELLE}/manifest.webmanifest
             ${QUELLE}/../data/zyklor.svg ${PROGRAMM} ${programm_ordner}/zyklor.wasm)
 # "Über" names the program as the first line of --version does, and its
@@ -54,7 +55,7 @@ set(summen "${seite}")
 string(SHA256 summe "${seite}")
 string(SUBSTRING ${summe} 0 16 summe)
 set(tabelle "'index.html': '${summe}'")
-foreach(datei IN LISTS dateien ZIEL_DATEIEN)
+foreach(datei IN LISTS dateien geschrieben)
   get_filename_component(name ${datei} NAME)
   if(NOT datei STREQUAL "${ZIEL}/${name}")
     file(COPY ${datei} DESTINATION ${ZIEL})

@@ -126,6 +126,20 @@ TEST(Vektorwege, RTafelJedesI) {
     if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
 }
 
+// k steps of the logistic map on the path at every x, against k steps of
+// the long double evaluation.
+void LogistikWieEinzeln(const Weg& weg, double a, int32_t k, const std::vector<double>& x) {
+    std::vector<double> y = x;
+    weg.logistik(a, k, y.data(), static_cast<int32_t>(y.size()));
+    for (size_t i = 0; i < y.size(); ++i) {
+        double soll = x[i];
+        for (int32_t s = 0; s < k; ++s) soll = LogistischWert(a, soll);
+        ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
+            << weg.name << std::hexfloat << ": a " << a << " k " << k << " x " << x[i] << ": "
+            << y[i] << " != " << soll;
+    }
+}
+
 TEST(Vektorwege, LogistikWieEinzeln) {
     std::vector<double> x;
     uint64_t z = 17;
@@ -140,16 +154,8 @@ TEST(Vektorwege, LogistikWieEinzeln) {
         if (!weg.da) continue;
         ++geprueft;
         for (double a : {4.0, 3.7, 3.83, 2.5, -2.0, 1e-300, 1e300, 4.5}) {
-            for (int32_t k : {1, 2, 1000}) {
-                std::vector<double> y = x;
-                weg.logistik(a, k, y.data(), static_cast<int32_t>(y.size()));
-                for (size_t i = 0; i < y.size(); ++i) {
-                    double soll = x[i];
-                    for (int32_t s = 0; s < k; ++s) soll = LogistischWert(a, soll);
-                    ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
-                        << weg.name << std::hexfloat << ": a " << a << " k " << k << " x " << x[i];
-                }
-            }
+            for (int32_t k : {1, 2, 1000})
+                ASSERT_NO_FATAL_FAILURE(LogistikWieEinzeln(weg, a, k, x));
         }
     }
     if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
@@ -173,17 +179,7 @@ TEST(Vektorwege, LogistikAmRandDesSchnellenWegs) {
         ++geprueft;
         for (double a : {0x1p-800, -0x1p-800, 0x1.fffffffffffffp-801, 0x1p900, -0x1p900,
                          0x1.0000000000001p900, 0x1p-700, 3.7, -2.0}) {
-            for (int32_t k : {1, 2}) {
-                std::vector<double> y = x;
-                weg.logistik(a, k, y.data(), static_cast<int32_t>(y.size()));
-                for (size_t i = 0; i < y.size(); ++i) {
-                    double soll = x[i];
-                    for (int32_t s = 0; s < k; ++s) soll = LogistischWert(a, soll);
-                    ASSERT_TRUE(GleicheBitsOderNan(y[i], soll))
-                        << weg.name << std::hexfloat << ": a " << a << " k " << k << " x " << x[i]
-                        << ": " << y[i] << " != " << soll;
-                }
-            }
+            for (int32_t k : {1, 2}) ASSERT_NO_FATAL_FAILURE(LogistikWieEinzeln(weg, a, k, x));
         }
     }
     if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
