@@ -1,16 +1,52 @@
-// What the logistic map's parameter a lets the vector paths ask of x alone
-// (maps/lorenz_avx2.cpp, Logistisch4): included inside their unnamed
-// namespace (after <type_traits>).
+// What the logistic vector paths (maps/lorenz_avx2.cpp, Logistisch4) take
+// for granted: their rounding test's margin, and what a lets them ask of x
+// alone. Included inside their unnamed namespace (after <type_traits>).
+
+// The long double evaluation rounds a x, 1 - x and their product to 64 bits,
+// each within 2^-64 of its exact value (no exponent leaves the extended
+// range), so its w lies within (1 + 2^-64)^3 - 1 < 3 2^-64 (1 + 2^-62) of
+// v = a x (1 - x), relatively. The paths have ph + pl = a x and sh + sl =
+// 1 - x exactly and take v as ph sh + m, m = ph sl + pl sh rounded twice,
+// pl sl left out: within 2^-102 |v|. They push it out by d = c ph sh, within
+// 2^-50 of c |v| (two roundings, and |ph sh| within 2^-52 of |v|); m +- d
+// rounded adds 2^-103 |v|, and the FMA that adds ph sh rounds once. So both
+// ends lie at least c (1 - 2^-50) - 2^-101 beyond v, which exceeds
+// 3 2^-64 (1 + 2^-62) for c = 3 2^-64 (1 + 2^-24). Where the values are tiny
+// (down to 2^-960) every rounding's absolute error, 2^-1075 at most, is far
+// below 2^-101 |v|.
+constexpr double logistik_spanne = 0x1.800001p-63;
+// For 2^-11 <= x < 2, 1 - x is exact in 64 bits (a multiple of 2^-63 below
+// 1, or exact in double): two roundings, (1 + 2^-64)^2 - 1 < 2 2^-64
+// (1 + 2^-63), and c = 2 2^-64 (1 + 2^-24) by the same count. Half as many
+// lanes fail the test as with three.
+constexpr double logistik_spanne_eng = 0x1.000001p-63;
+
 enum class ABereich {
     sonst,           // a tiny or huge: the result's size is asked
     mittel,          // 2^-800 <= |a| <= 2^900: 2^-100 <= |x| < 2 and x != 1
     mittel_positiv,  // and a > 0: 2^-100 <= x < 2
+    abseits_null,    // and a >= 1 + 1/16: 2^-11 <= x < 2, the narrower margin
 };
+
+// Orbits for a above 1 stay away from 0 (the fixed point 1 - 1/a, cycles,
+// chaos in [0, 1]) but for a passing step near 0 or 1, so that asking
+// x >= 2^-11 costs them next to nothing; for a nearer to 1 they creep
+// towards 0 and would go one by one.
+constexpr double logistik_a_abseits_null = 1.0625;
 
 inline ABereich LogistikBereich(double a) {
     const double betrag = a < 0 ? -a : a;
     if (!(betrag >= 0x1p-800 && betrag <= 0x1p900)) return ABereich::sonst;
+    if (a >= logistik_a_abseits_null) return ABereich::abseits_null;
     return a > 0 ? ABereich::mittel_positiv : ABereich::mittel;
+}
+
+// The margin of the rounding test, and the least x the range asks (for a > 0).
+constexpr double LogistikSpanne(ABereich bereich) {
+    return bereich == ABereich::abseits_null ? logistik_spanne_eng : logistik_spanne;
+}
+constexpr double LogistikUnten(ABereich bereich) {
+    return bereich == ABereich::abseits_null ? 0x1p-11 : 0x1p-100;
 }
 
 // f called with a's range as a type (std::integral_constant), so that each
@@ -18,6 +54,8 @@ inline ABereich LogistikBereich(double a) {
 template <class F>
 void MitLogistikBereich(double a, F f) {
     switch (LogistikBereich(a)) {
+        case ABereich::abseits_null:
+            return f(std::integral_constant<ABereich, ABereich::abseits_null>{});
         case ABereich::mittel_positiv:
             return f(std::integral_constant<ABereich, ABereich::mittel_positiv>{});
         case ABereich::mittel:

@@ -257,10 +257,11 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m256d v) {
 
 // The logistic map a x (1 - x) as the long double evaluation gives it:
 // w = (a x)(1 - x) with each of the three operations rounded to 64 bits,
-// then rounded to double. w lies within 3 2^-64 < 2^-62 of the exact value
-// v. v is computed here to about 2^-100; where every number within 2^-62 of
-// v rounds to the same double, that double is w's. Zeros, denormals and
-// values beyond 2^+-960 go to the long double evaluation itself.
+// then rounded to double. The exact value v is ph sh + m to about 2^-102;
+// each end of the interval around it that w cannot leave (logistik_bereich.h)
+// is rounded once, by an FMA: where both give the same double, that is w's.
+// Zeros, denormals and values beyond 2^+-960 go to the long double
+// evaluation itself.
 // For 2^-800 <= |a| <= 2^900 (ABereich::mittel) x alone tells where that
 // can be: with 2^-100 <= |x| < 2 and x != 1 (so |1 - x| >= 2^-53) the value
 // lies between 2^-953 and 6 2^900 and none of the exact parts underflows;
@@ -271,7 +272,9 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m256d v) {
 // here (every part is +0) and in long double, (a 1)(1 - 1) = +0, and
 // negative x go one by one (for a > 1 they fall below -2 within a few
 // steps, where they would anyway; for a < 1 they creep towards -0 until
-// they pass -2^-100, where they would too).
+// they pass -2^-100, where they would too). For a >= 1 + 1/16
+// (ABereich::abseits_null) x >= 2^-11 is asked instead, and 1 - x is exact
+// in long double: the narrower margin.
 template <ABereich bereich>
 inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d eins = _mm256_set1_pd(1.0);
@@ -280,23 +283,22 @@ inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     // 1 - x exactly as sh + sl; for |x| < 2 (else the lane goes one by one).
     const __m256d sh = _mm256_sub_pd(eins, x);
     const __m256d sl = _mm256_sub_pd(_mm256_sub_pd(eins, sh), x);
-    const __m256d h = _mm256_mul_pd(ph, sh);
-    const __m256d l = _mm256_fmsub_pd(ph, sh, h);
-    const __m256d vl = _mm256_fmadd_pd(ph, sl, _mm256_fmadd_pd(pl, sh, l));
-    const __m256d r = _mm256_add_pd(h, vl);
-    const __m256d rp = _mm256_add_pd(h, _mm256_fmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
-    const __m256d rm = _mm256_add_pd(h, _mm256_fnmadd_pd(h, _mm256_set1_pd(0x1p-62), vl));
+    const __m256d m = _mm256_fmadd_pd(ph, sl, _mm256_mul_pd(pl, sh));
+    const __m256d d = _mm256_mul_pd(_mm256_mul_pd(ph, _mm256_set1_pd(LogistikSpanne(bereich))), sh);
+    const __m256d r = _mm256_fmadd_pd(ph, sh, _mm256_add_pd(m, d));
+    const __m256d r2 = _mm256_fmadd_pd(ph, sh, _mm256_sub_pd(m, d));
     const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
     const __m256d x_betrag = _mm256_and_pd(x, betrag_maske_pd);
     const __m256d x_klein = _mm256_cmp_pd(x_betrag, _mm256_set1_pd(2.0), _CMP_LT_OQ);
     __m256d im_bereich;
-    if constexpr (bereich == ABereich::mittel_positiv) {
-        // Positive doubles are ordered as their bits: 2^-100 <= x < 2 is
-        // bits(x) - bits(2^-100) below bits(2) - bits(2^-100) unsigned,
-        // which is the signed comparison with 2^63 taken off both sides.
-        // Negative x, NaN and the infinities lie outside.
-        const int64_t unten = static_cast<int64_t>(Bits(0x1p-100) + (uint64_t{1} << 63));
-        const int64_t oben = static_cast<int64_t>(Bits(2.0) - Bits(0x1p-100) + (uint64_t{1} << 63));
+    if constexpr (bereich == ABereich::mittel_positiv || bereich == ABereich::abseits_null) {
+        // Positive doubles are ordered as their bits: u <= x < 2 (u the
+        // range's least x) is bits(x) - bits(u) below bits(2) - bits(u)
+        // unsigned, which is the signed comparison with 2^63 taken off both
+        // sides. Negative x, NaN and the infinities lie outside.
+        constexpr double u = LogistikUnten(bereich);
+        const int64_t unten = static_cast<int64_t>(Bits(u) + (uint64_t{1} << 63));
+        const int64_t oben = static_cast<int64_t>(Bits(2.0) - Bits(u) + (uint64_t{1} << 63));
         const __m256i verschoben =
             _mm256_sub_epi64(_mm256_castpd_si256(x), _mm256_set1_epi64x(unten));
         im_bereich = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(oben), verschoben));
@@ -311,7 +313,7 @@ inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
                                         _mm256_cmp_pd(betrag, _mm256_set1_pd(0x1p960), _CMP_LE_OQ)),
                           x_klein);
     }
-    *gut_aus = _mm256_and_pd(_mm256_cmp_pd(rp, rm, _CMP_EQ_OQ), im_bereich);
+    *gut_aus = _mm256_and_pd(_mm256_cmp_pd(r, r2, _CMP_EQ_OQ), im_bereich);
     return r;
 }
 

@@ -224,10 +224,11 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m512d v) {
 #include "lorenz_feld.h"
 
 // The logistic map as the long double evaluation gives it, as in
-// maps/lorenz_avx2.cpp (Logistisch4): the exact a x (1 - x) to about 2^-100;
-// where every number within 2^-62 of it rounds to the same double, that is
-// the extended evaluation's double; other lanes are left to it. x alone
-// tells which lanes those are where a allows it (ABereich), as there.
+// maps/lorenz_avx2.cpp (Logistisch4): the exact a x (1 - x) to about 2^-102,
+// both ends of the interval w cannot leave rounded once (logistik_bereich.h);
+// where they give the same double, that is the extended evaluation's; other
+// lanes are left to it. x alone tells which lanes those are where a allows
+// it (ABereich), as there.
 template <ABereich bereich>
 ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) {
     const __m512d eins = _mm512_set1_pd(1.0);
@@ -235,19 +236,17 @@ ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) 
     const __m512d pl = _mm512_fmsub_pd(a, x, ph);
     const __m512d sh = _mm512_sub_pd(eins, x);
     const __m512d sl = _mm512_sub_pd(_mm512_sub_pd(eins, sh), x);
-    const __m512d h = _mm512_mul_pd(ph, sh);
-    const __m512d l = _mm512_fmsub_pd(ph, sh, h);
-    const __m512d vl = _mm512_fmadd_pd(ph, sl, _mm512_fmadd_pd(pl, sh, l));
-    const __m512d r = _mm512_add_pd(h, vl);
-    const __m512d rp = _mm512_add_pd(h, _mm512_fmadd_pd(h, _mm512_set1_pd(0x1p-62), vl));
-    const __m512d rm = _mm512_add_pd(h, _mm512_fnmadd_pd(h, _mm512_set1_pd(0x1p-62), vl));
+    const __m512d m = _mm512_fmadd_pd(ph, sl, _mm512_mul_pd(pl, sh));
+    const __m512d d = _mm512_mul_pd(_mm512_mul_pd(ph, _mm512_set1_pd(LogistikSpanne(bereich))), sh);
+    const __m512d r = _mm512_fmadd_pd(ph, sh, _mm512_add_pd(m, d));
+    const __m512d r2 = _mm512_fmadd_pd(ph, sh, _mm512_sub_pd(m, d));
     const __m512d x_betrag = _mm512_abs_pd(x);
     const __mmask8 x_klein = _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(2.0), _CMP_LT_OQ);
     __mmask8 im_bereich;
-    if constexpr (bereich == ABereich::mittel_positiv) {
-        im_bereich =
-            static_cast<__mmask8>(_mm512_cmp_pd_mask(x, _mm512_set1_pd(2.0), _CMP_LT_OQ) &
-                                  _mm512_cmp_pd_mask(x, _mm512_set1_pd(0x1p-100), _CMP_GE_OQ));
+    if constexpr (bereich == ABereich::mittel_positiv || bereich == ABereich::abseits_null) {
+        im_bereich = static_cast<__mmask8>(
+            _mm512_cmp_pd_mask(x, _mm512_set1_pd(2.0), _CMP_LT_OQ) &
+            _mm512_cmp_pd_mask(x, _mm512_set1_pd(LogistikUnten(bereich)), _CMP_GE_OQ));
     } else if constexpr (bereich == ABereich::mittel) {
         im_bereich = static_cast<__mmask8>(
             x_klein & _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(0x1p-100), _CMP_GE_OQ) &
@@ -258,7 +257,7 @@ ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) 
             _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p-960), _CMP_GE_OQ) &
             _mm512_cmp_pd_mask(betrag, _mm512_set1_pd(0x1p960), _CMP_LE_OQ) & x_klein);
     }
-    *gut_aus = static_cast<__mmask8>(_mm512_cmp_pd_mask(rp, rm, _CMP_EQ_OQ) & im_bereich);
+    *gut_aus = static_cast<__mmask8>(_mm512_cmp_pd_mask(r, r2, _CMP_EQ_OQ) & im_bereich);
     return r;
 }
 

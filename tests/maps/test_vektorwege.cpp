@@ -19,6 +19,10 @@
 #include "maps/bits/schwere_punkte.h"
 #include "maps/lorenz.h"
 
+#ifdef ZYKLOR_MPFR
+#include <mpfr.h>
+#endif
+
 namespace {
 
 using LorenzFeldWeg = void (*)(const LorenzParameter&, int32_t, double*, int32_t);
@@ -181,6 +185,55 @@ TEST(Vektorwege, LogistikAmRandDesSchnellenWegs) {
                          0x1.0000000000001p900, 0x1p-700, 3.7, -2.0}) {
             for (int32_t k : {1, 2}) ASSERT_NO_FATAL_FAILURE(LogistikWieEinzeln(weg, a, k, x));
         }
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
+}
+
+// Points where the long double evaluation's two roundings give another
+// double than the exact a x (1 - x) rounded once, with v as far from the
+// midpoint between the two as searched (in 2^-64 |v|, the comment's number):
+// a rounding test with too narrow a margin takes the vector value there.
+// Per range: x >= 2^-11 with a >= 1 + 1/16 (two roundings that count, up to
+// 2), tiny x (three, up to 3), x >= 2^-11 with a below, negative a, x >= 1.
+struct DoppeltGerundet {
+    double a, x;
+};
+constexpr DoppeltGerundet doppelt_gerundet[] = {
+    {0x1.8068d77c6ebdp+1, 0x1.8f5bfdd5f3eecp-1},    // 1.757
+    {0x1.25c56cbfdddaep+1, 0x1.0239eb14516e7p-3},   // 1.716
+    {0x1.9db008bef97f1p+0, 0x1.970d38dd2ea5fp-1},   // 1.651
+    {0x1.2ce5cf6159fa5p+0, 0x1.cfec59f39024p-61},   // 2.242
+    {0x1.8feaff8097536p+1, 0x1.55fcfeac52defp-63},  // 2.103
+    {0x1.8a601501416e8p+1, 0x1.6b56fa6213e3cp-42},  // 2.000
+    {0x1.77e1e401b5733p-4, 0x1.7eeed152654cfp-5},   // 1.825
+    {0x1.73064c738a076p-1, 0x1.8e2db04d83d5ap-1},   // 1.771
+    {-0x1.1e07df532232cp+1, -0x1.dae0d798f3b4p-6},  // 1.822
+    {-0x1.319c1e044be1ep+0, 0x1.be3334ef5dab8p-1},  // 1.820
+    {0x1.1e595b8b7b5a6p+1, 0x1.f9cb5b90a0e18p+0},   // 1.790
+    {0x1.183d12ee4e451p+0, 0x1.f8255bafd18f7p+0},   // 1.759
+};
+
+TEST(Vektorwege, LogistikWoZweimalRundenZaehlt) {
+    for (const DoppeltGerundet& p : doppelt_gerundet) {
+#ifdef ZYKLOR_MPFR
+        // What makes the point: once rounded, the exact value gives another double.
+        mpfr_t v;
+        mpfr_init2(v, 400);
+        mpfr_set_d(v, p.x, MPFR_RNDN);
+        mpfr_ui_sub(v, 1, v, MPFR_RNDN);
+        mpfr_mul_d(v, v, p.x, MPFR_RNDN);
+        mpfr_mul_d(v, v, p.a, MPFR_RNDN);
+        const double einmal = mpfr_get_d(v, MPFR_RNDN);
+        mpfr_clear(v);
+        EXPECT_NE(einmal, LogistischWert(p.a, p.x)) << std::hexfloat << p.a << " " << p.x;
+#endif
+    }
+    int geprueft = 0;
+    for (const Weg& weg : Wege()) {
+        if (!weg.da) continue;
+        ++geprueft;
+        for (const DoppeltGerundet& p : doppelt_gerundet)
+            ASSERT_NO_FATAL_FAILURE(LogistikWieEinzeln(weg, p.a, 1, {p.x, 0.3, p.x}));
     }
     if (geprueft == 0) GTEST_SKIP() << "no vector path on this processor";
 }
