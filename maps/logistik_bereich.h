@@ -6,14 +6,16 @@
 // each within 2^-64 of its exact value (no exponent leaves the extended
 // range), so its w lies within (1 + 2^-64)^3 - 1 < 3 2^-64 (1 + 2^-62) of
 // v = a x (1 - x), relatively. The paths have ph + pl = a x and sh + sl =
-// 1 - x exactly and take v as ph sh + m, m = ph sl + pl sh rounded twice,
-// pl sl left out: within 2^-102 |v|. They push it out by d = c ph sh, within
-// 2^-50 of c |v| (two roundings, and |ph sh| within 2^-52 of |v|); m +- d
-// rounded adds 2^-103 |v|, and the FMA that adds ph sh rounds once. So both
-// ends lie at least c (1 - 2^-50) - 2^-101 beyond v, which exceeds
-// 3 2^-64 (1 + 2^-62) for c = 3 2^-64 (1 + 2^-24). Where the values are tiny
-// (down to 2^-960) every rounding's absolute error, 2^-1075 at most, is far
-// below 2^-101 |v|.
+// 1 - x exactly (|pl| <= 2^-53 |ph|, |sl| <= 2^-53 |sh|) and compute
+// ph sh + (ph sl + (pl +- c ph) sh), that is v +- c ph sh less pl sl: q =
+// ph sl, pl +- c ph and the FMA that adds q to its product with sh each
+// rounded once (errors 2^-106, 2^-106 and 2^-105 of |ph sh|), pl sl left
+// out (2^-106), so within 2^-103 |v| (|ph sh| is within 2^-52 of |v|); the
+// FMA that adds ph sh rounds once. So both ends lie at least
+// c (1 - 2^-51) - 2^-103 beyond v, which exceeds 3 2^-64 (1 + 2^-62) for
+// c = 3 2^-64 (1 + 2^-24). Where the values are tiny (down to 2^-960)
+// every rounding's absolute error, 2^-1075 at most, is far below
+// 2^-103 |v|.
 constexpr double logistik_spanne = 0x1.800001p-63;
 // For 2^-11 <= x < 2, 1 - x is exact in 64 bits (a multiple of 2^-63 below
 // 1, or exact in double): two roundings, (1 + 2^-64)^2 - 1 < 2 2^-64

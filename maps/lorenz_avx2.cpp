@@ -257,9 +257,10 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m256d v) {
 
 // The logistic map a x (1 - x) as the long double evaluation gives it:
 // w = (a x)(1 - x) with each of the three operations rounded to 64 bits,
-// then rounded to double. The exact value v is ph sh + m to about 2^-102;
-// each end of the interval around it that w cannot leave (logistik_bereich.h)
-// is rounded once, by an FMA: where both give the same double, that is w's.
+// then rounded to double. Each end of the interval around the exact value
+// v that w cannot leave (logistik_bereich.h) is computed to about 2^-103 of
+// v and rounded once, by an FMA: where both give the same double, that is
+// w's.
 // Zeros, denormals and values beyond 2^+-960 go to the long double
 // evaluation itself.
 // For 2^-800 <= |a| <= 2^900 (ABereich::mittel) x alone tells where that
@@ -283,10 +284,10 @@ inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     // 1 - x exactly as sh + sl; for |x| < 2 (else the lane goes one by one).
     const __m256d sh = _mm256_sub_pd(eins, x);
     const __m256d sl = _mm256_sub_pd(_mm256_sub_pd(eins, sh), x);
-    const __m256d m = _mm256_fmadd_pd(ph, sl, _mm256_mul_pd(pl, sh));
-    const __m256d d = _mm256_mul_pd(_mm256_mul_pd(ph, _mm256_set1_pd(LogistikSpanne(bereich))), sh);
-    const __m256d r = _mm256_fmadd_pd(ph, sh, _mm256_add_pd(m, d));
-    const __m256d r2 = _mm256_fmadd_pd(ph, sh, _mm256_sub_pd(m, d));
+    const __m256d c = _mm256_set1_pd(LogistikSpanne(bereich));
+    const __m256d q = _mm256_mul_pd(ph, sl);
+    const __m256d r = _mm256_fmadd_pd(ph, sh, _mm256_fmadd_pd(_mm256_fmadd_pd(ph, c, pl), sh, q));
+    const __m256d r2 = _mm256_fmadd_pd(ph, sh, _mm256_fmadd_pd(_mm256_fnmadd_pd(ph, c, pl), sh, q));
     const __m256d betrag_maske_pd = _mm256_castsi256_pd(betrag_maske);
     const __m256d x_betrag = _mm256_and_pd(x, betrag_maske_pd);
     const __m256d x_klein = _mm256_cmp_pd(x_betrag, _mm256_set1_pd(2.0), _CMP_LT_OQ);

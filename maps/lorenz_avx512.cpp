@@ -224,8 +224,8 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m512d v) {
 #include "lorenz_feld.h"
 
 // The logistic map as the long double evaluation gives it, as in
-// maps/lorenz_avx2.cpp (Logistisch4): the exact a x (1 - x) to about 2^-102,
-// both ends of the interval w cannot leave rounded once (logistik_bereich.h);
+// maps/lorenz_avx2.cpp (Logistisch4): both ends of the interval around the
+// exact a x (1 - x) that w cannot leave, each rounded once (logistik_bereich.h);
 // where they give the same double, that is the extended evaluation's; other
 // lanes are left to it. x alone tells which lanes those are where a allows
 // it (ABereich), as there.
@@ -236,10 +236,10 @@ ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) 
     const __m512d pl = _mm512_fmsub_pd(a, x, ph);
     const __m512d sh = _mm512_sub_pd(eins, x);
     const __m512d sl = _mm512_sub_pd(_mm512_sub_pd(eins, sh), x);
-    const __m512d m = _mm512_fmadd_pd(ph, sl, _mm512_mul_pd(pl, sh));
-    const __m512d d = _mm512_mul_pd(_mm512_mul_pd(ph, _mm512_set1_pd(LogistikSpanne(bereich))), sh);
-    const __m512d r = _mm512_fmadd_pd(ph, sh, _mm512_add_pd(m, d));
-    const __m512d r2 = _mm512_fmadd_pd(ph, sh, _mm512_sub_pd(m, d));
+    const __m512d c = _mm512_set1_pd(LogistikSpanne(bereich));
+    const __m512d q = _mm512_mul_pd(ph, sl);
+    const __m512d r = _mm512_fmadd_pd(ph, sh, _mm512_fmadd_pd(_mm512_fmadd_pd(ph, c, pl), sh, q));
+    const __m512d r2 = _mm512_fmadd_pd(ph, sh, _mm512_fmadd_pd(_mm512_fnmadd_pd(ph, c, pl), sh, q));
     const __m512d x_betrag = _mm512_abs_pd(x);
     const __mmask8 x_klein = _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(2.0), _CMP_LT_OQ);
     __mmask8 im_bereich;
