@@ -27,19 +27,22 @@ enum class ABereich {
     sonst,           // a tiny or huge: the result's size is asked
     mittel,          // 2^-800 <= |a| <= 2^900: 2^-100 <= |x| < 2 and x != 1
     mittel_positiv,  // and a > 0: 2^-100 <= x < 2
-    abseits_null,    // and a >= 1 + 1/16: 2^-11 <= x < 2, the narrower margin
+    abseits_null,    // and 1 + 1/16 <= a <= 3.99: 2^-11 <= x < 2, the narrower margin
 };
 
-// Orbits for a above 1 stay away from 0 (the fixed point 1 - 1/a, cycles,
-// chaos in [0, 1]) but for a passing step near 0 or 1, so that asking
-// x >= 2^-11 costs them next to nothing; for a nearer to 1 they creep
-// towards 0 and would go one by one.
+// Orbits for 1 < a < 4 stay away from 0, in [a^2 (4 - a)/16, a/4] once
+// there (the fixed point 1 - 1/a, cycles, chaos), but for a passing step
+// near 0 or 1, so that asking x >= 2^-11 costs them next to nothing. For a
+// nearer to 1 they creep towards 0, and for a near 4 the chaos comes near
+// it (at a = 4 one step in 70 lies below 2^-11): they would go one by one.
 constexpr double logistik_a_abseits_null = 1.0625;
+constexpr double logistik_a_abseits_null_bis = 3.99;
 
 inline ABereich LogistikBereich(double a) {
     const double betrag = a < 0 ? -a : a;
     if (!(betrag >= 0x1p-800 && betrag <= 0x1p900)) return ABereich::sonst;
-    if (a >= logistik_a_abseits_null) return ABereich::abseits_null;
+    if (a >= logistik_a_abseits_null && a <= logistik_a_abseits_null_bis)
+        return ABereich::abseits_null;
     return a > 0 ? ABereich::mittel_positiv : ABereich::mittel;
 }
 

@@ -4,6 +4,7 @@
 // inputs, and the choice of the vector path.
 #include "maps/lorenz.h"
 
+#include "abbildungen_intern.h"
 #include "lorenz_genau.h"
 
 #include <cmath>
@@ -400,6 +401,10 @@ bool Avx512() {
 
 void VektorwegErlauben(bool erlaubt) {
     vektorweg_erlaubt = erlaubt;
+}
+
+void LogistischEinzeln(double a, const double* x, double* y, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) y[i] = LogistischWert(a, x[i]);
 }
 
 #ifndef ZYKLOR_AVX2

@@ -7,7 +7,8 @@
 // Lorenz: the arithmetic of maps/lorenz_kern.h on vectors: the same bits as
 // the portable path, lane by lane. Logistic and Van der Pol: a vector value
 // is taken only where it is provably the long double evaluation's (see
-// below); every other lane is computed by that evaluation itself.
+// below); every other lane is computed by that evaluation itself (where
+// none of a logistic vector's lanes is, all four by one call).
 #include <immintrin.h>
 
 #include <cstdint>
@@ -273,7 +274,7 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m256d v) {
 // here (every part is +0) and in long double, (a 1)(1 - 1) = +0, and
 // negative x go one by one (for a > 1 they fall below -2 within a few
 // steps, where they would anyway; for a < 1 they creep towards -0 until
-// they pass -2^-100, where they would too). For a >= 1 + 1/16
+// they pass -2^-100, where they would too). For 1 + 1/16 <= a <= 3.99
 // (ABereich::abseits_null) x >= 2^-11 is asked instead, and 1 - x is exact
 // in long double: the narrower margin.
 template <ABereich bereich>
@@ -370,8 +371,15 @@ void LogistischFeldAvx2T(double a, int32_t k, double* werte, int32_t anzahl) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __m256d gut;
                 const __m256d r = Logistisch4<bereich>(av, x[g], &gut);
-                x[g] =
-                    Nachbessern(r, x[g], gut, [a](double y) { return LogistischeParabel(a, y); });
+                if (_mm256_movemask_pd(gut) == 0) {
+                    alignas(32) double ein[4], aus[4];
+                    _mm256_store_pd(ein, x[g]);
+                    LogistischEinzeln(a, ein, aus, 4);
+                    x[g] = _mm256_load_pd(aus);
+                } else {
+                    x[g] = Nachbessern(r, x[g], gut,
+                                       [a](double y) { return LogistischeParabel(a, y); });
+                }
             }
         },
         k, werte, anzahl);

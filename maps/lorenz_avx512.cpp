@@ -318,7 +318,15 @@ void LogistischFeldAvx512T(double a, int32_t k, double* werte, int32_t anzahl) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
                 const __m512d r = Logistisch8<bereich>(av, x[g], &gut);
-                x[g] = Nachholen(r, x[g], gut, [a](double e) { return LogistischeParabel(a, e); });
+                if (gut == 0) {
+                    alignas(64) double ein[8], aus[8];
+                    _mm512_store_pd(ein, x[g]);
+                    LogistischEinzeln(a, ein, aus, 8);
+                    x[g] = _mm512_load_pd(aus);
+                } else {
+                    x[g] =
+                        Nachholen(r, x[g], gut, [a](double e) { return LogistischeParabel(a, e); });
+                }
             }
         },
         k, werte, anzahl);

@@ -193,7 +193,7 @@ TEST(Vektorwege, LogistikAmRandDesSchnellenWegs) {
 // double than the exact a x (1 - x) rounded once, with v as far from the
 // midpoint between the two as searched (in 2^-64 |v|, the comment's number):
 // a rounding test with too narrow a margin takes the vector value there.
-// Per range: x >= 2^-11 with a >= 1 + 1/16 (two roundings that count, up to
+// Per range: x >= 2^-11 with 1 + 1/16 <= a <= 3.99 (two roundings that count, up to
 // 2), tiny x (three, up to 3), x >= 2^-11 with a below, negative a, x >= 1.
 struct DoppeltGerundet {
     double a, x;

@@ -6,8 +6,8 @@
 // The parameters of one Lorenz map, prepared once for many evaluations.
 struct LorenzParameter {
     double a, b;
-    double a256;   // 256 a
-    double mb;     // b = mb 2^eb, |mb| in [1, 2), or mb = eb = 0 for b = 0
+    double a256;  // 256 a
+    double mb;    // b = mb 2^eb, |mb| in [1, 2), or mb = eb = 0 for b = 0
     int32_t eb;
     bool schnell;  // a and b let the fast path work (else every value goes slow)
     bool gross;    // |a| > 8: the fast path's variant for large exponents
@@ -35,6 +35,11 @@ void LorenzFeldAvx2(const LorenzParameter& p, int32_t k, double* werte, int32_t 
 // vector path cannot vouch for goes to.
 void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl);
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl);
+// n values of the logistic map at once in long double (LogistischWert), out
+// of the vector files: a vector none of whose lanes they can vouch for (the
+// orbits that tend to 0 for a < 1) takes them from here, one call and no
+// branch a lane.
+void LogistischEinzeln(double a, const double* x, double* y, int32_t n);
 
 // The same with AVX-512, eight points to a vector.
 void LorenzFeldAvx512(const LorenzParameter& p, int32_t k, double* werte, int32_t anzahl);
