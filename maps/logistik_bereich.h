@@ -46,6 +46,11 @@ inline ABereich LogistikBereich(double a) {
     return a > 0 ? ABereich::mittel_positiv : ABereich::mittel;
 }
 
+// Whether the range has a > 0.
+constexpr bool LogistikAPositiv(ABereich bereich) {
+    return bereich == ABereich::mittel_positiv || bereich == ABereich::abseits_null;
+}
+
 // The margin of the rounding test, and the least x the range asks (for a > 0).
 constexpr double LogistikSpanne(ABereich bereich) {
     return bereich == ABereich::abseits_null ? logistik_spanne_eng : logistik_spanne;

@@ -7,8 +7,7 @@
 // Lorenz: the arithmetic of maps/lorenz_kern.h on vectors: the same bits as
 // the portable path, lane by lane. Logistic and Van der Pol: a vector value
 // is taken only where it is provably the long double evaluation's (see
-// below); every other lane is computed by that evaluation itself (where
-// none of a logistic vector's lanes is, all four by one call).
+// below); every other lane is computed by that evaluation itself.
 #include <immintrin.h>
 
 #include <cstdint>
@@ -293,7 +292,7 @@ inline __m256d Logistisch4(__m256d a, __m256d x, __m256d* gut_aus) {
     const __m256d x_betrag = _mm256_and_pd(x, betrag_maske_pd);
     const __m256d x_klein = _mm256_cmp_pd(x_betrag, _mm256_set1_pd(2.0), _CMP_LT_OQ);
     __m256d im_bereich;
-    if constexpr (bereich == ABereich::mittel_positiv || bereich == ABereich::abseits_null) {
+    if constexpr (LogistikAPositiv(bereich)) {
         // Positive doubles are ordered as their bits: u <= x < 2 (u the
         // range's least x) is bits(x) - bits(u) below bits(2) - bits(u)
         // unsigned, which is the signed comparison with 2^63 taken off both
@@ -362,6 +361,33 @@ inline __m256d Nachbessern(__m256d r, __m256d x, __m256d gut, F einzeln) {
     return _mm256_load_pd(aus);
 }
 
+// The logistic vector's value where it vouches for every lane, else the
+// long double evaluation's for the lanes it cannot vouch for, one by one,
+// or all four by one call where it vouches for none. For a > 0 a lane at +0
+// needs neither: a 0 (1 - 0) is +0 both in long double and here (every
+// part is +0), and the graph's samples 0 and 1 stay there (so do orbits
+// that tend to 0).
+template <ABereich bereich>
+ZYKLOR_KERN_INLINE __m256d LogistikNachbessern(double a, __m256d r, __m256d x, __m256d gut) {
+    int maske = _mm256_movemask_pd(gut);
+    if (maske == 0xf) return r;
+    if constexpr (LogistikAPositiv(bereich)) {
+        const __m256i null = _mm256_cmpeq_epi64(_mm256_castpd_si256(x), _mm256_setzero_si256());
+        maske |= _mm256_movemask_pd(_mm256_castsi256_pd(null));
+        if (maske == 0xf) return r;
+    }
+    alignas(32) double aus[4], ein[4];
+    _mm256_store_pd(ein, x);
+    if (maske == 0) {
+        LogistischEinzeln(a, ein, aus, 4);
+    } else {
+        _mm256_store_pd(aus, r);
+        for (int l = 0; l < 4; ++l)
+            if (!(maske >> l & 1)) aus[l] = LogistischeParabel(a, ein[l]);
+    }
+    return _mm256_load_pd(aus);
+}
+
 template <ABereich bereich>
 void LogistischFeldAvx2T(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m256d av = _mm256_set1_pd(a);
@@ -371,15 +397,7 @@ void LogistischFeldAvx2T(double a, int32_t k, double* werte, int32_t anzahl) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __m256d gut;
                 const __m256d r = Logistisch4<bereich>(av, x[g], &gut);
-                if (_mm256_movemask_pd(gut) == 0) {
-                    alignas(32) double ein[4], aus[4];
-                    _mm256_store_pd(ein, x[g]);
-                    LogistischEinzeln(a, ein, aus, 4);
-                    x[g] = _mm256_load_pd(aus);
-                } else {
-                    x[g] = Nachbessern(r, x[g], gut,
-                                       [a](double y) { return LogistischeParabel(a, y); });
-                }
+                x[g] = LogistikNachbessern<bereich>(a, r, x[g], gut);
             }
         },
         k, werte, anzahl);

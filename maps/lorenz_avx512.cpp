@@ -243,7 +243,7 @@ ZYKLOR_KERN_INLINE __m512d Logistisch8(__m512d a, __m512d x, __mmask8* gut_aus) 
     const __m512d x_betrag = _mm512_abs_pd(x);
     const __mmask8 x_klein = _mm512_cmp_pd_mask(x_betrag, _mm512_set1_pd(2.0), _CMP_LT_OQ);
     __mmask8 im_bereich;
-    if constexpr (bereich == ABereich::mittel_positiv || bereich == ABereich::abseits_null) {
+    if constexpr (LogistikAPositiv(bereich)) {
         im_bereich = static_cast<__mmask8>(
             _mm512_cmp_pd_mask(x, _mm512_set1_pd(2.0), _CMP_LT_OQ) &
             _mm512_cmp_pd_mask(x, _mm512_set1_pd(LogistikUnten(bereich)), _CMP_GE_OQ));
@@ -310,6 +310,24 @@ ZYKLOR_KERN_INLINE __m512d Nachholen(__m512d r, __m512d x, __mmask8 gut, Einzeln
 
 namespace {
 
+// The logistic vector's value, the lanes it cannot vouch for one by one or
+// all eight by one call, a lane at +0 taken for a > 0: as in
+// maps/lorenz_avx2.cpp (LogistikNachbessern).
+template <ABereich bereich>
+ZYKLOR_KERN_INLINE __m512d LogistikNachholen(double a, __m512d r, __m512d x, __mmask8 gut) {
+    if (gut == 0xff) return r;
+    if constexpr (LogistikAPositiv(bereich)) {
+        gut = static_cast<__mmask8>(
+            gut | _mm512_cmpeq_epi64_mask(_mm512_castpd_si512(x), _mm512_setzero_si512()));
+        if (gut == 0xff) return r;
+    }
+    if (gut != 0) return Nachholen(r, x, gut, [a](double e) { return LogistischeParabel(a, e); });
+    alignas(64) double aus[8], ein[8];
+    _mm512_store_pd(ein, x);
+    LogistischEinzeln(a, ein, aus, 8);
+    return _mm512_load_pd(aus);
+}
+
 template <ABereich bereich>
 void LogistischFeldAvx512T(double a, int32_t k, double* werte, int32_t anzahl) {
     const __m512d av = _mm512_set1_pd(a);
@@ -318,15 +336,7 @@ void LogistischFeldAvx512T(double a, int32_t k, double* werte, int32_t anzahl) {
             for (int g = 0; g < decltype(v)::value; ++g) {
                 __mmask8 gut;
                 const __m512d r = Logistisch8<bereich>(av, x[g], &gut);
-                if (gut == 0) {
-                    alignas(64) double ein[8], aus[8];
-                    _mm512_store_pd(ein, x[g]);
-                    LogistischEinzeln(a, ein, aus, 8);
-                    x[g] = _mm512_load_pd(aus);
-                } else {
-                    x[g] =
-                        Nachholen(r, x[g], gut, [a](double e) { return LogistischeParabel(a, e); });
-                }
+                x[g] = LogistikNachholen<bereich>(a, r, x[g], gut);
             }
         },
         k, werte, anzahl);
