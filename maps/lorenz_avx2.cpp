@@ -260,9 +260,8 @@ ZYKLOR_KERN_INLINE void Speichern(double* p, __m256d v) {
 // then rounded to double. Each end of the interval around the exact value
 // v that w cannot leave (logistik_bereich.h) is computed to about 2^-103 of
 // v and rounded once, by an FMA: where both give the same double, that is
-// w's.
-// Zeros, denormals and values beyond 2^+-960 go to the long double
-// evaluation itself.
+// w's. Denormals, values beyond 2^+-960 and zeros (but +0 for a > 0, see
+// LogistikNachbessern) go to the long double evaluation itself.
 // For 2^-800 <= |a| <= 2^900 (ABereich::mittel) x alone tells where that
 // can be: with 2^-100 <= |x| < 2 and x != 1 (so |1 - x| >= 2^-53) the value
 // lies between 2^-953 and 6 2^900 and none of the exact parts underflows;

@@ -6,8 +6,8 @@
 // The parameters of one Lorenz map, prepared once for many evaluations.
 struct LorenzParameter {
     double a, b;
-    double a256;  // 256 a
-    double mb;    // b = mb 2^eb, |mb| in [1, 2), or mb = eb = 0 for b = 0
+    double a256;   // 256 a
+    double mb;     // b = mb 2^eb, |mb| in [1, 2), or mb = eb = 0 for b = 0
     int32_t eb;
     bool schnell;  // a and b let the fast path work (else every value goes slow)
     bool gross;    // |a| > 8: the fast path's variant for large exponents
