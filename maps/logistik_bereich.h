@@ -1,6 +1,7 @@
 // What the logistic vector paths (maps/lorenz_avx2.cpp, Logistisch4) take
-// for granted: their rounding test's margin, and what a lets them ask of x
-// alone. Included inside their unnamed namespace (after <type_traits>).
+// for granted: their rounding test's margin and what a lets them ask of x
+// alone; and the lanes they leave to long double. Included inside their
+// unnamed namespace (after <type_traits>, maps/abbildungen.h, maps/lorenz.h).
 
 // The long double evaluation rounds a x, 1 - x and their product to 64 bits,
 // each within 2^-64 of its exact value (no exponent leaves the extended
@@ -57,6 +58,16 @@ constexpr double LogistikSpanne(ABereich bereich) {
 }
 constexpr double LogistikUnten(ABereich bereich) {
     return bereich == ABereich::abseits_null ? 0x1p-11 : 0x1p-100;
+}
+
+// The lanes of a logistic vector that it cannot vouch for (their bits clear
+// in gut) in long double: aus holds the vector's values, ein its x; all n by
+// one call where it vouches for none.
+ZYKLOR_KERN_INLINE void LogistikSpurenNachholen(double a, const double* ein, double* aus,
+                                                unsigned gut, int n) {
+    if (gut == 0) return LogistischEinzeln(a, ein, aus, n);
+    for (int l = 0; l < n; ++l)
+        if (!(gut >> l & 1)) aus[l] = LogistischeParabel(a, ein[l]);
 }
 
 // f called with a's range as a type (std::integral_constant), so that each

@@ -376,14 +376,9 @@ ZYKLOR_KERN_INLINE __m256d LogistikNachbessern(double a, __m256d r, __m256d x, _
         if (maske == 0xf) return r;
     }
     alignas(32) double aus[4], ein[4];
+    _mm256_store_pd(aus, r);
     _mm256_store_pd(ein, x);
-    if (maske == 0) {
-        LogistischEinzeln(a, ein, aus, 4);
-    } else {
-        _mm256_store_pd(aus, r);
-        for (int l = 0; l < 4; ++l)
-            if (!(maske >> l & 1)) aus[l] = LogistischeParabel(a, ein[l]);
-    }
+    LogistikSpurenNachholen(a, ein, aus, static_cast<unsigned>(maske), 4);
     return _mm256_load_pd(aus);
 }
 

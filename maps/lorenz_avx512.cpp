@@ -321,10 +321,10 @@ ZYKLOR_KERN_INLINE __m512d LogistikNachholen(double a, __m512d r, __m512d x, __m
             gut | _mm512_cmpeq_epi64_mask(_mm512_castpd_si512(x), _mm512_setzero_si512()));
         if (gut == 0xff) return r;
     }
-    if (gut != 0) return Nachholen(r, x, gut, [a](double e) { return LogistischeParabel(a, e); });
     alignas(64) double aus[8], ein[8];
+    _mm512_store_pd(aus, r);
     _mm512_store_pd(ein, x);
-    LogistischEinzeln(a, ein, aus, 8);
+    LogistikSpurenNachholen(a, ein, aus, gut, 8);
     return _mm512_load_pd(aus);
 }
 
