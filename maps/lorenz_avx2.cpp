@@ -364,8 +364,8 @@ inline __m256d Nachbessern(__m256d r, __m256d x, __m256d gut, F einzeln) {
 // long double evaluation's for the lanes it cannot vouch for, one by one,
 // or all four by one call where it vouches for none. For a > 0 a lane at +0
 // needs neither: a 0 (1 - 0) is +0 both in long double and here (every
-// part is +0), and the graph's samples 0 and 1 stay there (so do orbits
-// that tend to 0).
+// part is +0), and the graph's samples 0 and 1 end there (so do the orbits
+// for a < 1/2; for 1/2 < a < 1 they end on the least subnormal).
 template <ABereich bereich>
 ZYKLOR_KERN_INLINE __m256d LogistikNachbessern(double a, __m256d r, __m256d x, __m256d gut) {
     int maske = _mm256_movemask_pd(gut);

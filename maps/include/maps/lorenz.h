@@ -37,8 +37,8 @@ void LogistischFeldAvx2(double a, int32_t k, double* werte, int32_t anzahl);
 void VanDerPolFeldAvx2(int32_t k, double* werte, int32_t anzahl);
 // n values of the logistic map at once in long double (LogistischWert), out
 // of the vector files: a vector none of whose lanes they can vouch for (the
-// orbits that tend to 0 for a < 1) takes them from here, one call and no
-// branch a lane.
+// orbits that tend to 0 for a < 1, once tiny) takes them from here, one call
+// and no branch a lane.
 void LogistischEinzeln(double a, const double* x, double* y, int32_t n);
 
 // The same with AVX-512, eight points to a vector.
