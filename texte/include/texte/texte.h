@@ -15,8 +15,8 @@ constexpr int16_t katalog_darstellungen = 6;
 
 // The bytes of a text. cp437: what the program's screens show, the
 // console's and the graphics library's, one byte a glyph; beyond ASCII only
-// the characters of konsole/cp437.h. utf8: what goes to the window's title
-// and notes and to the page.
+// the CP437_ characters. utf8: the window's title and notes, which the
+// page's readout shows too.
 constexpr int16_t kodierung_cp437 = 0;
 constexpr int16_t kodierung_utf8 = 1;
 
@@ -33,8 +33,10 @@ struct DarstText {
     const char* text2;    // darst_text2
 };
 
-// The texts of a Textsatz by name, X(field, encoding), in the order of the
-// record; whatever goes through every text (the tests) takes them from here.
+// The texts of a Textsatz by name, X(field, encoding) with the encoding
+// cp437 or utf8, in the order of the record. The record is declared from
+// these lists, and what goes through every text (the tests) takes them from
+// here: a new text goes into one of them.
 
 // The menu screen, line by line; the values' formats as in the German.
 #define TEXTSATZ_MENUE(X)                      \
@@ -91,6 +93,7 @@ struct DarstText {
     X(keine_grafikkarte, cp437) \
     X(schrift_fehlt, cp437)
 
+// The farewell the menu prints as it ends.
 #define TEXTSATZ_ABSCHIED(X) X(abschied, cp437)
 
 // The Feigenbaum diagram, on the graphics screen.
@@ -135,7 +138,7 @@ struct Textsatz {
 };
 #undef TEXTSATZ_FELD
 
-// Filled by name, every field: a missing one does not compile.
+// Filled by name, every field: one left out does not compile.
 extern const Textsatz texte_deutsch;
 extern const Textsatz texte_englisch;
 
