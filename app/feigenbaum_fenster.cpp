@@ -9,6 +9,7 @@
 #include "einstellungen/einstellungen.h"
 #include "feigenbaum/feigenbaum_sicht.h"
 #include "feigenbaum/vorgabe.h"
+#include "maschine/sicht.h"
 #include "texte/texte.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include "einstellungen/einstellungen.h"
 #include "grafik/grafik.h"
-#include "kurv_intern.h"
 #include "plot/kurv.h"
 #include "maps/lorenz.h"
 #include "runs/laeufe.h"

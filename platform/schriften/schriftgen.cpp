@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "konsole/cp437.h"
-#include "schriften/schriften.h"
+// The face of the room the generator is part of, beside it: the tables it
+// writes are the ones declared there.
+#include "include/schriften/schriften.h"
 
 namespace {
 

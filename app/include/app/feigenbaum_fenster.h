@@ -1,5 +1,6 @@
 #pragma once
-#include "maschine/sicht.h"
+// The machine's view (maschine/sicht.h): the binary only takes its address.
+struct FensterSicht;
 
 // The Feigenbaum diagram as the window's view beside the program: opened on
 // the program's settings (map, parameters, start value), and its parameter

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "maschine/sicht.h"
+// The window's view (maschine/sicht.h): handed through here as a pointer.
+struct FensterSicht;
 
 // The start of the machine around the program: the command line and the
 // choice of backend. The end is the machine's (maschine/backend.h).
