@@ -117,10 +117,11 @@ TEST(Abbruch, LangerLaufMitTonBleibtKlein) {
         {"--headless", "--keys", "ti2000000\\rlc", "--sound-log", "/dev/null"},
     };
     for (const std::vector<std::string>& argumente : laeufe) {
-        const KindEnde ende = KindAbwarten(ZyklorStarten(argumente), 120000);
-        ASSERT_TRUE(ende.beendet);
-        EXPECT_TRUE(WIFEXITED(ende.status) && WEXITSTATUS(ende.status) == 0) << ende.status;
-        EXPECT_LT(ende.max_rss_kb, 20 * 1024) << argumente.back();
+        const Gemessen gemessen = ZyklorMessen(argumente, 120000);
+        ASSERT_TRUE(gemessen.ende.beendet);
+        EXPECT_TRUE(WIFEXITED(gemessen.ende.status) && WEXITSTATUS(gemessen.ende.status) == 0)
+            << gemessen.ende.status;
+        EXPECT_LT(gemessen.max_rss_kb, 20 * 1024) << argumente.back();
     }
 }
 
