@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,15 +66,46 @@ TEST(Abbruch, SigtermWaehrendDerWavGeschriebenWird) {
     EXPECT_EQ(Namen(ordner / ""), std::vector<std::string>{"ton.wav"});
 }
 
+// The processor time the process has used so far, in clock ticks; -1 when
+// it cannot be read.
+long Rechenzeit(pid_t pid) {
+    std::ifstream datei("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(datei, stat);
+    // The name in parentheses may hold spaces: the fields count from after it.
+    std::istringstream felder(stat.substr(stat.rfind(')') + 1));
+    std::string feld;
+    long nutzer = -1, system = -1;
+    for (int i = 3; i <= 15 && felder >> feld; ++i) {
+        if (i == 14) nutzer = std::stol(feld);
+        if (i == 15) system = std::stol(feld);
+    }
+    return nutzer < 0 || system < 0 ? -1 : nutzer + system;
+}
+
+// Waits (at most 20 s) until the process has used processor time beyond ab.
+bool WartenAufRechnen(pid_t pid, long ab) {
+    for (int i = 0; i < 2000; ++i) {
+        if (Rechenzeit(pid) > ab) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 TEST(Abbruch, SigtermImLangenGraphenNachEinerTaste) {
-    Ordner ordner;
+    Ordner ordner, bilder;
     std::ofstream(ordner / "b.png") << alt;
     std::ofstream(ordner / "t.txt") << alt;
     // f^(2^31 - 1) would take hours; "e" waits in the keys all along.
-    const Kind kind =
-        ZyklorStarten({"--headless", "--keys", "d2\\rk2147483647\\rle", "--png", ordner / "b.png",
-                       "--text", ordner / "t.txt", "--sound-log", ordner / "ton.log"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const Kind kind = ZyklorStarten({"--headless", "--keys", "d2\\rk2147483647\\rle", "--png",
+                                     ordner / "b.png", "--text", ordner / "t.txt", "--sound-log",
+                                     ordner / "ton.log", "--frames", bilder / "fr"});
+    // The fifth frame is the menu's wait in which "l" is typed; the time the
+    // process computes after it is the graph's.
+    ASSERT_TRUE(WartenAufDatei(bilder / "fr", "0005.txt", 1));
+    const long vorher = Rechenzeit(kind.pid);
+    ASSERT_GE(vorher, 0);
+    ASSERT_TRUE(WartenAufRechnen(kind.pid, vorher));
     kill(kind.pid, SIGTERM);
     DurchSignalBeendet(kind, SIGTERM);
     EXPECT_EQ(DateiLesen(ordner / "b.png"), alt);
