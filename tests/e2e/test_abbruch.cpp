@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,13 +54,40 @@ void DurchSignalBeendet(const Kind& kind, int signal) {
     EXPECT_TRUE(WIFSIGNALED(ende.status) && WTERMSIG(ende.status) == signal) << ende.status;
 }
 
-TEST(Abbruch, SigtermWaehrendDerWavGeschriebenWird) {
-    Ordner ordner;
+// Tone on, 4 million steps in fast mode: about 55 hours of sound, its WAV
+// well under way.
+Kind WavSchreibend(const Ordner& ordner) {
     std::ofstream(ordner / "ton.wav") << alt;
-    // Tone on, 4 million steps in fast mode: about 55 hours of sound.
     const Kind kind =
         ZyklorStarten({"--headless", "--keys", "ti4000000\\rlc", "--wav", ordner / "ton.wav"});
-    ASSERT_TRUE(WartenAufDatei(ordner / "", ".ton.wav.zyklor-", 1 << 20));
+    EXPECT_TRUE(WartenAufDatei(ordner / "", ".ton.wav.zyklor-", 1 << 20));
+    return kind;
+}
+
+TEST(Abbruch, SigtermWaehrendDerWavGeschriebenWird) {
+    // A terminal's hangup and a pipe's reader gone end the run as SIGTERM does.
+    for (const int signal : {SIGTERM, SIGHUP, SIGPIPE}) {
+        SCOPED_TRACE(strsignal(signal));
+        Ordner ordner;
+        const Kind kind = WavSchreibend(ordner);
+        kill(kind.pid, signal);
+        DurchSignalBeendet(kind, signal);
+        EXPECT_EQ(DateiLesen(ordner / "ton.wav"), alt);
+        EXPECT_EQ(Namen(ordner / ""), std::vector<std::string>{"ton.wav"});
+    }
+}
+
+// A signal that the caller ignores (nohup, a shell's background job) stays
+// ignored: the run goes on until a signal it does not ignore.
+TEST(Abbruch, IgnoriertesSignalBleibtIgnoriert) {
+    Ordner ordner;
+    struct sigaction ignorieren {}, vorher {};
+    ignorieren.sa_handler = SIG_IGN;
+    sigaction(SIGHUP, &ignorieren, &vorher);
+    const Kind kind = WavSchreibend(ordner);
+    sigaction(SIGHUP, &vorher, nullptr);
+    // A handled SIGHUP, the lower number, would end it before SIGTERM.
+    kill(kind.pid, SIGHUP);
     kill(kind.pid, SIGTERM);
     DurchSignalBeendet(kind, SIGTERM);
     EXPECT_EQ(DateiLesen(ordner / "ton.wav"), alt);
