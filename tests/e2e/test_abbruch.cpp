@@ -81,7 +81,8 @@ TEST(Abbruch, SigtermWaehrendDerWavGeschriebenWird) {
 // ignored: the run goes on until a signal it does not ignore.
 TEST(Abbruch, IgnoriertesSignalBleibtIgnoriert) {
     Ordner ordner;
-    struct sigaction ignorieren {}, vorher {};
+    struct sigaction ignorieren {};
+    struct sigaction vorher {};
     ignorieren.sa_handler = SIG_IGN;
     sigaction(SIGHUP, &ignorieren, &vorher);
     const Kind kind = WavSchreibend(ordner);

@@ -56,29 +56,40 @@ struct Fall {
     bool bild;           // the machine's end wrote --png
 };
 
+// clang-format off
 const Fall faelle[] = {
-    {"menue", {"--headless", "--png", "@b.png"}, true, true, 0, -1, "sprache de; ", "", false},
+    {"menue",
+     {"--headless", "--png", "@b.png"},
+     true, true, 0, -1, "sprache de; ", "", false},
     {"menue englisch",
-     {"--headless", "--lang", "en"}, true, true, 0, -1, "sprache en; ", "", false},
-    {"bedienfehler vor der sprache", {"--headless", "--bogus"}, true, true, 0, 2, "",
-     "zyklor: unknown option '--bogus' (see --help)\n", false},
+     {"--headless", "--lang", "en"},
+     true, true, 0, -1, "sprache en; ", "", false},
+    {"bedienfehler vor der sprache",
+     {"--headless", "--bogus"},
+     true, true, 0, 2, "", "zyklor: unknown option '--bogus' (see --help)\n", false},
     // The diagram's --values are its own: the machine's end writes no table there.
     {"diagramm",
      {"--headless", "--feigenbaum", "map=2", "--values", "@w.csv", "--lyapunov", "@l.csv",
       "--csv-de", "--lang", "en", "--png", "@b.png"},
      true, true, 0, 0, "pruefen 'map=2'; sprache en; zeichnen 'map=2' 'w.csv' 'l.csv' de; ", "",
      true},
-    {"diagramm ohne vorgabe", {"--headless", "--png", "@b.png", "--feigenbaum"}, true, true, 0, 0,
-     "pruefen ''; sprache de; zeichnen '' '' ''; ", "", true},
-    {"diagramm vor einer option ohne vorgabe", {"--headless", "--feigenbaum", "--png", "@b.png"},
+    {"diagramm ohne vorgabe",
+     {"--headless", "--png", "@b.png", "--feigenbaum"},
      true, true, 0, 0, "pruefen ''; sprache de; zeichnen '' '' ''; ", "", true},
-    {"diagramm scheitert", {"--headless", "--feigenbaum", "width=3", "--png", "@b.png"}, true,
-     true, 1, 1, "pruefen 'width=3'; sprache de; zeichnen 'width=3' '' ''; ", "", false},
-    {"vorgabe abgelehnt", {"--headless", "--feigenbaum", "x=1", "--png", "@b.png"}, true, false, 0,
-     2, "pruefen 'x=1'; ", "zyklor: bad --feigenbaum: planted reason\n", false},
-    {"ohne diagramm im bau", {"--headless", "--feigenbaum", "map=2", "--png", "@b.png"}, false,
-     true, 0, 2, "", "zyklor: --feigenbaum is not in this build\n", false},
+    {"diagramm vor einer option ohne vorgabe",
+     {"--headless", "--feigenbaum", "--png", "@b.png"},
+     true, true, 0, 0, "pruefen ''; sprache de; zeichnen '' '' ''; ", "", true},
+    {"diagramm scheitert",
+     {"--headless", "--feigenbaum", "width=3", "--png", "@b.png"},
+     true, true, 1, 1, "pruefen 'width=3'; sprache de; zeichnen 'width=3' '' ''; ", "", false},
+    {"vorgabe abgelehnt",
+     {"--headless", "--feigenbaum", "x=1", "--png", "@b.png"},
+     true, false, 0, 2, "pruefen 'x=1'; ", "zyklor: bad --feigenbaum: planted reason\n", false},
+    {"ohne diagramm im bau",
+     {"--headless", "--feigenbaum", "map=2", "--png", "@b.png"},
+     false, true, 0, 2, "", "zyklor: --feigenbaum is not in this build\n", false},
 };
+// clang-format on
 
 class Start : public ::testing::Test {
    protected:
