@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,28 +54,87 @@ void DurchSignalBeendet(const Kind& kind, int signal) {
     EXPECT_TRUE(WIFSIGNALED(ende.status) && WTERMSIG(ende.status) == signal) << ende.status;
 }
 
-TEST(Abbruch, SigtermWaehrendDerWavGeschriebenWird) {
-    Ordner ordner;
+// Tone on, 4 million steps in fast mode: about 55 hours of sound, its WAV
+// well under way.
+Kind WavSchreibend(const Ordner& ordner) {
     std::ofstream(ordner / "ton.wav") << alt;
-    // Tone on, 4 million steps in fast mode: about 55 hours of sound.
     const Kind kind =
         ZyklorStarten({"--headless", "--keys", "ti4000000\\rlc", "--wav", ordner / "ton.wav"});
-    ASSERT_TRUE(WartenAufDatei(ordner / "", ".ton.wav.zyklor-", 1 << 20));
+    EXPECT_TRUE(WartenAufDatei(ordner / "", ".ton.wav.zyklor-", 1 << 20));
+    return kind;
+}
+
+TEST(Abbruch, SigtermWaehrendDerWavGeschriebenWird) {
+    // A terminal's hangup and a pipe's reader gone end the run as SIGTERM does.
+    for (const int signal : {SIGTERM, SIGHUP, SIGPIPE}) {
+        SCOPED_TRACE(strsignal(signal));
+        Ordner ordner;
+        const Kind kind = WavSchreibend(ordner);
+        kill(kind.pid, signal);
+        DurchSignalBeendet(kind, signal);
+        EXPECT_EQ(DateiLesen(ordner / "ton.wav"), alt);
+        EXPECT_EQ(Namen(ordner / ""), std::vector<std::string>{"ton.wav"});
+    }
+}
+
+// A signal that the caller ignores (nohup, a shell's background job) stays
+// ignored: the run goes on until a signal it does not ignore.
+TEST(Abbruch, IgnoriertesSignalBleibtIgnoriert) {
+    Ordner ordner;
+    struct sigaction ignorieren {};
+    struct sigaction vorher {};
+    ignorieren.sa_handler = SIG_IGN;
+    sigaction(SIGHUP, &ignorieren, &vorher);
+    const Kind kind = WavSchreibend(ordner);
+    sigaction(SIGHUP, &vorher, nullptr);
+    // A handled SIGHUP, the lower number, would end it before SIGTERM.
+    kill(kind.pid, SIGHUP);
     kill(kind.pid, SIGTERM);
     DurchSignalBeendet(kind, SIGTERM);
     EXPECT_EQ(DateiLesen(ordner / "ton.wav"), alt);
     EXPECT_EQ(Namen(ordner / ""), std::vector<std::string>{"ton.wav"});
 }
 
+// The processor time the process has used so far, in clock ticks; -1 when
+// it cannot be read.
+long Rechenzeit(pid_t pid) {
+    std::ifstream datei("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(datei, stat);
+    // The name in parentheses may hold spaces: the fields count from after it.
+    std::istringstream felder(stat.substr(stat.rfind(')') + 1));
+    std::string feld;
+    long nutzer = -1, system = -1;
+    for (int i = 3; i <= 15 && felder >> feld; ++i) {
+        if (i == 14) nutzer = std::stol(feld);
+        if (i == 15) system = std::stol(feld);
+    }
+    return nutzer < 0 || system < 0 ? -1 : nutzer + system;
+}
+
+// Waits (at most 20 s) until the process has used processor time beyond ab.
+bool WartenAufRechnen(pid_t pid, long ab) {
+    for (int i = 0; i < 2000; ++i) {
+        if (Rechenzeit(pid) > ab) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 TEST(Abbruch, SigtermImLangenGraphenNachEinerTaste) {
-    Ordner ordner;
+    Ordner ordner, bilder;
     std::ofstream(ordner / "b.png") << alt;
     std::ofstream(ordner / "t.txt") << alt;
     // f^(2^31 - 1) would take hours; "e" waits in the keys all along.
-    const Kind kind =
-        ZyklorStarten({"--headless", "--keys", "d2\\rk2147483647\\rle", "--png", ordner / "b.png",
-                       "--text", ordner / "t.txt", "--sound-log", ordner / "ton.log"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const Kind kind = ZyklorStarten({"--headless", "--keys", "d2\\rk2147483647\\rle", "--png",
+                                     ordner / "b.png", "--text", ordner / "t.txt", "--sound-log",
+                                     ordner / "ton.log", "--frames", bilder / "fr"});
+    // The fifth frame is the menu's wait in which "l" is typed; the time the
+    // process computes after it is the graph's.
+    ASSERT_TRUE(WartenAufDatei(bilder / "fr", "0005.txt", 1));
+    const long vorher = Rechenzeit(kind.pid);
+    ASSERT_GE(vorher, 0);
+    ASSERT_TRUE(WartenAufRechnen(kind.pid, vorher));
     kill(kind.pid, SIGTERM);
     DurchSignalBeendet(kind, SIGTERM);
     EXPECT_EQ(DateiLesen(ordner / "b.png"), alt);
@@ -117,10 +178,11 @@ TEST(Abbruch, LangerLaufMitTonBleibtKlein) {
         {"--headless", "--keys", "ti2000000\\rlc", "--sound-log", "/dev/null"},
     };
     for (const std::vector<std::string>& argumente : laeufe) {
-        const KindEnde ende = KindAbwarten(ZyklorStarten(argumente), 120000);
-        ASSERT_TRUE(ende.beendet);
-        EXPECT_TRUE(WIFEXITED(ende.status) && WEXITSTATUS(ende.status) == 0) << ende.status;
-        EXPECT_LT(ende.max_rss_kb, 20 * 1024) << argumente.back();
+        const Gemessen gemessen = ZyklorMessen(argumente, 120000);
+        ASSERT_TRUE(gemessen.ende.beendet);
+        EXPECT_TRUE(WIFEXITED(gemessen.ende.status) && WEXITSTATUS(gemessen.ende.status) == 0)
+            << gemessen.ende.status;
+        EXPECT_LT(gemessen.max_rss_kb, 20 * 1024) << argumente.back();
     }
 }
 

@@ -1,10 +1,13 @@
 // The command line of the binary: help, version and operator errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "gemeinsam/lauf.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -60,6 +63,7 @@ const std::vector<std::vector<std::string>> bedienfehler = {
     {"--headless", "--gif", "@", "--gif-loop", "-1"},
     {"--headless", "--gif", "@", "--gif-loop", "1", "--gif-loop", "2"},
     {"--headless", "--text", "@", "--csv-de"},  // without a table
+    {"--headless", "--text", "@", "--light"},   // without a picture
     {"--gif", "@", "--gif-from-run"},            // headless only
     {"--until-end", "--keys", "lc"},
 };
@@ -81,6 +85,19 @@ TEST(Kommandozeile, BedienfehlerEndenMitStatus2) {
         EXPECT_EQ(lauf.fehler.rfind("zyklor: ", 0), 0u) << lauf.fehler;
         EXPECT_FALSE(DateiDa(ordner / "t.txt"));
     }
+}
+
+// With "=" a value may begin with "-": a file of that name, keys that
+// look like an option.
+TEST(Kommandozeile, WertMitGleichheitszeichenDarfMitMinusBeginnen) {
+    Ordner ordner;
+    const fs::path vorher = fs::current_path();
+    fs::current_path(ordner / "");
+    const Lauf lauf = Zyklor({"--headless", "--keys=--png", "--text=-x", "--png=--text"});
+    fs::current_path(vorher);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(Zeilen(DateiLesen(ordner / "-x")).size(), 25u);
+    EXPECT_EQ(PngLesen(ordner / "--text").breite, 640);
 }
 
 }  // namespace

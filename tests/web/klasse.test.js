@@ -351,10 +351,11 @@ test('a hidden tab silences the tone; it sounds again from the next step', async
   await tab.keyboard.press('c');
   await tab.waitForFunction(() => window.zyklor.toene.length > 20);
   await sichtbar(false);
-  const { toene } = await h.zustand(tab);
+  const { toene, bilder } = await h.zustand(tab);
   assert.equal(toene[toene.length - 1], 0, 'the tone is off');
   assert.equal(await tab.evaluate(() => zyklorSeite.klang.an), false);
-  await tab.waitForTimeout(300);
+  // The run goes on: each new picture is a step, and each step a tone.
+  await tab.waitForFunction((n) => window.zyklor.bilder > n + 5, bilder, { timeout: h.warte_ms });
   assert.equal((await h.zustand(tab)).toene.length, toene.length, 'no tone while hidden');
   await sichtbar(true);
   await tab.waitForFunction((n) => window.zyklor.toene.length > n + 2, toene.length);
