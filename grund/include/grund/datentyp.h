@@ -5,7 +5,7 @@
 using datentyp = double;
 
 // Whether a and b are the same bits: unlike ==, +0 and -0 differ and a NaN
-// equals a NaN of the same bits, as the values' reuse and their keys need.
+// equals a NaN of the same bits.
 inline bool GleicheBits(datentyp a, datentyp b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
