@@ -15,7 +15,7 @@ namespace {
 bool GleicherWert(datentyp a, datentyp b) {
     if (std::isnan(a) || std::isnan(b))
         return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return GleicheBits(a, b);
 }
 
 // The shortest text that the menu's own reading (strtold, then rounded to

@@ -29,7 +29,7 @@ FeigenbaumVorgabe AusEinstellungen() {
 }
 
 bool Anders(datentyp a, datentyp b) {
-    return std::memcmp(&a, &b, sizeof a) != 0;
+    return !GleicheBits(a, b);
 }
 
 void Oeffnen(const char* vorgabe) {

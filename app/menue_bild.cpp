@@ -1,6 +1,6 @@
 // The menu screen, line by line.
 #include "einstellungen/darstellungen.h"
-#include "konsole/cp437.h"
+#include "grund/cp437.h"
 #include "konsole/konsole.h"
 #include "menue_intern.h"
 #include "texte/texte.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "einstellungen/darstellungen.h"
+#include "grund/farben.h"
 
 Einstellungen einstellungen;
 
@@ -22,8 +23,8 @@ void MenueWerteVorgeben(Einstellungen& e) {
     const DarstEintrag* darst = DarstKatalog(e.darst_nr);
     TextSetzen(e.darst_text1, darst->text1);
     TextSetzen(e.darst_text2, darst->text2);
-    e.a = 0.5138205128;
-    e.b = 1.95;
+    e.a = lorenz_a_vorgabe;
+    e.b = lorenz_b_vorgabe;
     e.xmin = -1.0;
     e.xmax = 1.0;
     e.ymin = -1.0;
@@ -37,16 +38,16 @@ void MenueWerteVorgeben(Einstellungen& e) {
 
 void FesteWerteVorgeben(Einstellungen& e) {
     e.ton = 0;
-    e.winkelhalbfarbe = 9;
-    e.treppenfarbe = 14;
-    e.orbitfarbe1 = 14;
-    e.orbitfarbe2 = 12;
-    e.funktionsfarbe = 12;
+    e.winkelhalbfarbe = farbe_hellblau;
+    e.treppenfarbe = farbe_gelb;
+    e.orbitfarbe1 = farbe_gelb;
+    e.orbitfarbe2 = farbe_hellrot;
+    e.funktionsfarbe = farbe_hellrot;
     e.linienbreite = 1;
     e.funktionslinienbreite = 1;
-    e.rahmenfarbe = 2;
-    e.textfarbe = 2;
-    e.xytextfarbe = 15;
+    e.rahmenfarbe = farbe_gruen;
+    e.textfarbe = farbe_gruen;
+    e.xytextfarbe = farbe_weiss;
     e.stellenzahl = 15;
     e.titelfont = 1;
     e.titelgroesse = 2;

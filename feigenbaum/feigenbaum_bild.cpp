@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "einstellungen/darstellungen.h"
 #include "grafik/grafik.h"
+#include "grund/cp437.h"
+#include "grund/farben.h"
 
 namespace {
 
-constexpr int rahmenfarbe = 2;  // the program's frame and text colours
-constexpr int textfarbe = 2;
-constexpr int titelfarbe = 15;
+constexpr int rahmenfarbe = farbe_gruen;  // the program's frame and text colours
+constexpr int textfarbe = farbe_gruen;
+constexpr int titelfarbe = farbe_weiss;
 constexpr int zeichen = 8;        // font 0: 8 x 8 pixels
 constexpr int rand_rechts = 4;    // of the labels left of the area
 constexpr int titel_y = 6;
@@ -146,7 +149,7 @@ void Achsen(const FeigenbaumVorgabe& v) {
     Text(feigenbaum_bild_links, achse_y, gr_links, textfarbe, text);
     std::snprintf(text, sizeof text, "%.10g", v.bis);
     Text(feigenbaum_bild_links + feigenbaum_bildbreite, achse_y, gr_rechts, textfarbe, text);
-    const char* name = v.map_nr == map_lorenz ? (v.parameter == 'b' ? "b" : "a") : "\xE6";
+    const char* name = v.map_nr == map_lorenz ? (v.parameter == 'b' ? "b" : "a") : CP437_MY;
     Text(feigenbaum_bild_links + feigenbaum_bildbreite / 2, achse_y, gr_mitte, textfarbe, name);
 }
 

@@ -53,7 +53,7 @@ struct Sicht {
 Sicht sicht;
 
 bool GleicherWert(datentyp a, datentyp b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return GleicheBits(a, b);
 }
 
 bool Gleich(const FeigenbaumVorgabe& p, const FeigenbaumVorgabe& q) {

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int32_t seite_hoechstens = 4096;  // width, height
 
-// The program's defaults for map 1 (its menu starts with them).
-constexpr datentyp lorenz_a = 0.5138205128;
-constexpr datentyp lorenz_b = 1.95;
-
 enum class Art { map, parameter, reell, ganz };
 struct Eintrag {
     const char* name;
@@ -150,7 +146,7 @@ FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter) {
     v.parameter = map_nr == map_lorenz && parameter == 'b' ? 'b' : 'a';
     v.von = 2.8, v.bis = 4.0;
     v.ymin = 0.0, v.ymax = 1.0;
-    v.a = lorenz_a, v.b = lorenz_b;
+    v.a = lorenz_a_vorgabe, v.b = lorenz_b_vorgabe;
     if (map_nr == map_lorenz) {
         v.ymin = -1.0;
         if (v.parameter == 'a')

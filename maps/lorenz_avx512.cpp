@@ -82,7 +82,6 @@ ZYKLOR_KERN_INLINE VG<G> Fehler(VG<G> a, VG<G> b, VG<G> p) {
 
 #include "lorenz_kern.h"
 
-constexpr double magie = 0x1.8p52;  // adding it rounds to an integer
 // Four vectors side by side: with no gather left in the kernel the chains'
 // latency bounds two (four: 0.88 of the time of two, five and more no
 // faster).

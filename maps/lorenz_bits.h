@@ -10,3 +10,5 @@ inline double AusBits(uint64_t u) {
     std::memcpy(&x, &u, sizeof x);
     return x;
 }
+
+constexpr double magie = 0x1.8p52;  // adding it rounds to an integer

@@ -1,9 +1,8 @@
 // The fast path for one point: the bits of x taken apart, the tables looked
 // up, maps/lorenz_kern.h, the rounding test; the slow path for the rest.
 // Included, like the kernel, inside each translation unit's anonymous
-// namespace, after Bits, AusBits, Fehler, Konst and the tables.
-
-constexpr double magie = 0x1.8p52;  // adding it rounds to an integer
+// namespace, after Bits, AusBits, magie, Fehler, Konst and the tables; the
+// slow path is LorenzLangsam (maps/lorenz_langsam.cpp).
 
 template <bool grosses_a>
 inline double LorenzSkalarWeg(const LorenzParameter& par, double x) {
@@ -34,7 +33,6 @@ inline double LorenzSkalarWeg(const LorenzParameter& par, double x) {
     if (r1 == r2 && r1 != 0) return r1;
     return LorenzLangsam(par.a, par.b, x);
 }
-
 
 inline double LorenzSkalar(const LorenzParameter& par, double x) {
     return par.gross ? LorenzSkalarWeg<true>(par, x) : LorenzSkalarWeg<false>(par, x);

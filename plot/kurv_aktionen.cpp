@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "grafik/grafik.h"
-#include "konsole/cp437.h"
+#include "grund/cp437.h"
+#include "grund/farben.h"
 #include "kurv_intern.h"
 #include "plot/kurv.h"
 
@@ -298,7 +299,7 @@ void TextGemerkt(const KurvAufruf& a, int px, int py, int n) {
         LaeufeSchreiben(t);
     WacheErneuern(t);
     // The colour the full writing leaves set.
-    gr_setcolor(0);
+    gr_setcolor(farbe_schwarz);
     gr_setcolor(a.xytextfarbe);
 }
 
@@ -309,7 +310,7 @@ void TextGanz(const KurvAufruf& a, bool da, int px, int py, size_t laenge) {
     char loeschtext[loesch_hoechstens + 1];
     memcpy(loeschtext, loeschvorrat, laenge);
     loeschtext[laenge] = '\0';
-    gr_setcolor(0);
+    gr_setcolor(farbe_schwarz);
     if (da) gr_outtextxy(px, py, loeschtext);
     gr_setcolor(a.xytextfarbe);
     if (da) gr_outtextxy(px, py, a.xytext);

@@ -18,6 +18,8 @@ struct KurvZustand {
     bool grafik_verlangt;
 };
 
+// The state, beside the opening that lays it out (kurv_oeffnen.cpp), which
+// calls no other step of the service.
 KurvZustand& kurv_zustand();
 
 // The 21 arguments of one kurv_plot_3 call, texts never null.

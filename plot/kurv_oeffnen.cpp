@@ -1,5 +1,6 @@
 // Opening of the plot: graphics on, frame, range labels, title, captions,
-// scale and the clipping viewport.
+// scale and the clipping viewport; and the service's state that it lays
+// out, which the actions and the close read.
 #include <cstdio>
 
 #include "grafik/grafik.h"
@@ -9,6 +10,8 @@
 #include "texte/texte.h"
 
 namespace {
+
+KurvZustand zustand{};
 
 // Long enough for "<-- " and any double with the largest digit count.
 constexpr int kette_groesse = 100;
@@ -95,8 +98,10 @@ void Umbasieren(KurvZustand& z) {
 
 }  // namespace
 
+KurvZustand& kurv_zustand() { return zustand; }
+
 int16_t kurv_oeffnen(const KurvAufruf& a) {
-    KurvZustand& z = kurv_zustand();
+    KurvZustand& z = zustand;
     int gdriver = 0, gmode = 0;
     z.grafik_verlangt = true;
     gr_initgraph(&gdriver, &gmode, "c:.\\");

@@ -4,23 +4,18 @@
 #include "grafik/grafik.h"
 #include "kurv_intern.h"
 
-namespace {
-KurvZustand zustand{};
-}
-
-KurvZustand& kurv_zustand() { return zustand; }
-
 void kurv_zuruecksetzen() {
-    zustand = KurvZustand{};
+    kurv_zustand() = KurvZustand{};
     kurv_texte_zuruecksetzen();
 }
 
-bool kurv_grafik_verlangt() { return zustand.grafik_verlangt; }
+bool kurv_grafik_verlangt() { return kurv_zustand().grafik_verlangt; }
 
 // A close while closed touches nothing, unless an opening with a scale that
 // was not positive left the screen in graphics. The bounds and scales stay as
 // they are until the next opening computes them afresh.
 static int16_t Schliessen() {
+    KurvZustand& zustand = kurv_zustand();
     if (zustand.grafik_initialisiert == 1 || gr_grafikmodus()) {
         gr_cleardevice();
         gr_closegraph();
@@ -43,7 +38,7 @@ int16_t kurv_plot_3(double x1, double y1, double x2, double y2,
                        minx, maxx, miny, maxy, rahmenfarbe, textfarbe, xytextfarbe,
                        stellenzahl, titelfont, titelgroesse, OderLeer(titel),
                        OderLeer(xachsentext), OderLeer(yachsentext), OderLeer(xytext)};
-    if (zustand.grafik_initialisiert == 0) {
+    if (kurv_zustand().grafik_initialisiert == 0) {
         int16_t ergebnis = kurv_oeffnen(a);
         if (ergebnis != ergebnis_ok) return ergebnis;
     }

@@ -260,10 +260,6 @@ struct Vorgerechnet {
 };
 Vorgerechnet start_wert;
 
-bool GleicheBits(datentyp u, datentyp v) {
-    return std::memcmp(&u, &v, sizeof u) == 0;
-}
-
 bool Passt(const Vorgerechnet& v, datentyp x) {
     const Einstellungen& e = einstellungen;
     return v.da && v.map_nr == e.map_nr && v.k == e.k && GleicheBits(v.a, e.a) &&

@@ -5,6 +5,7 @@
 #include "konsole/konsole.h"
 #include "lauf_intern.h"
 #include "plot/kurv.h"
+#include "texte/texte.h"
 
 Fenster TreppenFenster() {
     const Einstellungen& e = einstellungen;

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "maps/abbildungen.h"
+#include "grund/datentyp.h"
 
 // Helpers shared by the function graph, the cobweb run and the orbit run.
 

@@ -4,7 +4,7 @@
 
 #include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
-#include "konsole/cp437.h"
+#include "grund/cp437.h"
 #include "lauf_intern.h"
 
 void TextSetzen(char* ziel, size_t groesse, const char* text) {

@@ -1,5 +1,5 @@
 // The program's own texts, byte for byte.
-#include "konsole/cp437.h"
+#include "grund/cp437.h"
 #include "texte/texte.h"
 
 #define EINZUG "                        "

@@ -1,7 +1,7 @@
 // The English texts. Each stands where its German one stands: the same rows,
 // the same columns before every value and every key, the same width of the
 // message box's prompt; the wording is shortened to fit, never a field moved.
-#include "konsole/cp437.h"
+#include "grund/cp437.h"
 #include "texte/texte.h"
 
 #define EINZUG "                        "

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "grafik_intern.h"
-#include "konsole/cp437.h"
+#include "grund/cp437.h"
 #include "schriften/schriften.h"
 
 namespace {

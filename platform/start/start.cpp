@@ -21,8 +21,8 @@
 #include "grafik/grafik.h"
 #include "headless/headless.h"
 #include "konsole/konsole.h"
-#include "lautsprecher/lautsprecher.h"
 #include "maschine/backend.h"
+#include "maschine/uhr.h"
 #include "signale.h"
 #include "tasten/tastenskript.h"
 #include "version.h"
@@ -593,7 +593,7 @@ int plat_start(int argc, char** argv) {
     signale_einrichten();  // before the window: SDL then keeps its own handlers out
     kon_zuruecksetzen();
     gr_zuruecksetzen();
-    ls_zuruecksetzen();  // before the script, which times its keys on the clock
+    uhr_zuruecksetzen();  // before the script, which times its keys on the clock
     skript_setzen(bz.tasten, bz.takt_ms);
     if (bz.mit_feigenbaum && bz.headless) {
         // The diagram's values instead of the runs' table.

@@ -4,8 +4,8 @@
 
 #include "grafik/grafik.h"
 #include "konsole/konsole.h"
-#include "lautsprecher/lautsprecher.h"
 #include "maschine/backend.h"
+#include "maschine/uhr.h"
 #include "web/web.h"
 
 namespace {
@@ -18,7 +18,7 @@ int plat_start(int, char**) {
     if (sprachwahl) sprachwahl(web_sprache().c_str());
     kon_zuruecksetzen();
     gr_zuruecksetzen();
-    ls_zuruecksetzen();
+    uhr_zuruecksetzen();
     backend_setzen(web_backend_oeffnen());
     return -1;  // run the program
 }

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "lautsprecher/lautsprecher.h"
 #include "maschine/backend.h"
+#include "maschine/uhr.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ bool Aktiv() {
 
 // The program waits until bis (its clock moves on; a window stays live).
 void WartenBis(uint64_t bis) {
-    while (ls_uhr_ms() < bis) {
-        const uint64_t rest = bis - ls_uhr_ms();
-        ls_delay(rest > 60000 ? 60000u : static_cast<unsigned>(rest));
+    while (uhr_ms() < bis) {
+        const uint64_t rest = bis - uhr_ms();
+        uhr_warten(rest > 60000 ? 60000u : static_cast<unsigned>(rest));
     }
 }
 
@@ -72,11 +72,11 @@ int Weiter(uint64_t jetzt) {
 int AusDemSkript(bool warten) {
     while (Aktiv()) {
         const uint64_t frist = Frist(skript.folge[skript.pos], warten);
-        if (ls_uhr_ms() < frist) {
+        if (uhr_ms() < frist) {
             if (!warten) return -1;
             WartenBis(frist);
         }
-        const int taste = Weiter(ls_uhr_ms());
+        const int taste = Weiter(uhr_ms());
         if (taste >= 0) return taste;
     }
     return -1;
@@ -103,7 +103,7 @@ void skript_setzen(const Tastenfolge& folge, unsigned takt_ms) {
     skript = Skript{};
     skript.folge = folge;
     skript.takt_ms = takt_ms;
-    skript.seit = skript.letzte_taste = ls_uhr_ms();
+    skript.seit = skript.letzte_taste = uhr_ms();
 }
 
 int skript_taste(bool warten) {

@@ -6,20 +6,16 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "maps/abbildungen.h"
+#include "maps/bits/bitvergleich.h"
 #include "maps/lorenz.h"
 
 namespace {
 
 constexpr double inf = HUGE_VAL;
-
-bool GleicheBits(double p, double q) {
-    return std::memcmp(&p, &q, sizeof p) == 0 || (std::isnan(p) && std::isnan(q));
-}
 
 const double xe[] = {4.9e-324, -4.9e-324, 1e-310, 1e-300, 1e-20, 0x1p-64, 0.1, 0.5,
                      0.999999,  1.0,       1.0000001, 2.0, 10.0, 1e20, 1e300, DBL_MAX, -DBL_MAX,
@@ -57,12 +53,12 @@ TEST(Potenz, JederWegGibtDieselbenBits) {
             IterierteFktFeld(1, a, b, 1, y.data(), static_cast<int32_t>(y.size()));
             for (size_t i = 0; i < y.size(); ++i) {
                 const double portabel = LorenzPortabel(p, xe[i]);
-                EXPECT_TRUE(GleicheBits(portabel, LorenzLangsam(a, b, xe[i])))
+                EXPECT_TRUE(GleicheBitsOderNan(portabel, LorenzLangsam(a, b, xe[i])))
                     << std::hexfloat << xe[i] << " " << a << " " << b;
-                EXPECT_TRUE(GleicheBits(portabel, y[i]))
+                EXPECT_TRUE(GleicheBitsOderNan(portabel, y[i]))
                     << std::hexfloat << xe[i] << " " << a << " " << b;
                 if (Avx2Fma()) {
-                    EXPECT_TRUE(GleicheBits(portabel, LorenzFma(p, xe[i])));
+                    EXPECT_TRUE(GleicheBitsOderNan(portabel, LorenzFma(p, xe[i])));
                 }
             }
         }

@@ -11,7 +11,7 @@
 #include "grafik/grafik.h"
 #include "im_prozess.h"
 #include "konsole/konsole.h"
-#include "lautsprecher/lautsprecher.h"
+#include "maschine/uhr.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ Ende Lauf(const std::string& tasten) {
     EXPECT_EQ(ZyklorImProzess(tasten, {}), 0) << tasten;
     Ende e{{gr_bildpuffer(), gr_bildpuffer() + gr_breite * gr_hoehe},
            {kon_zellen(), kon_zellen() + kon_zeilen * kon_spalten},
-           ls_uhr_ms(),
+           uhr_ms(),
            {}};
     for (const WavEreignis& t : ton_ausgaben_ereignisse()) e.toene.push_back({t.ms, t.hz});
     return e;

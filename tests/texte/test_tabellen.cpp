@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "konsole/cp437.h"
+#include "grund/cp437.h"
 #include "texte/texte.h"
 
 namespace {

@@ -2,9 +2,11 @@
 #include <cstdint>
 
 #include "maps/abbildungen.h"
+#include "texte/texte.h"
 
 // The display modes and (from the maps' face) the maps by name, with what
-// the runs and the menu ask of them.
+// the runs and the menu ask of them; the catalogues of both in the chosen
+// language.
 
 // The mode numbers, as the user types them and the values' "mode" column
 // holds them.
@@ -42,4 +44,14 @@ static_assert(katalog_darstellungen == darst_anzahl, "one text entry for every m
 inline const DarstEintrag* DarstKatalog(int16_t darst_nr) {
     if (!DarstGueltig(darst_nr)) return nullptr;
     return &Texte().darst[darst_nr - 1];
+}
+
+// Catalogue entry of a map, for the menu, in the chosen language.
+using MapEintrag = MapText;
+static_assert(katalog_maps == map_anzahl, "one text entry for every map");
+
+// Entry of map 1 to map_anzahl; nullptr for any other number.
+inline const MapEintrag* MapKatalog(int16_t map_nr) {
+    if (!MapGueltig(map_nr)) return nullptr;
+    return &Texte().maps[map_nr - 1];
 }

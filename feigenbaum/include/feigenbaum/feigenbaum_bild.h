@@ -1,5 +1,6 @@
 #pragma once
 #include "feigenbaum/feigenbaum.h"
+#include "grund/farben.h"
 
 // The diagram on the graphics screen (640 x 480, the program's palette), so
 // that every picture output shows it: the hits as a ramp of palette colours
@@ -18,11 +19,12 @@ constexpr int feigenbaum_streifen_hoehe = 80;
 // The ramp of the hits, from rare to frequent: the palette's dark grey,
 // cyan, light grey and white (on paper, --light, from light to dark alike).
 constexpr int feigenbaum_stufen = 4;
-constexpr int feigenbaum_rampe[feigenbaum_stufen] = {8, 3, 7, 15};
+constexpr int feigenbaum_rampe[feigenbaum_stufen] = {farbe_dunkelgrau, farbe_tuerkis, farbe_hellgrau,
+                                                     farbe_weiss};
 // The exponent's bars: below zero (order), above zero (chaos); the zero line.
-constexpr int feigenbaum_farbe_ordnung = 9;
-constexpr int feigenbaum_farbe_chaos = 12;
-constexpr int feigenbaum_farbe_null = 7;
+constexpr int feigenbaum_farbe_ordnung = farbe_hellblau;
+constexpr int feigenbaum_farbe_chaos = farbe_hellrot;
+constexpr int feigenbaum_farbe_null = farbe_hellgrau;
 
 // Opens graphics and draws; for a map without a parameter, one line that
 // says so. False when graphics could not be opened.

@@ -1,10 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "texte/texte.h"
-
-// The program's real type: map values, window bounds and start values.
-using datentyp = double;
+#include "grund/datentyp.h"
 
 // The three maps. Each value is computed in long double and rounded to
 // datentyp when stored.
@@ -20,6 +17,9 @@ constexpr int16_t map_anzahl = 3;
 constexpr bool MapGueltig(int map_nr) { return map_nr >= 1 && map_nr <= map_anzahl; }
 // Only the Lorenz map has a second parameter b.
 constexpr bool MitParameterB(int map_nr) { return map_nr == map_lorenz; }
+// The Lorenz map's parameters at program start, in the menu and the diagram.
+constexpr datentyp lorenz_a_vorgabe = 0.5138205128;
+constexpr datentyp lorenz_b_vorgabe = 1.95;
 // The logistic map's parameter a is called mu on the screen.
 constexpr bool ParameterMy(int map_nr) { return map_nr == map_logistisch; }
 // The Lorenz and the Van der Pol map jump at x = 0, the middle of the
@@ -42,8 +42,3 @@ void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datenty
 // A long double rounded to the nearest datentyp; beyond the range of
 // datentyp it becomes +-infinity (a plain conversion would be undefined).
 datentyp AufDatentyp(long double wert);
-
-// Catalogue entry of a map, for the menu, in the chosen language.
-using MapEintrag = MapText;
-// Entry of map 1 to map_anzahl; nullptr for any other number.
-const MapEintrag* MapKatalog(int16_t map_nr);

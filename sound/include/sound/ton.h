@@ -1,5 +1,5 @@
 #pragma once
-#include "maps/abbildungen.h"
+#include "grund/datentyp.h"
 
 // Sounds ywert on the speaker: 440 Hz per unit, 0 Hz at -1; below -1 the
 // speaker is silenced.

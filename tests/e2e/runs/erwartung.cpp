@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "grafik/grafik.h"
-#include "konsole/cp437.h"
+#include "grund/cp437.h"
 #include "maschine/backend.h"
 
 namespace {

@@ -1,14 +1,12 @@
 #pragma once
-// Doubles compared bit for bit, and their distance in ulps, for the maps'
-// tests and the accuracy benchmark.
+// Doubles compared bit for bit (GleicheBits, from the ground), and their
+// distance in ulps, for the maps' tests and the accuracy benchmark.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
-inline bool GleicheBits(double p, double q) {
-    return std::memcmp(&p, &q, sizeof p) == 0;
-}
+#include "grund/datentyp.h"
 
 // The same, any NaN equal to any other (a NaN's payload is no part of a
 // map's value).

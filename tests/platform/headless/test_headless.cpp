@@ -10,9 +10,9 @@
 
 #include "ausgaben/bildschirm_dateien.h"
 #include "gemeinsam/test_konsole_maschine.h"
+#include "grund/cp437.h"
 #include "headless/headless.h"
 #include "headless_intern.h"
-#include "konsole/cp437.h"
 #include "konsole/konsole.h"
 #include "lautsprecher/lautsprecher.h"
 #include "maschine/backend.h"

@@ -5,7 +5,7 @@
 
 #include "gemeinsam/test_konsole_maschine.h"
 #include "konsole/konsole.h"
-#include "lautsprecher/lautsprecher.h"
+#include "maschine/uhr.h"
 #include "tasten/tastenskript.h"
 
 namespace {
@@ -43,32 +43,32 @@ TEST_F(Tastenskript, VorDenTastenDesBenutzers) {
 // with its 0. A held key is not there for polling before its time.
 TEST_F(Tastenskript, TaktUndHalten) {
     TestMaschineStarten("");
-    const uint64_t anfang = ls_uhr_ms();
+    const uint64_t anfang = uhr_ms();
     skript_setzen(Folge("\\x00;x\\[500]y"), 100);
     EXPECT_EQ(kon_kbhit(), 0);
     EXPECT_EQ(kon_getch(), 0);
-    EXPECT_EQ(ls_uhr_ms() - anfang, 100u);
+    EXPECT_EQ(uhr_ms() - anfang, 100u);
     EXPECT_EQ(kon_getch(), ';');
-    EXPECT_EQ(ls_uhr_ms() - anfang, 100u);
+    EXPECT_EQ(uhr_ms() - anfang, 100u);
     EXPECT_EQ(kon_getch(), 'x');
-    EXPECT_EQ(ls_uhr_ms() - anfang, 200u);
-    ls_delay(499);  // the program's own wait counts toward the hold
+    EXPECT_EQ(uhr_ms() - anfang, 200u);
+    uhr_warten(499);  // the program's own wait counts toward the hold
     EXPECT_EQ(kon_kbhit(), 0);
-    ls_delay(1);
+    uhr_warten(1);
     EXPECT_EQ(kon_kbhit(), 1);
     EXPECT_EQ(kon_getch(), 'y');
-    EXPECT_EQ(ls_uhr_ms() - anfang, 700u);
+    EXPECT_EQ(uhr_ms() - anfang, 700u);
 }
 
 // A hold at the end: the program waits it out, then the script has ended.
 TEST_F(Tastenskript, HaltenAmEnde) {
     TestMaschineStarten("");
-    const uint64_t anfang = ls_uhr_ms();
+    const uint64_t anfang = uhr_ms();
     skript_setzen(Folge("a\\[300]"), 0);
     EXPECT_EQ(kon_getch(), 'a');
     EXPECT_EQ(kon_kbhit(), 0);
     EXPECT_THROW(kon_getch(), Angehalten);
-    EXPECT_EQ(ls_uhr_ms() - anfang, 300u);
+    EXPECT_EQ(uhr_ms() - anfang, 300u);
 }
 
 }  // namespace

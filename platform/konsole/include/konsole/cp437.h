@@ -1,12 +1,6 @@
 #pragma once
-// Characters of code page 437 that the program's texts use beyond ASCII.
-// Texts are CP437 bytes throughout; these are spliced into literals by
-// string concatenation, so a following hex digit cannot join the escape.
-#define CP437_MY "\xE6"        // µ
-#define CP437_PLUSMINUS "\xF1" // ±
-#define CP437_DOPPELSTRICH "\xCD" // ═
-#define CP437_STRICH "\xC4"    // ─
-#define CP437_BLOCK "\xDB"     // █
+// The code page 437 that the program's texts are written in, and Unicode
+// (the characters themselves, for literals: grund/cp437.h).
 
 // Unicode code point of a CP437 byte (0x00-0x1F as the printable glyphs of
 // the PC character ROM, 0x7F as the house).
