@@ -14,10 +14,12 @@
 // pool's threads and the caller take them from a shared counter, and the
 // caller returns when every piece is done. No thread is made per job.
 //
-// One job at a time: a caller that comes while another's job runs (the
-// Feigenbaum view's thread beside the program's, or a piece that hands out
-// a job itself) does its own job alone on its own thread, without waiting
-// for the pool.
+// One job at a time: a caller that comes while another's job runs does its
+// own job alone on its own thread, without waiting for the pool (no
+// deadlock, also for a piece that hands out a job itself). The program's
+// thread (the graph's rounds) and the Feigenbaum view's (its columns) do
+// not overlap today: the view computes while the program stands in the
+// window's call, and its thread is joined before that call returns.
 //
 // The page has no threads: there every job runs on the caller's thread
 // alone. Its helpers are the page's workers, which hold the program once
