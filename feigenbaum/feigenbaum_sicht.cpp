@@ -108,8 +108,8 @@ void Rechnen() {
     r->v = v;
     sicht.rechnung = r;
 #ifndef __EMSCRIPTEN__
+    // On a thread of its own; when none is to be had, here as in the page.
     if (arbeiter_faden_starten(&r->faden, Nebenher, r)) return;
-    // No thread to be had: computed here as in the page, below.
 #endif
     // On the program's thread the driver gets its turns meanwhile, and what
     // it brings (a zoom, a command, closing) stops the computation, whose

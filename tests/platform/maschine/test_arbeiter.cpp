@@ -48,13 +48,13 @@ TEST_F(Arbeiter, JedesStueckGenauEinmalAufHoechstensSovielenFaeden) {
     ASSERT_LE(kerne, arbeiter_hoechstens);
     struct Fall {
         int32_t stuecke;
-        int faeden;   // asked for
-        int grenze;   // the test hook: threads the system gives the pool
+        int faeden;  // asked for
+        int grenze;  // the test hook: threads the system gives the pool
     };
     // The limited first: in a fresh process the pool then has only the
     // threads the system gave.
     const Fall faelle[] = {
-        {1000, 8, 2},  {1000, 64, 1},  {1000, 8, 0}, {0, 8, -1},  {1, 8, -1},
+        {1000, 8, 2},  {1000, 64, 1}, {1000, 8, 0},   {0, 8, -1},  {1, 8, -1},
         {1000, 1, -1}, {1000, 8, -1}, {1000, 64, -1}, {3, 64, -1},
     };
     for (const Fall& f : faelle) {

@@ -50,12 +50,20 @@ void Oeffnen(const char*) {
         gesehen.gehalten = sicht_zwischendurch();
 }
 
-bool Nichts() { return false; }
+bool Nichts() {
+    return false;
+}
 void Zoomen(int, int, int, int) {}
 void Befehl(int) {}
-void Ablesen(int, int, std::string* titel) { *titel = "rechnet"; }
-bool Uebernehmen(int, int, std::string*) { return false; }
-void Schliessen() { ++gesehen.geschlossen; }
+void Ablesen(int, int, std::string* titel) {
+    *titel = "rechnet";
+}
+bool Uebernehmen(int, int, std::string*) {
+    return false;
+}
+void Schliessen() {
+    ++gesehen.geschlossen;
+}
 
 const FensterSicht probe = {Oeffnen, Nichts, Zoomen, Befehl, Ablesen, Uebernehmen, Schliessen};
 
