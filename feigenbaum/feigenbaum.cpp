@@ -7,21 +7,13 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
-#include <system_error>
 
-#ifndef __EMSCRIPTEN__
-#include <thread>
-#endif
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <sched.h>
-#endif
+#include "maschine/arbeiter.h"
 
 namespace {
 
 // Values held between two hand-overs to the abnehmer: some megabytes.
 constexpr int64_t werte_je_block = int64_t{1} << 20;
-// At most this many threads for the columns; the page computes in one.
-[[maybe_unused]] constexpr int faeden_hoechstens = 64;
 // The running product of |f'| is brought back to [0.5, 1) after this many
 // factors: four of the largest (|a (1 - 2x)| for doubles, about 1e617) or
 // the smallest still fit long double's range.
@@ -85,80 +77,66 @@ int32_t Zeile(const FeigenbaumVorgabe& v, datentyp y) {
     return static_cast<int32_t>(zeile);
 }
 
-bool Abgebrochen(FeigenbaumSteuerung* steuerung) {
+// A look at the stop, every schritte_je_blick steps of a column. faden 0,
+// the thread that called FeigenbaumRechnen, asks zwischendurch as well and
+// sets the stop from its answer; the pool's threads look at the stop only.
+bool Abgebrochen(FeigenbaumSteuerung* steuerung, int faden) {
     if (!steuerung) return false;
     if (steuerung->abbrechen.load(std::memory_order_relaxed)) return true;
-    if (steuerung->zwischendurch && steuerung->zwischendurch()) steuerung->abbrechen = true;
+    if (faden == 0 && steuerung->zwischendurch && steuerung->zwischendurch())
+        steuerung->abbrechen = true;
     return steuerung->abbrechen.load(std::memory_order_relaxed);
 }
 
-// One column: vorlauf steps, then punkte values into werte, the cells and
-// the exponent. The steps go in pieces, so that a stop is seen in time; f
-// applied piece after piece gives the bits of one long iteration.
+// One column: vorlauf steps, then punkte values into werte (when not
+// nullptr), the cells and the exponent. The steps go in pieces, so that a
+// stop is seen in time; f applied piece after piece gives the bits of one
+// long iteration.
 void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
-                   FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung) {
+                   FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung, int faden) {
     datentyp a = 0, b = 0;
     SpaltenAb(v, spalte, &a, &b);
     datentyp x = v.start;
     for (int32_t rest = v.vorlauf; rest > 0; rest -= schritte_je_blick) {
-        if (Abgebrochen(steuerung)) return;
+        if (Abgebrochen(steuerung, faden)) return;
         IterierteFktFeld(v.map_nr, a, b, std::min(rest, schritte_je_blick), &x, 1);
     }
     uint32_t* zellen = d->treffer.data() + static_cast<size_t>(spalte) * v.hoehe;
     Produkt produkt;
     for (int32_t i = 0; i < v.punkte; ++i) {
-        if (i % schritte_je_blick == 0 && Abgebrochen(steuerung)) return;
+        if (i % schritte_je_blick == 0 && Abgebrochen(steuerung, faden)) return;
         Mal(produkt, Faktor(v.map_nr, a, x));
         x = Fkt(v.map_nr, a, b, x);
-        werte[i] = x;
+        if (werte) werte[i] = x;
         const int32_t zeile = Zeile(v, x);
         if (zeile >= 0) ++zellen[zeile];
     }
     d->lyapunov[spalte] = LyapunovMittel(v.map_nr, a, b, produkt, v.punkte);
 }
 
-// The cores this process may run on: under taskset or in a container fewer
-// than the machine has.
-int Kerne() {
-#if defined(__EMSCRIPTEN__)
-    return 1;
-#else
-    int kerne = static_cast<int>(std::thread::hardware_concurrency());
-#if defined(__linux__)
-    cpu_set_t menge;
-    if (sched_getaffinity(0, sizeof menge, &menge) == 0) kerne = CPU_COUNT(&menge);
-#endif
-    return std::clamp(kerne, 1, faeden_hoechstens);
-#endif
+// Columns von.. as the pool's job, one a piece; the values of column c go to
+// block + (c - von) * punkte, or nowhere without a block.
+struct Block {
+    const FeigenbaumVorgabe& v;
+    int32_t von;
+    datentyp* block;
+    FeigenbaumDiagramm* d;
+    FeigenbaumSteuerung* steuerung;
+};
+
+void BlockSpalte(void* kontext, int32_t nr, int faden) {
+    const Block& b = *static_cast<const Block*>(kontext);
+    // A stop leaves the columns not begun empty: their pieces return at once.
+    if (Abgebrochen(b.steuerung, faden)) return;
+    datentyp* werte = b.block ? b.block + static_cast<size_t>(nr) * b.v.punkte : nullptr;
+    SpalteRechnen(b.v, b.von + nr, werte, b.d, b.steuerung, faden);
+    if (b.steuerung) ++b.steuerung->fertig;
 }
 
-// Columns von..bis-1, each taken by whichever thread is free; the values of
-// column c go to block + (c - von) * punkte.
-void Block(const FeigenbaumVorgabe& v, int32_t von, int32_t bis, datentyp* block,
-           FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung) {
-    std::atomic<int32_t> naechste{von};
-    auto arbeiten = [&] {
-        for (int32_t c = naechste++; c < bis && !Abgebrochen(steuerung); c = naechste++) {
-            SpalteRechnen(v, c, block + static_cast<size_t>(c - von) * v.punkte, d, steuerung);
-            if (steuerung) ++steuerung->fertig;
-        }
-    };
-#ifndef __EMSCRIPTEN__
-    const int faeden = std::min(Kerne(), bis - von);
-    std::thread helfer[faeden_hoechstens];
-    for (int t = 1; t < faeden; ++t) {
-        try {
-            helfer[t] = std::thread(arbeiten);
-        } catch (const std::system_error&) {
-            break;  // fewer threads: the others take the columns
-        }
-    }
-    arbeiten();
-    for (int t = 1; t < faeden; ++t)
-        if (helfer[t].joinable()) helfer[t].join();
-#else
-    arbeiten();
-#endif
+// The columns von..bis-1; with zwischendurch on the calling thread alone.
+void BlockRechnen(Block b, int32_t bis) {
+    const bool allein = b.steuerung && b.steuerung->zwischendurch;
+    arbeiter_verteilen(bis - b.von, allein ? 1 : arbeiter_zahl(), BlockSpalte, &b);
 }
 
 }  // namespace
@@ -190,14 +168,15 @@ void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
     d->treffer.assign(static_cast<size_t>(v.breite) * v.hoehe, 0);
     d->lyapunov.assign(static_cast<size_t>(v.breite), 0.0);
     if (!FeigenbaumMoeglich(v.map_nr) || v.breite <= 0 || v.punkte <= 0) return;
+    // Nobody wants the values: every column in one job, nothing held.
+    if (!abnehmer) return BlockRechnen(Block{v, 0, nullptr, d, steuerung}, v.breite);
     const int32_t je_block = static_cast<int32_t>(std::clamp<int64_t>(
-        werte_je_block / v.punkte, std::min(Kerne(), v.breite), v.breite));
+        werte_je_block / v.punkte, std::min(arbeiter_zahl(), v.breite), v.breite));
     std::vector<datentyp> block(static_cast<size_t>(je_block) * v.punkte);
     for (int32_t von = 0; von < v.breite; von += je_block) {
         const int32_t bis = std::min(v.breite, von + je_block);
-        Block(v, von, bis, block.data(), d, steuerung);
-        if (Abgebrochen(steuerung)) return;
-        if (!abnehmer) continue;
+        BlockRechnen(Block{v, von, block.data(), d, steuerung}, bis);
+        if (Abgebrochen(steuerung, 0)) return;
         for (int32_t c = von; c < bis; ++c)
             abnehmer(kontext, c, SpaltenParameter(v, c),
                      block.data() + static_cast<size_t>(c - von) * v.punkte, v.punkte);

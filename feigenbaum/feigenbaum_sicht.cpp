@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 #include <vector>
 
 #ifndef __EMSCRIPTEN__
@@ -17,6 +16,7 @@
 #include "feigenbaum/feigenbaum_bild.h"
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik_sichern.h"
+#include "maschine/arbeiter.h"
 #include "maschine/sicht.h"
 #include "texte/texte.h"
 
@@ -82,6 +82,15 @@ void Zeigen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
     FeigenbaumZeichnen(v, d);
 }
 
+#ifndef __EMSCRIPTEN__
+// The computation on the view's own thread.
+void Nebenher(void* kontext) {
+    Rechnung* r = static_cast<Rechnung*>(kontext);
+    FeigenbaumRechnen(r->v, &r->d, nullptr, nullptr, &r->steuerung);
+    r->fertig.store(true, std::memory_order_release);
+}
+#endif
+
 // The current view computed anew, the old computation called off; until it
 // is done the last picture stays, or, at first, the empty axes.
 void Rechnen() {
@@ -99,15 +108,8 @@ void Rechnen() {
     r->v = v;
     sicht.rechnung = r;
 #ifndef __EMSCRIPTEN__
-    try {
-        r->faden = std::thread([r] {
-            FeigenbaumRechnen(r->v, &r->d, nullptr, nullptr, &r->steuerung);
-            r->fertig.store(true, std::memory_order_release);
-        });
-        return;
-    } catch (const std::system_error&) {
-        // No thread to be had: computed here, the window waiting.
-    }
+    // On a thread of its own; when none is to be had, here as in the page.
+    if (arbeiter_faden_starten(&r->faden, Nebenher, r)) return;
 #endif
     // On the program's thread the driver gets its turns meanwhile, and what
     // it brings (a zoom, a command, closing) stops the computation, whose

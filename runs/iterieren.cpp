@@ -4,26 +4,17 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
 #include <vector>
 
 #include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
 #include "konsole/konsole.h"
 #include "lauf_intern.h"
-#include "maschine/nebenrechner.h"
+#include "maschine/arbeiter.h"
 #include "runs/laeufe.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-#else
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#endif
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <sched.h>
 #endif
 
 namespace {
@@ -47,7 +38,6 @@ constexpr int64_t faden_mindestens = int64_t{1} << 14;
 // vectors as hold a shorter one, so pieces of sixteen waste nothing; 602
 // samples give 38 pieces, enough for every core to stay busy to the end.
 constexpr int32_t punkte_je_stueck = 16;
-constexpr int faeden_hoechstens = 64;
 
 uint64_t grenze = 0;  // 0: no limit
 uint64_t verbraucht = 0;
@@ -59,103 +49,30 @@ void Verbuchen(int64_t auswertungen) {
     if (verbraucht > grenze && bei_grenze) bei_grenze();
 }
 
-// The cores this process may run on: under taskset or in a container fewer
-// than the machine has.
-int KerneZaehlen() {
-#if defined(__EMSCRIPTEN__)
-    // The page's workers, as many as are ready now.
-    return 1 + nebenrechner_zahl();
-#else
-#if defined(__linux__)
-    cpu_set_t menge;
-    if (sched_getaffinity(0, sizeof menge, &menge) == 0) return CPU_COUNT(&menge);
-#endif
-    return static_cast<int>(std::thread::hardware_concurrency());
-#endif
-}
-
-int Kerne() {
-#ifdef __EMSCRIPTEN__
-    return std::clamp(KerneZaehlen(), 1, faeden_hoechstens);
-#else
-    static const int kerne = std::clamp(KerneZaehlen(), 1, faeden_hoechstens);
-    return kerne;
-#endif
-}
-
 // Threads for anzahl points with schritte steps each in one round: no more
 // than there are pieces.
 int Faeden(int32_t anzahl, int64_t schritte) {
     const int64_t nach_arbeit = anzahl * schritte / faden_mindestens;
     const int64_t nach_stuecken = (anzahl + punkte_je_stueck - 1) / punkte_je_stueck;
     const int64_t faeden = std::min(nach_arbeit, nach_stuecken);
-    return faeden <= 1 ? 1 : static_cast<int>(std::min<int64_t>(faeden, Kerne()));
+    return faeden <= 1 ? 1 : static_cast<int>(std::min<int64_t>(faeden, arbeiter_zahl()));
 }
 
 #ifndef __EMSCRIPTEN__
-// The helper threads, started when first needed and kept for the life of
-// the process: starting a thread costs about a tenth of a millisecond on a
-// virtual machine, a graph has some ten rounds, and a new thread per round
-// and helper kept the last ones idle for most of a short round. Each round
-// the helpers and the program's thread take pieces from a shared counter
-// until none is left. Never freed: the helpers wait on it until the end.
-struct Helfer {
-    std::mutex sperre;
-    std::condition_variable los, fertig;
-    uint64_t runde = 0;   // counts the rounds handed out
-    int beteiligt = 0;    // helpers taking part in this round
-    int offen = 0;        // of those, still working
-    int gestartet = 0;
-    // The round's work.
-    int16_t map_nr = 0;
-    datentyp a = 0, b = 0;
-    int32_t schritte = 0;
-    datentyp* werte = nullptr;
-    int32_t anzahl = 0;
-    int32_t stuecke = 0;
-    // On a cache line of its own: every thread writes it.
-    alignas(64) std::atomic<int32_t> naechstes{0};
+// One round as the pool's job: its pieces are the groups of sixteen points.
+struct RundenArbeit {
+    int16_t map_nr;
+    datentyp a, b;
+    int32_t schritte;
+    datentyp* werte;
+    int32_t anzahl;
 };
 
-Helfer* helfer = nullptr;
-
-void StueckeNehmen(Helfer& h) {
-    for (;;) {
-        const int32_t s = h.naechstes.fetch_add(1, std::memory_order_relaxed);
-        if (s >= h.stuecke) return;
-        const int32_t anfang = s * punkte_je_stueck;
-        IterierteFktFeld(h.map_nr, h.a, h.b, h.schritte, h.werte + anfang,
-                         std::min(punkte_je_stueck, h.anzahl - anfang));
-    }
-}
-
-void HelferLaufen(Helfer* h, int nr) {
-    uint64_t gesehen = 0;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> l(h->sperre);
-            h->los.wait(l, [&] { return h->runde != gesehen && nr < h->beteiligt; });
-            gesehen = h->runde;
-        }
-        StueckeNehmen(*h);
-        std::lock_guard<std::mutex> l(h->sperre);
-        if (--h->offen == 0) h->fertig.notify_one();
-    }
-}
-
-// Up to anzahl helpers (helfer made already); fewer when the system gives
-// no more threads.
-int HelferStarten(int anzahl) {
-    Helfer& h = *helfer;
-    while (h.gestartet < anzahl) {
-        try {
-            std::thread(HelferLaufen, helfer, h.gestartet).detach();
-        } catch (const std::system_error&) {
-            break;
-        }
-        ++h.gestartet;
-    }
-    return std::min(anzahl, h.gestartet);
+void RundenStueck(void* kontext, int32_t nr, int) {
+    const RundenArbeit& r = *static_cast<const RundenArbeit*>(kontext);
+    const int32_t anfang = nr * punkte_je_stueck;
+    IterierteFktFeld(r.map_nr, r.a, r.b, r.schritte, r.werte + anfang,
+                     std::min(punkte_je_stueck, r.anzahl - anfang));
 }
 #endif
 
@@ -169,37 +86,9 @@ void Runde(int32_t schritte, datentyp* werte, int32_t anzahl, int faeden) {
     if (!nebenher_rechnen(e.map_nr, e.a, e.b, schritte, werte, anzahl))
         IterierteFktFeld(e.map_nr, e.a, e.b, schritte, werte, anzahl);
 #else
-    // The round is handed out before the helpers still missing are started:
-    // each takes pieces as soon as it runs, and the work does not wait until
-    // the last is started (14 take some 0.4-0.7 ms here).
-    const int mit = faeden - 1;
-    if (!helfer) helfer = new Helfer;
-    Helfer& h = *helfer;
-    {
-        std::lock_guard<std::mutex> l(h.sperre);
-        h.map_nr = e.map_nr;
-        h.a = e.a;
-        h.b = e.b;
-        h.schritte = schritte;
-        h.werte = werte;
-        h.anzahl = anzahl;
-        h.stuecke = (anzahl + punkte_je_stueck - 1) / punkte_je_stueck;
-        h.naechstes.store(0, std::memory_order_relaxed);
-        h.beteiligt = mit;
-        h.offen = mit;
-        ++h.runde;
-    }
-    h.los.notify_all();
-    const int da = HelferStarten(mit);
-    if (da < mit) {
-        // The system gave fewer threads: the round does not wait for the others.
-        std::lock_guard<std::mutex> l(h.sperre);
-        h.beteiligt = da;
-        h.offen -= mit - da;
-    }
-    StueckeNehmen(h);
-    std::unique_lock<std::mutex> l(h.sperre);
-    h.fertig.wait(l, [&] { return h.offen == 0; });
+    RundenArbeit r{e.map_nr, e.a, e.b, schritte, werte, anzahl};
+    arbeiter_verteilen((anzahl + punkte_je_stueck - 1) / punkte_je_stueck, faeden, RundenStueck,
+                       &r);
 #endif
 }
 

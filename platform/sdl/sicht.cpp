@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int ziehen_mindestens = 3;  // picture pixels a drag must span to zoom
+// A computation on the window's thread hands the window a turn this often.
+constexpr Uint32 nachgabe_ms = 15;
 
 const FensterSicht* sicht;
 std::string vorgabe;  // the first time, when given
@@ -153,6 +155,50 @@ Ausgang verarbeiten(Zustand* z, const SDL_Event& e) {
     return Ausgang::bleiben;
 }
 
+Zustand* offen = nullptr;  // while the view is up
+Uint32 letzte_nachgabe = 0;
+
+// Events that a computation on the window's thread gives way to: what the
+// view's loop (zeigen) answers with a zoom, a command or leaving.
+bool Dringend() {
+    constexpr SDL_EventType arten[][2] = {{SDL_QUIT, SDL_QUIT},
+                                          {SDL_KEYDOWN, SDL_KEYDOWN},
+                                          {SDL_TEXTINPUT, SDL_TEXTINPUT},
+                                          {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}};
+    for (const auto& art : arten)
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, art[0], art[1]) > 0) return true;
+    return false;
+}
+
+// Asked by the view when it got no thread of its own and computes on this
+// one: the title shows the progress, the pointer and the window's redraws
+// are taken here; a key, a button or closing stops the computation, and
+// the view's loop then takes it.
+bool Zwischendurch() {
+    if (!offen || SDL_GetTicks() - letzte_nachgabe < nachgabe_ms) return false;
+    SDL_PumpEvents();
+    bool zu = false;
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) zu = true;
+        anzeige_erneuern();
+    }
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0)
+        zeiger_setzen(offen, e.motion.x, e.motion.y);
+    std::string titel;
+    sicht->ablesen(offen->zeiger_x, offen->zeiger_y, &titel);
+    titel_setzen(titel);
+    anzeige_pflegen();
+    letzte_nachgabe = SDL_GetTicks();
+    // The close goes back for the loop, which ends on it.
+    if (zu) {
+        SDL_Event ende{};
+        ende.type = SDL_QUIT;
+        SDL_PushEvent(&ende);
+    }
+    return zu || Dringend();
+}
+
 // The take-over's keys typed into the window's buffer: the program waits
 // in the window (in its menu, the view made sure), and only this buffer
 // answers that wait; a script still running types first, as for every key
@@ -174,6 +220,8 @@ void zeigen() {
     SDL_GetMouseState(&x, &y);
     anzeige_bildpunkt(x, y, &z.zeiger_x, &z.zeiger_y);
     klang_anhalten(true);
+    offen = &z;
+    letzte_nachgabe = SDL_GetTicks();
     sicht->oeffnen(mit_vorgabe ? vorgabe.c_str() : nullptr);
     mit_vorgabe = false;  // once: the next time from the settings
     Ausgang ausgang = Ausgang::bleiben;
@@ -190,7 +238,9 @@ void zeigen() {
         if (ausgang != Ausgang::bleiben) break;
         const int frist = anzeige_frist_ms();
         SDL_WaitEventTimeout(nullptr, rechnet && frist > 10 ? 10 : frist);
+        letzte_nachgabe = SDL_GetTicks();
     }
+    offen = nullptr;
     anzeige_rahmen(false, 0, 0, 0, 0);
     sicht->schliessen();
     titel_setzen("");
@@ -206,6 +256,7 @@ void sicht_anmelden(const FensterOptionen& optionen) {
     mit_vorgabe = optionen.sicht_vorgabe != nullptr;
     vorgabe = mit_vorgabe ? optionen.sicht_vorgabe : "";
     gewuenscht = sicht && optionen.sicht_zuerst;
+    sicht_zwischendurch_setzen(sicht ? Zwischendurch : nullptr);
 }
 
 bool sicht_wuenschen() {

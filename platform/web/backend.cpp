@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "konsole/cp437.h"
-#include "maschine/nebenrechner.h"
+#include "maschine/arbeiter.h"
 #include "web/web.h"
 #include "web_intern.h"
 

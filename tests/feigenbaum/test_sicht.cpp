@@ -11,7 +11,9 @@
 #include "feigenbaum/feigenbaum_sicht.h"
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik.h"
+#include "maschine/arbeiter.h"
 #include "maschine/backend.h"
+#include "maschine/sicht.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ class Sicht : public ::testing::Test {
     void TearDown() override {
         FeigenbaumSichtSchliessen();
         backend_setzen(nullptr);
+        sicht_zwischendurch_setzen(nullptr);
+        arbeiter_faeden_begrenzen(-1);
     }
 };
 
@@ -188,6 +192,43 @@ TEST_F(Sicht, EineLangeRechnungWirdAbgebrochen) {
     EXPECT_EQ(titel.rfind("Zyklor: Feigenbaum-Diagramm, rechnet: ", 0), 0u) << titel;
     FeigenbaumSichtSchliessen();  // returns: the columns saw the stop
     EXPECT_FALSE(FeigenbaumSichtPflegen());
+}
+
+// The driver of a view that computes on the caller's thread: true (something
+// came) at its halt-th call.
+int treiber_aufrufe = 0;
+int treiber_halt = 0;  // 0: never
+bool Treiber() {
+    return ++treiber_aufrufe == treiber_halt;
+}
+
+// Without a thread of its own the view computes where it is asked to, and
+// the driver's answer between the steps stops it, each time it is taken up
+// again.
+TEST_F(Sicht, OhneEigenenFadenHaeltSieAufDenTreiber) {
+    arbeiter_faeden_begrenzen(0);
+    sicht_zwischendurch_setzen(Treiber);
+    const FeigenbaumVorgabe v = Klein();
+    FeigenbaumDiagramm d;
+    FeigenbaumRechnen(v, &d, nullptr, nullptr);
+    FeigenbaumZeichnen(v, d);
+    const std::vector<uint8_t> soll = Bildschirm();
+    gr_zuruecksetzen();
+    treiber_aufrufe = 0;
+    FeigenbaumSichtOeffnen(v);
+    EXPECT_GE(treiber_aufrufe, v.breite);
+    EXPECT_FALSE(FeigenbaumSichtPflegen());
+    EXPECT_EQ(Bildschirm(), soll);
+
+    FeigenbaumVorgabe lang = v;
+    lang.vorlauf = feigenbaum_vorlauf_hoechstens;  // hours of work
+    treiber_aufrufe = 0;
+    treiber_halt = 3;
+    FeigenbaumSichtOeffnen(lang);
+    EXPECT_EQ(treiber_aufrufe, 3);
+    treiber_aufrufe = 0;
+    EXPECT_FALSE(FeigenbaumSichtPflegen());
+    EXPECT_EQ(treiber_aufrufe, 3);
 }
 
 TEST_F(Sicht, SpalteUnterDemZeiger) {

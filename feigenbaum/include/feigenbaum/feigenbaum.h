@@ -46,17 +46,27 @@ using SpaltenAbnehmer = void (*)(void* kontext, int32_t spalte, datentyp paramet
 
 // For a computation that another thread watches and may call off: the
 // columns done so far, and a stop that the columns look at every few
-// thousand steps (a stopped diagram is incomplete). zwischendurch, when set,
-// is asked at each of those looks too, and true from it stops as well (a
-// computation on the thread that must also keep the page alive).
+// thousand steps (a stopped diagram is incomplete; the columns not begun
+// then stay empty).
+//
+// zwischendurch, when set, is for a computation on a thread that must also
+// keep a window or the page alive: it is called only on the thread that
+// called FeigenbaumRechnen, never on one of the pool's threads, so it need
+// not be thread-safe; it is called at each look at the stop, that is
+// before each column and every few thousand steps of it (at most some
+// milliseconds apart), and true from it sets abbrechen. Such a computation
+// runs on the calling thread alone: beside the pool's threads it would wait
+// for their last columns without a look.
 struct FeigenbaumSteuerung {
     std::atomic<int32_t> fertig{0};
     std::atomic<bool> abbrechen{false};
     bool (*zwischendurch)() = nullptr;
 };
 
-// Computes every column (natively on all cores). abnehmer and steuerung
-// may be nullptr.
+// Computes every column: natively on the pool of maschine/arbeiter.h, in
+// the page on the calling thread alone. abnehmer and steuerung may be
+// nullptr; the values are held (a block of columns at a time) only for an
+// abnehmer.
 void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
                        SpaltenAbnehmer abnehmer, void* kontext,
                        FeigenbaumSteuerung* steuerung = nullptr);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "maschine/backend.h"
-#include "maschine/nebenrechner.h"
+#include "maschine/arbeiter.h"
 #include "maschine/sicht.h"
 
 namespace {
@@ -186,14 +186,12 @@ const Nebenrechner helfer = {
 
 TEST_F(Maschine, NebenrechnerNurWoSieGesetztSind) {
     double werte[4] = {0.5, -0.25, 1, 2};
-    EXPECT_EQ(nebenrechner_zahl(), 0);
     EXPECT_FALSE(nebenher_rechnen(2, 3.5, 0.25, 100, werte, 4));
     EXPECT_EQ(werte[0], 0.5);
 
     auftraege.clear();
     helfer_koennen = true;
     nebenrechner_setzen(&helfer);
-    EXPECT_EQ(nebenrechner_zahl(), 3);
     EXPECT_TRUE(nebenher_rechnen(2, 3.5, 0.25, 100, werte, 4));
     ASSERT_EQ(auftraege.size(), 1u);
     const Auftrag& auftrag = auftraege[0];
@@ -208,7 +206,6 @@ TEST_F(Maschine, NebenrechnerNurWoSieGesetztSind) {
     EXPECT_FALSE(nebenher_rechnen(1, 0.5, 1.95, 7, werte, 4));
 
     nebenrechner_setzen(nullptr);
-    EXPECT_EQ(nebenrechner_zahl(), 0);
     EXPECT_FALSE(nebenher_rechnen(2, 3.5, 0.25, 100, werte, 4));
     EXPECT_EQ(auftraege.size(), 2u);
 }

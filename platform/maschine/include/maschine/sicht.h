@@ -36,8 +36,9 @@ struct FensterSicht {
 };
 
 // A view that computes on the program's own thread (in the page, which has
-// no other) asks this every few thousand steps: the driver gives the
-// browser its turn (the readout shows the progress) and answers whether
+// no other; natively when no thread could be made) asks this every few
+// thousand steps: the driver gives the browser or the window its turn (the
+// readout or the title shows the progress) and answers whether
 // something came that the computation is to give way to (a zoom, a command,
 // closing); the view then stops it. False while no driver is set.
 using SichtZwischendurch = bool (*)();
