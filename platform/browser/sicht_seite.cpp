@@ -7,16 +7,16 @@
 
 #include <string>
 
+#include "browser/browser.h"
+#include "browser_intern.h"
 #include "tasten/tasten_bytes.h"
-#include "web/web.h"
-#include "web_intern.h"
 
 namespace {
 
-// The page's view events (sicht.js): their kind, and up to four numbers.
+// The page's view events (sicht_seite.js): their kind, and up to four numbers.
 constexpr int ereignis_zeiger = 1;       // x, y: the pointer over the picture
 constexpr int ereignis_zoomen = 2;       // x1, y1, x2, y2: a rectangle to zoom to
-constexpr int ereignis_befehl = 3;       // befehl (maschine/sicht.h)
+constexpr int ereignis_befehl = 3;       // befehl (maschine/sicht_haken.h)
 constexpr int ereignis_uebernehmen = 4;  // x, y: the parameter there into the program
 constexpr int ereignis_schliessen = 5;
 // A computation on the program's thread hands the browser a turn this often.

@@ -2,11 +2,11 @@
 // page's button asks the program for it; over the picture a drag or a pinch
 // zooms, a tap or a double click takes the parameter under it into the
 // program, and the view's keys and buttons act on it, all as view events
-// that the program's side (sicht.cpp) takes at its next turn.
+// that the program's side (sicht_seite.cpp) takes at its next turn.
 var zyklorSicht = {
   wunsch: false,     // the button was pressed: the view opens at the program's next turn
   offen: false,
-  ereignisse: [],    // [kind, up to four numbers] (sicht.cpp)
+  ereignisse: [],    // [kind, up to four numbers] (sicht_seite.cpp)
   rahmen: null,      // the rectangle being dragged, in picture pixels
   finger: {},        // pointers down: where they began and are
   gekniffen: false,  // two fingers were down: a pinch, no drag and no tap

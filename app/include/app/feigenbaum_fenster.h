@@ -1,5 +1,5 @@
 #pragma once
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 
 // The Feigenbaum diagram as the window's view beside the program: opened on
 // the program's settings (map, parameters, start value), and its parameter

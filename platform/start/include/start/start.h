@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 
 // The start of the machine around the program: the command line and the
 // choice of backend. The end is the machine's (maschine/backend.h).
