@@ -6,10 +6,15 @@
 #include <cstring>
 
 #include "feigenbaum/feigenbaum_bild.h"
+#include "maschine/sicht_namen.h"
 
 namespace {
 
 constexpr int32_t seite_hoechstens = 4096;  // width, height
+// The page zooms a pinch by the diagram's area, which the view's names give
+// it.
+static_assert(sicht_flaeche_breite == feigenbaum_bildbreite &&
+              sicht_flaeche_hoehe == feigenbaum_bildhoehe);
 
 // The program's defaults for map 1 (its menu starts with them).
 constexpr datentyp lorenz_a = 0.5138205128;

@@ -105,7 +105,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_sicht_dringend: function () {
-    return zyklorSicht.ereignisse.some(function (e) { return e[0] !== 1; });
+    return zyklorSicht.ereignisse.some(function (e) { return e[0] !== zyklorSichtEreignisZeiger; });
   },
 
   web_sicht_melden: function (offen, anzeige) {
