@@ -46,8 +46,8 @@ int web_rechner_rechnen(int map_nr, double a, double b, int schritte, double* we
 void web_taste_ablegen(int code);
 // Whether the page asked for the view since the last call.
 bool web_sicht_gewuenscht();
-// The next view event (sicht_seite.cpp has the kinds) with its numbers in feld[4];
-// 0 when there is none.
+// The next view event (its kinds in maschine/sicht_namen.h) with its
+// numbers in feld[4]; 0 when there is none.
 int web_sicht_ereignis(int* feld);
 // Whether a view event other than a move of the pointer waits.
 bool web_sicht_dringend();
