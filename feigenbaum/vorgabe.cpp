@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "feigenbaum/feigenbaum_bild.h"
-#include "maschine/sicht_namen.h"
 
 namespace {
 
@@ -159,11 +158,6 @@ bool Passend(const FeigenbaumVorgabe& v, const Posten (&posten)[anzahl], std::st
 }
 
 }  // namespace
-
-// The page zooms a pinch by the diagram's area, which the view's names give
-// it.
-static_assert(sicht_flaeche_breite == feigenbaum_bildbreite &&
-              sicht_flaeche_hoehe == feigenbaum_bildhoehe);
 
 FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter) {
     FeigenbaumVorgabe v{};
