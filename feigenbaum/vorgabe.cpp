@@ -107,10 +107,13 @@ bool Zerlegen(const std::string& text, Posten (&posten)[anzahl], std::string* fe
         int i = 0;
         while (i < anzahl && name != eintraege[i].name) ++i;
         if (i == anzahl) {
-            std::string namen;
-            for (const Eintrag& e : eintraege)
-                namen += (namen.empty() ? "" : ", ") + std::string(e.name);
-            return Fehler(fehler, p, ("unknown name (" + namen + ")").c_str());
+            std::string grund = "unknown name (";
+            for (int k = 0; k < anzahl; ++k) {
+                if (k > 0) grund += ", ";
+                grund += eintraege[k].name;
+            }
+            grund += ')';
+            return Fehler(fehler, p, grund.c_str());
         }
         if (posten[i].gegeben) return Fehler(fehler, p, "given twice");
         p.gegeben = true;
