@@ -9,7 +9,7 @@
 #include "einstellungen/einstellungen.h"
 #include "feigenbaum/feigenbaum_sicht.h"
 #include "feigenbaum/vorgabe.h"
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 #include "texte/texte.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik_sichern.h"
 #include "maschine/arbeiter.h"
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 #include "texte/texte.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "feigenbaum/feigenbaum_bild.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int32_t seite_hoechstens = 4096;  // width, height
 
+// The items by name: what each sets, and the range of a whole number.
 enum class Art { map, parameter, reell, ganz };
 struct Eintrag {
     const char* name;
@@ -18,23 +21,33 @@ struct Eintrag {
     datentyp FeigenbaumVorgabe::*reell;
     int32_t FeigenbaumVorgabe::*ganz;
     int32_t kleinst, groesst;  // Art::ganz
+    char festes;               // map 1's fixed parameter that it sets, else 0
 };
-const Eintrag eintraege[] = {
-    {"map", Art::map, nullptr, nullptr, 0, 0},
-    {"param", Art::parameter, nullptr, nullptr, 0, 0},
-    {"from", Art::reell, &FeigenbaumVorgabe::von, nullptr, 0, 0},
-    {"to", Art::reell, &FeigenbaumVorgabe::bis, nullptr, 0, 0},
-    {"ymin", Art::reell, &FeigenbaumVorgabe::ymin, nullptr, 0, 0},
-    {"ymax", Art::reell, &FeigenbaumVorgabe::ymax, nullptr, 0, 0},
-    {"start", Art::reell, &FeigenbaumVorgabe::start, nullptr, 0, 0},
-    {"transient", Art::ganz, nullptr, &FeigenbaumVorgabe::vorlauf, 0, feigenbaum_vorlauf_hoechstens},
-    {"points", Art::ganz, nullptr, &FeigenbaumVorgabe::punkte, 1, feigenbaum_punkte_hoechstens},
-    {"a", Art::reell, &FeigenbaumVorgabe::a, nullptr, 0, 0},
-    {"b", Art::reell, &FeigenbaumVorgabe::b, nullptr, 0, 0},
-    {"width", Art::ganz, nullptr, &FeigenbaumVorgabe::breite, 1, seite_hoechstens},
-    {"height", Art::ganz, nullptr, &FeigenbaumVorgabe::hoehe, 1, seite_hoechstens},
+constexpr Eintrag eintraege[] = {
+    {"map", Art::map, nullptr, nullptr, 0, 0, 0},
+    {"param", Art::parameter, nullptr, nullptr, 0, 0, 0},
+    {"from", Art::reell, &FeigenbaumVorgabe::von, nullptr, 0, 0, 0},
+    {"to", Art::reell, &FeigenbaumVorgabe::bis, nullptr, 0, 0, 0},
+    {"ymin", Art::reell, &FeigenbaumVorgabe::ymin, nullptr, 0, 0, 0},
+    {"ymax", Art::reell, &FeigenbaumVorgabe::ymax, nullptr, 0, 0, 0},
+    {"start", Art::reell, &FeigenbaumVorgabe::start, nullptr, 0, 0, 0},
+    {"transient", Art::ganz, nullptr, &FeigenbaumVorgabe::vorlauf, 0, feigenbaum_vorlauf_hoechstens,
+     0},
+    {"points", Art::ganz, nullptr, &FeigenbaumVorgabe::punkte, 1, feigenbaum_punkte_hoechstens, 0},
+    {"a", Art::reell, &FeigenbaumVorgabe::a, nullptr, 0, 0, 'a'},
+    {"b", Art::reell, &FeigenbaumVorgabe::b, nullptr, 0, 0, 'b'},
+    {"width", Art::ganz, nullptr, &FeigenbaumVorgabe::breite, 1, seite_hoechstens, 0},
+    {"height", Art::ganz, nullptr, &FeigenbaumVorgabe::hoehe, 1, seite_hoechstens, 0},
 };
 constexpr int anzahl = sizeof eintraege / sizeof eintraege[0];
+
+// Where the item of this name is in the table; a name that is not there
+// reads past its end, which does not compile.
+consteval int Stelle(std::string_view name) {
+    int i = 0;
+    while (eintraege[i].name != name) ++i;
+    return i;
+}
 
 // One item as given: its name's entry and its value's text.
 struct Posten {
@@ -81,17 +94,23 @@ bool Zerlegen(const std::string& text, Posten (&posten)[anzahl], std::string* fe
     for (;;) {
         const size_t komma = text.find(',', anfang);
         Posten p;
-        p.text = text.substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang);
+        p.text =
+            text.substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang);
         const size_t gleich = p.text.find('=');
         if (gleich == std::string::npos) return Fehler(fehler, p, "not name=value");
         const std::string name = p.text.substr(0, gleich);
         p.wert = p.text.substr(gleich + 1);
         int i = 0;
         while (i < anzahl && name != eintraege[i].name) ++i;
-        if (i == anzahl)
-            return Fehler(fehler, p,
-                          "unknown name (map, param, from, to, ymin, ymax, start, transient, "
-                          "points, a, b, width, height)");
+        if (i == anzahl) {
+            std::string grund = "unknown name (";
+            for (int k = 0; k < anzahl; ++k) {
+                if (k > 0) grund += ", ";
+                grund += eintraege[k].name;
+            }
+            grund += ')';
+            return Fehler(fehler, p, grund.c_str());
+        }
         if (posten[i].gegeben) return Fehler(fehler, p, "given twice");
         p.gegeben = true;
         posten[i] = p;
@@ -128,11 +147,10 @@ bool Passend(const FeigenbaumVorgabe& v, const Posten (&posten)[anzahl], std::st
     for (int i = 0; i < anzahl; ++i) {
         const Posten& p = posten[i];
         if (!p.gegeben) continue;
-        const char* name = eintraege[i].name;
-        const bool festes = std::strcmp(name, "a") == 0 || std::strcmp(name, "b") == 0;
-        if ((festes || std::strcmp(name, "param") == 0) && v.map_nr != map_lorenz)
+        const Eintrag& e = eintraege[i];
+        if ((e.festes || e.art == Art::parameter) && v.map_nr != map_lorenz)
             return Fehler(fehler, p, "only map 1 has param, a and b (map 2 runs over from..to)");
-        if (festes && name[0] == v.parameter)
+        if (e.festes && e.festes == v.parameter)
             return Fehler(fehler, p, "this parameter runs over from..to; fix the other one");
     }
     return true;
@@ -166,9 +184,9 @@ bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* ziel, st
     Posten posten[anzahl];
     if (!Zerlegen(text, posten, fehler)) return false;
     int16_t map_nr = map_logistisch;
-    if (!MapLesen(posten[0], &map_nr, fehler)) return false;
+    if (!MapLesen(posten[Stelle("map")], &map_nr, fehler)) return false;
     char parameter = 'a';
-    const Posten& param = posten[1];
+    const Posten& param = posten[Stelle("param")];
     if (param.gegeben) {
         if (param.wert != "a" && param.wert != "b") return Fehler(fehler, param, "param is a or b");
         parameter = param.wert[0];
@@ -178,12 +196,14 @@ bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* ziel, st
     for (int i = 0; i < anzahl; ++i)
         if (posten[i].gegeben && !WertLesen(eintraege[i], posten[i], &v, fehler)) return false;
     if (v.von > v.bis) {
-        const Posten& p = posten[2].gegeben ? posten[2] : posten[3];
-        return Fehler(fehler, p, "from must not be above to");
+        const Posten& von = posten[Stelle("from")];
+        return Fehler(fehler, von.gegeben ? von : posten[Stelle("to")],
+                      "from must not be above to");
     }
     if (!(v.ymin < v.ymax)) {
-        const Posten& p = posten[4].gegeben ? posten[4] : posten[5];
-        return Fehler(fehler, p, "ymin must be below ymax");
+        const Posten& ymin = posten[Stelle("ymin")];
+        return Fehler(fehler, ymin.gegeben ? ymin : posten[Stelle("ymax")],
+                      "ymin must be below ymax");
     }
     *ziel = v;
     return true;

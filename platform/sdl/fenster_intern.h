@@ -99,7 +99,7 @@ bool ereignisse_fensterkuerzel(const SDL_KeyboardEvent& taste);
 // The window was closed: the program ends here, status 0.
 [[noreturn]] void ereignisse_schliessen();
 
-// --- sicht.cpp: the view beside the program (maschine/sicht.h) ---
+// --- sicht_fenster.cpp: the view beside the program (maschine/sicht_haken.h) ---
 // The view the window has, from the options; it comes up at the first
 // events when they ask so.
 void sicht_anmelden(const FensterOptionen& optionen);

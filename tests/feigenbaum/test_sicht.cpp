@@ -13,7 +13,7 @@
 #include "grafik/grafik.h"
 #include "maschine/arbeiter.h"
 #include "maschine/backend.h"
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 
 namespace {
 

@@ -48,6 +48,17 @@ async function undBild(tab, tun) {
                             { timeout: h.warte_ms });
 }
 
+// A drag in the strip from column a to column b: a zoom, the value range kept.
+async function ziehen(tab, a, b) {
+  const von = await aufSeite(tab, links + a, streifen_y), bis = await aufSeite(tab, links + b, streifen_y + 20);
+  await undBild(tab, async () => {
+    await tab.mouse.move(von.x, von.y);
+    await tab.mouse.down();
+    await tab.mouse.move(bis.x, bis.y, { steps: 5 });
+    await tab.mouse.up();
+  });
+}
+
 async function gleich(tab, soll, was) {
   assert.deepEqual(h.abweichungen(await h.leinwand(tab, u.palette), soll).slice(0, 5), [], was);
 }
@@ -59,18 +70,15 @@ test('the diagram beside the program: zoom, back, take-over and the run at that 
   assert.equal((await h.zustand(tab)).sicht, true);
   await gleich(tab, ganz.bild, 'the button: the diagram of the settings');
 
-  // A drag in the strip: columns 100 to 300, the value range kept.
-  const von = await aufSeite(tab, links + 100, streifen_y), bis = await aufSeite(tab, links + 300, streifen_y + 20);
-  await undBild(tab, async () => {
-    await tab.mouse.move(von.x, von.y);
-    await tab.mouse.down();
-    await tab.mouse.move(bis.x, bis.y, { steps: 5 });
-    await tab.mouse.up();
-  });
+  await ziehen(tab, 100, 300);
   await gleich(tab, diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`).bild,
                'the zoom to columns 100..300');
   await undBild(tab, () => tab.click('#sichtzurueck'));
   await gleich(tab, ganz.bild, '"Zoom zurück": the whole diagram again');
+  await ziehen(tab, 100, 300);
+  await ziehen(tab, 50, 150);
+  await undBild(tab, () => tab.keyboard.press('Home'));
+  await gleich(tab, ganz.bild, 'Home: the whole diagram from two zooms deep');
   await undBild(tab, () => tab.keyboard.press('P'));
   await gleich(tab, diagramm('points=2000').bild, 'P: twice the points');
   await undBild(tab, () => tab.keyboard.press('p'));

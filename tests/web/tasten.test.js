@@ -7,7 +7,7 @@ const path = require('path');
 
 const quellen = process.env.ZYKLOR_QUELLEN || path.join(__dirname, '..', '..');
 const { zyklorTastenCodes, zyklorZeichen, zyklorBrowserTaste } =
-  require(path.join(quellen, 'platform/web/tasten.js'));
+  require(path.join(quellen, 'platform/browser/tasten.js'));
 
 const zeichen = (text) => zyklorZeichen + text.codePointAt(0);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The machine's view (maschine/sicht.h): the binary only takes its address.
+// The machine's view (maschine/sicht_haken.h): the binary only takes its address.
 struct FensterSicht;
 
 // The Feigenbaum diagram as the window's view beside the program: opened on

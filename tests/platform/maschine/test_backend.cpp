@@ -9,7 +9,7 @@
 
 #include "maschine/backend.h"
 #include "maschine/arbeiter.h"
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "konsole/konsole.h"
 #include "maschine/backend.h"
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 #include "sdl/fenster.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maschine/backend.h"
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 
 // The SDL2 window backend.
 

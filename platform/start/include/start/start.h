@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The window's view (maschine/sicht.h): handed through here as a pointer.
+// The window's view (maschine/sicht_haken.h): handed through here as a pointer.
 struct FensterSicht;
 
 // The start of the machine around the program: the command line and the

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "bildschirm/bildschirm.h"
+#include "browser_intern.h"
 #include "grafik/grafik.h"
-#include "konsole/konsole.h"
 #include "konsole/cp437.h"
-#include "web_intern.h"
+#include "konsole/konsole.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // back to the browser, the speaker passed on to WebAudio.
 #include <emscripten.h>
 
+#include "browser/browser.h"
+#include "browser_intern.h"
 #include "konsole/cp437.h"
 #include "maschine/arbeiter.h"
-#include "web/web.h"
-#include "web_intern.h"
 
 namespace {
 

@@ -1,19 +1,13 @@
 #pragma once
 #include <string>
 
+#include "maschine/sicht_namen.h"
+
 // A view that the window shows in the program's place on a key of its own
 // (the Feigenbaum diagram). It lives above the platform: the binary hands
 // it down, and the window calls it while the program is held where it
 // stands (in a wait for a key, in a run), so that nothing of the program
 // changes. Positions are pixels of the 640 x 480 graphics screen.
-
-// What the view's keys ask of it (befehl).
-constexpr int sicht_zurueck = 1;          // back one zoom
-constexpr int sicht_anfang = 2;           // the range it started with
-constexpr int sicht_vorlauf_mehr = 3;     // twice the transient
-constexpr int sicht_vorlauf_weniger = 4;  // half of it
-constexpr int sicht_punkte_mehr = 5;      // twice the points
-constexpr int sicht_punkte_weniger = 6;   // half of them
 
 struct FensterSicht {
     // Comes up over the program's screen, which it puts aside: from vorgabe
@@ -23,6 +17,8 @@ struct FensterSicht {
     bool (*pflegen)();
     // A rectangle dragged over the screen, corners in any order.
     void (*zoomen)(int x1, int y1, int x2, int y2);
+    // One of the commands sicht_zurueck ... sicht_punkte_weniger
+    // (maschine/sicht_namen.h).
     void (*befehl)(int befehl);
     // The window's title for the pointer at (x, y): what lies under it, or
     // the progress of a computation.

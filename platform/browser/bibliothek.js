@@ -1,4 +1,4 @@
-// The calls of the browser backend (web_intern.h) into its page side
+// The calls of the browser backend (browser_intern.h) into its page side
 // (seite.js). The two waits suspend the program with Asyncify until the
 // browser resumes it.
 mergeInto(LibraryManager.library, {
@@ -105,7 +105,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_sicht_dringend: function () {
-    return zyklorSicht.ereignisse.some(function (e) { return e[0] !== 1; });
+    return zyklorSicht.ereignisse.some(function (e) { return e[0] !== zyklorSichtEreignisZeiger; });
   },
 
   web_sicht_melden: function (offen, anzeige) {

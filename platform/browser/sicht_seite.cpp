@@ -7,18 +7,16 @@
 
 #include <string>
 
+#include "browser/browser.h"
+#include "browser_intern.h"
+#include "grafik/grafik.h"
 #include "tasten/tasten_bytes.h"
-#include "web/web.h"
-#include "web_intern.h"
 
 namespace {
 
-// The page's view events (sicht.js): their kind, and up to four numbers.
-constexpr int ereignis_zeiger = 1;       // x, y: the pointer over the picture
-constexpr int ereignis_zoomen = 2;       // x1, y1, x2, y2: a rectangle to zoom to
-constexpr int ereignis_befehl = 3;       // befehl (maschine/sicht.h)
-constexpr int ereignis_uebernehmen = 4;  // x, y: the parameter there into the program
-constexpr int ereignis_schliessen = 5;
+// The page's view events (sicht_seite.js) are named in maschine/sicht_namen.h,
+// and so is the screen whose pixels they give.
+static_assert(sicht_bild_breite == gr_breite && sicht_bild_hoehe == gr_hoehe);
 // A computation on the program's thread hands the browser a turn this often.
 constexpr double nachgabe_ms = 15;
 
@@ -57,17 +55,17 @@ bool Zwischendurch() {
 
 Ausgang Verarbeiten(Zustand* z, int art, const int* feld) {
     switch (art) {
-        case ereignis_zeiger:
+        case sicht_ereignis_zeiger:
             z->zeiger_x = feld[0];
             z->zeiger_y = feld[1];
             break;
-        case ereignis_zoomen:
+        case sicht_ereignis_zoomen:
             sicht->zoomen(feld[0], feld[1], feld[2], feld[3]);
             break;
-        case ereignis_befehl:
+        case sicht_ereignis_befehl:
             sicht->befehl(feld[0]);
             break;
-        case ereignis_uebernehmen: {
+        case sicht_ereignis_uebernehmen: {
             std::string tasten;
             z->zeiger_x = feld[0];
             z->zeiger_y = feld[1];
@@ -80,7 +78,7 @@ Ausgang Verarbeiten(Zustand* z, int art, const int* feld) {
             web_sicht_melden(1, tasten.c_str());
             return Ausgang::bleiben;
         }
-        case ereignis_schliessen:
+        case sicht_ereignis_schliessen:
             return Ausgang::zurueck;
         default:
             break;
@@ -107,7 +105,7 @@ void Zeigen() {
         int feld[4] = {0, 0, 0, 0};
         bool bewegt = false;
         for (int art; ausgang == Ausgang::bleiben && (art = web_sicht_ereignis(feld)) > 0;) {
-            bewegt = bewegt || art != ereignis_uebernehmen;
+            bewegt = bewegt || art != sicht_ereignis_uebernehmen;
             ausgang = Verarbeiten(&z, art, feld);
         }
         if (ausgang != Ausgang::bleiben) break;

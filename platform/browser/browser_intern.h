@@ -46,8 +46,8 @@ int web_rechner_rechnen(int map_nr, double a, double b, int schritte, double* we
 void web_taste_ablegen(int code);
 // Whether the page asked for the view since the last call.
 bool web_sicht_gewuenscht();
-// The next view event (sicht.cpp has the kinds) with its numbers in feld[4];
-// 0 when there is none.
+// The next view event (its kinds in maschine/sicht_namen.h) with its
+// numbers in feld[4]; 0 when there is none.
 int web_sicht_ereignis(int* feld);
 // Whether a view event other than a move of the pointer waits.
 bool web_sicht_dringend();
@@ -65,7 +65,7 @@ void link_einstellungen_melden();
 // A key the program read (a getch code), for the link of a run.
 void link_taste_gelesen(int code);
 
-// --- sicht.cpp: the view beside the program ---
+// --- sicht_seite.cpp: the view beside the program ---
 // Shows the view when the page asked for it, the program held where it
 // stands; called where the backend hands the browser a turn.
 void sicht_bei_wunsch();

@@ -4,11 +4,11 @@
 // in a run with the keys read since the menu.
 #include <string>
 
+#include "browser/browser.h"
+#include "browser_intern.h"
 #include "grafik/grafik.h"
 #include "tasten/tasten_fragment.h"
 #include "tasten/tastenskript.h"
-#include "web/web.h"
-#include "web_intern.h"
 
 namespace {
 

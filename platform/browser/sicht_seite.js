@@ -2,11 +2,13 @@
 // page's button asks the program for it; over the picture a drag or a pinch
 // zooms, a tap or a double click takes the parameter under it into the
 // program, and the view's keys and buttons act on it, all as view events
-// that the program's side (sicht.cpp) takes at its next turn.
+// that the program's side (sicht_seite.cpp) takes at its next turn. The
+// events, the commands and the sizes are named in maschine/sicht_namen.h,
+// which the build writes out for the page (sicht_namen.js).
 var zyklorSicht = {
   wunsch: false,     // the button was pressed: the view opens at the program's next turn
   offen: false,
-  ereignisse: [],    // [kind, up to four numbers] (sicht.cpp)
+  ereignisse: [],    // [kind, up to four numbers]
   rahmen: null,      // the rectangle being dragged, in picture pixels
   finger: {},        // pointers down: where they began and are
   gekniffen: false,  // two fingers were down: a pinch, no drag and no tap
@@ -14,8 +16,6 @@ var zyklorSicht = {
 };
 var zyklorSichtZiehen = 3;  // picture pixels a drag must span to zoom, as in the window
 var zyklorSichtRaum = 256;  // view events held at most
-// The diagram's area on the graphics screen, which a pinch zooms by its factor.
-var zyklorSichtFlaeche = { breite: 544, hoehe: 304 };
 // A pinch must change the fingers' distance by this factor to count.
 var zyklorSichtKneifen = 1.15;
 
@@ -28,7 +28,7 @@ function zyklorSichtSenden(e) {
 function zyklorSichtUmschalten() {
   var s = zyklorSicht;
   if (s.offen) {
-    zyklorSichtSenden([5]);
+    zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
   } else if (!zyklorSeite.zustand.beendet) {
     s.wunsch = true;
     if (zyklorSeite.wecker) zyklorSeite.wecker();
@@ -36,7 +36,7 @@ function zyklorSichtUmschalten() {
 }
 
 function zyklorSichtBefehl(befehl) {
-  if (zyklorSicht.offen) zyklorSichtSenden([3, befehl]);
+  if (zyklorSicht.offen) zyklorSichtSenden([zyklorSichtEreignisBefehl, befehl]);
 }
 
 function zyklorSichtMelden(offen, anzeige) {
@@ -56,12 +56,12 @@ function zyklorSichtMelden(offen, anzeige) {
   if (zeile) zeile.textContent = anzeige;
 }
 
-// The picture pixel under a pointer event (the view's screen is 640 x 480).
+// The picture pixel under a pointer event.
 function zyklorSichtPunkt(ereignis) {
-  var r = zyklorSeite.leinwand.getBoundingClientRect();
-  var x = Math.floor((ereignis.clientX - r.left) / r.width * 640);
-  var y = Math.floor((ereignis.clientY - r.top) / r.height * 480);
-  return [Math.max(0, Math.min(639, x)), Math.max(0, Math.min(479, y))];
+  var r = zyklorSeite.leinwand.getBoundingClientRect(), b = zyklorSichtBildBreite, h = zyklorSichtBildHoehe;
+  var x = Math.floor((ereignis.clientX - r.left) / r.width * b);
+  var y = Math.floor((ereignis.clientY - r.top) / r.height * h);
+  return [Math.max(0, Math.min(b - 1, x)), Math.max(0, Math.min(h - 1, y))];
 }
 
 // The dragged rectangle over the picture, drawn on the canvas only (the
@@ -87,7 +87,7 @@ function zyklorSichtDrueck(ereignis) {
   ereignis.preventDefault();
   zyklorSeite.leinwand.focus();
   if (ereignis.button === 2) {
-    zyklorSichtBefehl(1);
+    zyklorSichtBefehl(zyklorSichtZurueck);
     return;
   }
   if (ereignis.button !== 0) return;
@@ -110,7 +110,7 @@ function zyklorSichtBewegung(ereignis) {
   var p = zyklorSichtPunkt(ereignis), f = s.finger[ereignis.pointerId];
   if (p[0] !== s.zeiger[0] || p[1] !== s.zeiger[1]) {
     s.zeiger = p;
-    zyklorSichtSenden([1, p[0], p[1]]);
+    zyklorSichtSenden([zyklorSichtEreignisZeiger, p[0], p[1]]);
   }
   if (!f) return;
   f.x = p[0];
@@ -128,10 +128,11 @@ function zyklorSichtKniff(a, b) {
   if (!vorher || !nachher) return;
   if (nachher > vorher * zyklorSichtKneifen) {
     var mx = (a.x0 + b.x0) / 2, my = (a.y0 + b.y0) / 2, anteil = vorher / nachher;
-    var w = zyklorSichtFlaeche.breite * anteil / 2, h = zyklorSichtFlaeche.hoehe * anteil / 2;
-    zyklorSichtSenden([2, Math.round(mx - w), Math.round(my - h), Math.round(mx + w), Math.round(my + h)]);
+    var w = zyklorSichtFlaecheBreite * anteil / 2, h = zyklorSichtFlaecheHoehe * anteil / 2;
+    zyklorSichtSenden([zyklorSichtEreignisZoomen, Math.round(mx - w), Math.round(my - h), Math.round(mx + w),
+                       Math.round(my + h)]);
   } else if (nachher * zyklorSichtKneifen < vorher) {
-    zyklorSichtBefehl(1);
+    zyklorSichtBefehl(zyklorSichtZurueck);
   }
 }
 
@@ -150,16 +151,16 @@ function zyklorSichtLoslassen(ereignis) {
     return;
   }
   if (Math.abs(f.x - f.x0) >= zyklorSichtZiehen) {
-    zyklorSichtSenden([2, f.x0, f.y0, f.x, f.y]);
+    zyklorSichtSenden([zyklorSichtEreignisZoomen, f.x0, f.y0, f.x, f.y]);
   } else if (ereignis.pointerType === 'touch') {
-    zyklorSichtSenden([4, f.x, f.y]);  // a tap: with a mouse it takes a double click
+    zyklorSichtSenden([zyklorSichtEreignisUebernehmen, f.x, f.y]);  // a tap: a double click with a mouse
   }
 }
 
 function zyklorSichtDoppelklick(ereignis) {
   if (!zyklorSicht.offen) return;
   var p = zyklorSichtPunkt(ereignis);
-  zyklorSichtSenden([4, p[0], p[1]]);
+  zyklorSichtSenden([zyklorSichtEreignisUebernehmen, p[0], p[1]]);
 }
 
 // The view's keys while it is open: Esc back to the program, Enter takes
@@ -172,9 +173,10 @@ function zyklorSichtTaste(ereignis) {
   var t = { key: ereignis.key, code: ereignis.code, ctrlKey: ereignis.ctrlKey, altKey: ereignis.altKey,
             metaKey: ereignis.metaKey };
   if (zyklorBrowserTaste(t)) return true;
-  var befehle = { Backspace: 1, Home: 2, V: 3, v: 4, P: 5, p: 6 };
-  if (ereignis.key === 'Escape') zyklorSichtSenden([5]);
-  else if (ereignis.key === 'Enter') zyklorSichtSenden([4, s.zeiger[0], s.zeiger[1]]);
+  var befehle = { Backspace: zyklorSichtZurueck, Home: zyklorSichtAnfang, V: zyklorSichtVorlaufMehr,
+                  v: zyklorSichtVorlaufWeniger, P: zyklorSichtPunkteMehr, p: zyklorSichtPunkteWeniger };
+  if (ereignis.key === 'Escape') zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
+  else if (ereignis.key === 'Enter') zyklorSichtSenden([zyklorSichtEreignisUebernehmen, s.zeiger[0], s.zeiger[1]]);
   else if (befehle[ereignis.key] && !ereignis.ctrlKey && !ereignis.altKey) zyklorSichtBefehl(befehle[ereignis.key]);
   else return true;
   ereignis.preventDefault();
@@ -189,9 +191,11 @@ if (typeof document === 'object') {
       if (k) k.addEventListener('click', tun);
     };
     knopf('feigenbaum', zyklorSichtUmschalten);
-    knopf('sichtzurueck', function () { zyklorSichtBefehl(1); });
-    knopf('sichtanfang', function () { zyklorSichtBefehl(2); });
-    knopf('sichtende', function () { if (zyklorSicht.offen) zyklorSichtSenden([5]); });
+    knopf('sichtzurueck', function () { zyklorSichtBefehl(zyklorSichtZurueck); });
+    knopf('sichtanfang', function () { zyklorSichtBefehl(zyklorSichtAnfang); });
+    knopf('sichtende', function () {
+      if (zyklorSicht.offen) zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
+    });
     if (!l) return;
     // Before the page's own listener, which makes a tap in a run its next step.
     l.addEventListener('pointerdown', zyklorSichtDrueck, true);

@@ -2,11 +2,11 @@
 // page's backend.
 #include "start/start.h"
 
+#include "browser/browser.h"
 #include "grafik/grafik.h"
 #include "konsole/konsole.h"
 #include "maschine/backend.h"
 #include "maschine/uhr.h"
-#include "web/web.h"
 
 namespace {
 

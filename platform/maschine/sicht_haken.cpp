@@ -1,5 +1,5 @@
 // The driver's hook for a view that computes on the program's thread.
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 
 namespace {
 

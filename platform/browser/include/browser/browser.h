@@ -2,7 +2,7 @@
 #include <string>
 
 #include "maschine/backend.h"
-#include "maschine/sicht.h"
+#include "maschine/sicht_haken.h"
 
 // The browser backend: the screen on a canvas, the keys from the page, the
 // speaker as WebAudio, a clock in real time. The program waits for a key by

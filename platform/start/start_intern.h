@@ -1,0 +1,55 @@
+#pragma once
+// Inside the start: the command line as read, which its reading, the checks
+// of its files and the choice of backend share.
+#include <string>
+#include <vector>
+
+#include "ausgaben/kollisionen.h"
+#include "headless/headless.h"
+#include "sdl/fenster.h"
+#include "start/start.h"
+#include "tasten/tastenfolge.h"
+
+constexpr int weiter = -1;  // go on: read on, or run the program
+constexpr int status_bedienfehler = 2;
+
+struct Befehlszeile {
+    bool headless = false;
+    Tastenfolge tasten;
+    unsigned takt_ms = 0;  // --pace
+    bool takt_gegeben = false;
+    bool platz_egal = false;  // --no-space-check
+    HeadlessOptionen maschine;
+    FensterOptionen fenster;
+    const char* nur_headless = nullptr;  // first headless option given
+    const char* nur_fenster = nullptr;   // first window option given
+    bool gif_mal_gegeben = false;        // --gif-loop
+    std::vector<DateiNutzung> dateien;   // every file an option reads or writes
+    std::vector<std::string> genannt;    // every option given, by name
+    bool mit_feigenbaum = false;         // --feigenbaum
+    bool feigenbaum_gegeben = false;     // with ITEMS (in the window it may be left out)
+    std::string feigenbaum;              // its ITEMS
+    std::string lyapunov;                // --lyapunov
+    bool sprache_gegeben = false;        // --lang
+    std::string sprache = "de";
+};
+
+// --- befehlszeile.cpp: the options ---
+// "zyklor: " and the message on stderr; status_bedienfehler.
+int Bedienfehler(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Reads all arguments and checks that they go together (ITEMS by the
+// diagram, feigenbaum_lauf, when there is one), then their files: weiter
+// when the program is to run, else the exit status.
+int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_lauf,
+                      Befehlszeile* bz);
+
+// --- hilfe.cpp: the text of --help ---
+extern const char plat_hilfe[];
+
+// --- dateien_pruefen.cpp: the files, before the run ---
+// No file used twice, every output writable, a frames folder without frames
+// of an earlier run: weiter, or the exit status.
+int DateienPruefen(Befehlszeile* bz);
+// A WAV that the format or its file system cannot hold at the script's
+// length: weiter, or the exit status.
+int PlatzPruefen(const Befehlszeile& bz);
