@@ -47,6 +47,12 @@ inline std::vector<LorenzPunkt> FerneEcken(int ecke, int anzahl, uint64_t saat) 
     uint64_t z = saat * 1000033u + static_cast<uint64_t>(ecke);
     const auto vorzeichen = [&z](double v) { return SplitMix(z) & 1 ? -v : v; };
     const auto zahl = [&z](int bis) { return static_cast<int>(SplitMix(z) % static_cast<uint64_t>(bis)); };
+    // (1 + U) 2^(unten + an integer below spanne), drawn in this order (the
+    // order of a call's arguments is the compiler's).
+    const auto binade = [&z, &zahl](int unten, int spanne) {
+        const double mantisse = 1.0 + Gleich01(z);
+        return std::ldexp(mantisse, unten + zahl(spanne));
+    };
     while (static_cast<int>(p.size()) < anzahl) {
         double a = 0, b = 0, x = 0;
         switch (ecke) {
@@ -64,13 +70,13 @@ inline std::vector<LorenzPunkt> FerneEcken(int ecke, int anzahl, uint64_t saat) 
                 a = t * 0.6931471805599453 / ln_x;
                 b = 0.5 + 2.5 * Gleich01(z);
                 if (zahl(4) == 0) {
-                    a = vorzeichen(std::ldexp(1.0 + Gleich01(z), 50 + zahl(14)));
-                    b = vorzeichen(std::ldexp(1.0 + Gleich01(z), zahl(2001) - 1000));
+                    a = vorzeichen(binade(50, 14));
+                    b = vorzeichen(binade(-1000, 2001));
                 }
                 break;
             }
             case ecke_nullstelle: {
-                a = vorzeichen(std::ldexp(1.0 + Gleich01(z), 39 + zahl(23)));
+                a = vorzeichen(binade(39, 23));
                 const int k = 1 + zahl(40);
                 const double naechst = UlpSchritte(1.0, zahl(2) ? k : -k);
                 const double potenz = BetragHochA(a, naechst);
@@ -83,7 +89,7 @@ inline std::vector<LorenzPunkt> FerneEcken(int ecke, int anzahl, uint64_t saat) 
             }
             case ecke_b_eins: {
                 b = 1.0;
-                a = vorzeichen(std::ldexp(1.0 + Gleich01(z), -19 - zahl(1056)));
+                a = vorzeichen(binade(-1074, 1056));
                 x = zahl(4) == 0 ? vorzeichen(UlpSchritte(1.0, zahl(2001) - 1000)) : ZufallsX(z);
                 break;
             }
