@@ -366,19 +366,21 @@ double LorenzGenau(double a, double b, double x, double naeherung) {
     int ea;
     Teilen(a, &A, &ea);
     {
-        // |a ln|x|| < |a| (|e| + 1), |x| = M 2^e with M in [1, 2): beyond
-        // 2^40 the slow path's own answer (+-1 or +-infinity) stands, and
-        // the fixed point below has room for everything up to there.
+        // |a ln|x|| < |a| (|e| + 1) for |x| = m 2^e, m in [1, 2) (|ln|x|| <=
+        // (|e| + 1) ln 2): below 2^120 t = a ln|x| fits the 128 bits before
+        // the point, so that shifting it left by ea loses nothing. The slow
+        // path asks only where |t| < 2^21, so this holds wherever it asks:
+        // near the map's zero with a huge a and x near +-1 too.
         u64 M;
         int e;
         Teilen(x, &M, &e);
-        if (!(std::fabs(a) * (std::abs(e + 52) + 1) < 0x1p40)) return naeherung;
+        if (!(std::fabs(a) * (std::abs(e + 52) + 1) < 0x1p120)) return naeherung;
     }
     for (int bruch = 4; bruch <= hoechste_bruch; bruch *= 2) {
         const Stellen s{bruch, bruch + ganz_stellen};
         const Kugel ln2 = Atanh2(1, 3, s);
         // a ln|x| = (ln|x| A) 2^ea; ln|x| A < 745 2^53 < 2^63, the shift
-        // left only as far as |a ln|x|| < 2^40 allows.
+        // left only as far as |a ln|x|| < 2^120 allows.
         Kugel t = KMalGanz(LnBetrag(x, ln2, s), A, a < 0, s);
         t = KSchieben(t, ea, s);
         const double n_etwa = std::nearbyint(Etwa(t.m, s) / 0.6931471805599453);
@@ -399,8 +401,22 @@ double LorenzGenau(double a, double b, double x, double naeherung) {
         } else {
             v.r = (v.r + 1.0) * aufrunden;  // 2^-g is below one unit
         }
-        if (!(v.r < 0x1p60)) continue;
-        const Fest radius = AusGanz(static_cast<u64>(v.r) + 1, -64 * bruch, false, s);
+        // The radius as a number of the fixed point, rounded up: below 2^60
+        // units as it is, above as its top 60 bits and a shift (a huge a
+        // scales the radius of ln|x| by 2^ea, beyond 2^60 units at every
+        // precision). A radius beyond 2^100 (not a unit: a number this
+        // large) decides nothing.
+        if (!(std::ldexp(v.r, -64 * bruch) < 0x1p100)) continue;
+        Fest radius;
+        if (v.r < 0x1p60) {
+            radius = AusGanz(static_cast<u64>(v.r) + 1, -64 * bruch, false, s);
+        } else {
+            int stelle;
+            std::frexp(v.r, &stelle);  // v.r < 2^stelle, stelle > 60
+            stelle -= 60;
+            radius = AusGanz(static_cast<u64>(std::ldexp(v.r, -stelle)) + 1, stelle - 64 * bruch,
+                             false, s);
+        }
         const Fest tief = Plus(v.m, Negiert(radius), s);
         const Fest hoch = Plus(v.m, radius, s);
         const int skala = g - 64 * bruch;

@@ -141,14 +141,29 @@ double LorenzLangsam(double a, double b, double x) {
     int32_t eb;
     Normieren(b, &mb, &eb);
     {
-        // b|x|^a = mb 2^(t + eb), t = a (e + log2 m); log2 m, concave on
-        // [1, 2], lies above its chord m - 1 and below its tangents at 1 and
-        // 2. Where these bounds of t alone put b|x|^a below 2^-100 or beyond
-        // 2^1030 (with room for the rounding of t), the branches below give
-        // +-1 and +-infinity, but only after the whole logarithm; orbits that
-        // run off ask for that at every step.
+        // b|x|^a = mb 2^(t + eb), t = a l, l = log2|x| = e + log2 m; log2 m,
+        // concave on [1, 2], lies above its chord m - 1 and below its
+        // tangents at 1 and 2: (m - 1)/ln 2 and 1 + (m - 2)/(2 ln 2). Where
+        // these bounds of t alone put b|x|^a below 2^-100 or beyond 2^1030,
+        // the branches below give +-1 and +-infinity, but only after the
+        // whole logarithm; orbits that run off ask for that at every step.
+        //
+        // The bounds as computed, each step rounded to nearest (u = 2^-53):
+        // m - 1 and m - 2 are exact (Sterbenz), 1.4427 (m - 1) rounded still
+        // lies above (m - 1)/ln 2 (1.4427 (1 - u) > 1/ln 2), and 0.72 (m - 2)
+        // rounded above (m - 2)/(2 ln 2) (m - 2 <= 0, 0.72 (1 + u) <
+        // 1/(2 ln 2)). Each is then added to the integer e (or e + 1), one
+        // rounding, which is exact where that integer is 0 - near |x| = 1,
+        // where l is tiny and the bound must be as tight as l is small
+        // (1 + 0.72 (m - 2) rounded there lost a quarter of l, and a bound
+        // below l). So l_tief <= l + u |l_tief| and l_hoch >= l - u |l_hoch|,
+        // and the product with a adds one rounding: t_tief <= t + 2^-51
+        // |t_tief|, t_hoch >= t - 2^-51 |t_hoch|. Hence t_hoch + eb < -102
+        // gives t + eb < -100 (|t_hoch| <= 2^52: the slack is below 2; beyond,
+        // t_hoch is negative and t below -2^51), and t_tief + eb > 1033 gives
+        // t + eb > 1031 the same way; an infinite product is beyond either.
         const double l_tief = e + (m - 1.0);
-        const double l_hoch = e + std::fmin(1.4427 * (m - 1.0), 1.0 + 0.72 * (m - 2.0));
+        const double l_hoch = std::fmin(e + 1.4427 * (m - 1.0), (e + 1) + 0.72 * (m - 2.0));
         const double t_tief = a > 0 ? a * l_tief : a * l_hoch;
         const double t_hoch = a > 0 ? a * l_hoch : a * l_tief;
         if (t_hoch + eb < -102) return x < 0 ? 1.0 : -1.0;
@@ -215,6 +230,47 @@ double LorenzLangsam(double a, double b, double x) {
         // 2^t = 1 + t ln 2 to far more than 106 bits.
         const double t = std::ldexp(u.h, ea);
         const DD y = Summe2(b, -1.0);
+        if (y.h == 0) {
+            // b = 1: the value is 2^t - 1 = w 2^ea (1 + d), w = u ln 2 in
+            // double-double (u = t 2^-ea within 2^-100 of itself, the product
+            // 2^-104 more) and |d| <= |t| ln 2 < 2^-600 the series' rest:
+            // within 2^-99 |w| 2^ea in all. Where w 2^ea is normal, beyond
+            // 2^-1021 (so that every value near it is), rounding it is
+            // rounding w and scaling by 2^ea exactly.
+            const DD w = Mal(u, Tafel(lorenz_ln2));
+            int32_t ew;
+            {
+                double mw;
+                int32_t iw;
+                Zerlegen(w.h, &ew, &mw, &iw);
+            }
+            if (ew + ea >= -1021) {
+                const double gerundet = Sicher(w.h, w.l, 0x1p-97 * std::fabs(w.h));
+                if (!std::isnan(gerundet)) return MitSeite(x, std::ldexp(gerundet, ea));
+            } else {
+                // Below 2^-1021 the doubles are the multiples of 2^-1074:
+                // the value in those units is Y = w 2^(ea + 1074), |Y| <
+                // 2^52, within 2^-47 of Yh + Yl (w's parts scaled, exact but
+                // for a Yl below 2^-1022; where |Yh| < 1/4 the value rounds
+                // to 0). R = Yh
+                // rounded to an integer, Yh - R exact (Sterbenz, or R = 0),
+                // the rest F = Yh - R + Yl within 2^-52 more: R, or its
+                // neighbour, where F is not within 2^-40 of +-1/2.
+                const int32_t s = ea + 1074;
+                const double yh = std::ldexp(w.h, s);
+                if (std::fabs(yh) < 0.25) return 0.0;
+                const double yl = std::ldexp(w.l, s);
+                double r = std::nearbyint(yh);
+                const double rest = (yh - r) + yl;
+                const double abstand = std::fabs(std::fabs(rest) - 0.5);
+                if (abstand > 0x1p-40) {
+                    if (rest > 0.5) r += 1.0;
+                    if (rest < -0.5) r -= 1.0;
+                    return MitSeite(x, std::ldexp(r, -1074));
+                }
+            }
+            return LorenzGenau(a, b, x, MitSeite(x, std::ldexp(w.h, ea)));
+        }
         const double c = b * (t * lorenz_ln2[0]);
         if (y.l + c == y.l) return MitSeite(x, BMinusEinsUndWenig(y, SeiteVonBT(a, b, x)));
         // c errs by its three roundings and by t's 2^-100 (far below
@@ -231,11 +287,7 @@ double LorenzLangsam(double a, double b, double x) {
     const double nd = k - magie;
     const DD f = Summe2(t.h - nd * 0x1p-8, t.l);
     const DD g = Mal(f, Tafel(lorenz_ln2));
-    DD eg = Tafel(lorenz_exp_reihe[11]);
-    for (int j = 10; j >= 0; --j) eg = Plus(Mal(eg, g), Tafel(lorenz_exp_reihe[j]));
-    const DD s = Mal(Tafel(lorenz_exp2[n_ganz & 255]), eg);
-    const DD mag = Mal(s, mb);
-    const int32_t gesamt = (n_ganz >> 8) + eb;  // b|x|^a = mag 2^gesamt
+    const int32_t gesamt = (n_ganz >> 8) + eb;  // b|x|^a = mag 2^gesamt (mag below)
     // The error of mag, relative: each double-double operation above errs by
     // at most about 2^-104 of its result (Dekker's and Knuth's exact sums and
     // products, the low parts rounded once), so log2|x| (e exact, the table
@@ -251,6 +303,32 @@ double LorenzLangsam(double a, double b, double x) {
         return x < 0 ? -gross : gross;
     }
     if (gesamt < -100) return x < 0 ? 1.0 : -1.0;
+    if (gesamt <= 60 && n_ganz == 0) {
+        // |t| < 1/512 and 2^t = e^g: b 2^t - 1 = (b - 1) + b (e^g - 1),
+        // b - 1 exact as a pair, e^g - 1 = g (1 + g/2 + ... + g^10/11!)
+        // by the same series without its first term. There is no
+        // cancellation within the series (each Horner step adds a term
+        // of at least 2^9 times the step's product), so e^g - 1 is as
+        // exact relative to itself as g is: t within 2^-100 of itself,
+        // the product with ln 2 and the 22 steps about 2^-104 each,
+        // below 2^-98 of b (e^g - 1) in all; the bound used has eight
+        // times that. Near the map's zero (b - 1 = -b (e^g - 1), b near
+        // 1, also b = 1 with a tiny a, where every x is near it) that
+        // is what the cancellation leaves, where the general bound
+        // below, a share of b, would leave nothing.
+        DD em1 = Tafel(lorenz_exp_reihe[11]);
+        for (int j = 10; j >= 1; --j) em1 = Plus(Mal(em1, g), Tafel(lorenz_exp_reihe[j]));
+        const DD bem1 = Mal(Mal(em1, g), b);
+        const DD y = Plus(Summe2(b, -1.0), bem1);
+        const double gerundet =
+            Sicher(y.h, y.l, 0x1p-95 * std::fabs(bem1.h) + 0x1p-104 * std::fabs(y.h));
+        if (!std::isnan(gerundet)) return MitSeite(x, gerundet);
+        return LorenzGenau(a, b, x, MitSeite(x, y.h + y.l));
+    }
+    DD eg = Tafel(lorenz_exp_reihe[11]);
+    for (int j = 10; j >= 0; --j) eg = Plus(Mal(eg, g), Tafel(lorenz_exp_reihe[j]));
+    const DD s = Mal(Tafel(lorenz_exp2[n_ganz & 255]), eg);
+    const DD mag = Mal(s, mb);
     if (gesamt <= 60) {
         const double skala = std::ldexp(1.0, gesamt);
         const DD y = Plus(DD{mag.h * skala, mag.l * skala}, DD{-1.0, 0.0});

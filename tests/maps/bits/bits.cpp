@@ -1,4 +1,5 @@
-// Prints the bits of the Lorenz map at the points of tests/maps/bits/punkte.h,
+// Prints the bits of the Lorenz map at the points of tests/maps/bits/punkte.h
+// and of its far corners (tests/maps/bits/ferne_ecken.h),
 // of f^100 at the graph's samples and of the orbit from the defaults for
 // 10000 steps, then the same for the logistic and Van der Pol maps, then
 // small Feigenbaum diagrams with the orbits of their columns - once
@@ -13,6 +14,7 @@
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/vorgabe.h"
 #include "maps/abbildungen.h"
+#include "maps/bits/ferne_ecken.h"
 #include "maps/bits/punkte.h"
 #include "maps/lorenz.h"
 
@@ -122,6 +124,18 @@ int main(int argc, char** argv) {
     const std::vector<LorenzPunkt> punkte = LorenzPunkte(2500);
     for (size_t i = 0; i < punkte.size(); ++i)
         Zeile("punkt", static_cast<int>(i), LorenzAbbildung(punkte[i].a, punkte[i].b, punkte[i].x));
+    // The far corners (a huge a near +-1 and at the zero, b = 1 with a tiny
+    // a), one by one and side by side.
+    for (int ecke = 0; ecke < anzahl_ecken; ++ecke) {
+        const std::vector<LorenzPunkt> ecken = FerneEcken(ecke, 1000, 11);
+        for (size_t i = 0; i < ecken.size(); ++i) {
+            const LorenzPunkt& p = ecken[i];
+            double feld[3] = {p.x, p.x, p.x};
+            IterierteFktFeld(1, p.a, p.b, 1, feld, 3);
+            Zeile(EckenName(ecke), static_cast<int>(i), LorenzAbbildung(p.a, p.b, p.x));
+            Zeile(EckenName(ecke), static_cast<int>(i), feld[2]);
+        }
+    }
     // f^100 side by side at the 601 samples of the default graph.
     constexpr double a = 0.5138205128, b = 1.95;
     std::vector<double> y(601);
