@@ -52,9 +52,9 @@ std::string ErstesGrafikbild(const std::string& ordner) {
 TEST(AbLauf, ZeitbasierteAusgabenBeginnenMitDemLauf) {
     Ordner ab, ganz;
     for (const Ordner* o : {&ab, &ganz}) {
-        std::vector<std::string> a = {"--headless", "--keys", tasten, "--pace", "300",
-                                      "--wav", *o / "a.wav", "--sound-log", *o / "ton.log",
-                                      "--frames", *o / "bilder"};
+        std::vector<std::string> a = {"--headless",   "--keys",   tasten,       "--pace",
+                                      "300",          "--wav",    *o / "a.wav", "--sound-log",
+                                      *o / "ton.log", "--frames", *o / "bilder"};
         if (o == &ab) a.push_back("--from-run");
         const Lauf lauf = Zyklor(a);
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -124,8 +124,8 @@ TEST(Skalierung, BilderVergroessert) {
     for (const char* mal : {"1", "3"}) {
         const std::string m = mal;
         const Lauf lauf = Zyklor({"--headless", "--keys", "ti3\\rlxx", "--scale", mal, "--png",
-                                  ordner / (m + ".png"), "--gif", ordner / (m + ".gif"),
-                                  "--frames", ordner / ("bilder" + m)});
+                                  ordner / (m + ".png"), "--gif", ordner / (m + ".gif"), "--frames",
+                                  ordner / ("bilder" + m)});
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     }
     std::vector<uint8_t> palette1, palette3;
@@ -148,7 +148,8 @@ TEST(Skalierung, BilderVergroessert) {
     EXPECT_EQ(film3.hundertstel, film1.hundertstel);
     ASSERT_EQ(film3.bilder.size(), film1.bilder.size());
     for (size_t i = 0; i < film1.bilder.size(); ++i) {
-        Bild a{film1.breite, film1.hoehe, film1.bilder[i]}, b{film3.breite, film3.hoehe, film3.bilder[i]};
+        Bild a{film1.breite, film1.hoehe, film1.bilder[i]},
+            b{film3.breite, film3.hoehe, film3.bilder[i]};
         EXPECT_TRUE(Vergroessert(b, a, 3)) << i;
     }
 }
@@ -214,19 +215,21 @@ constexpr uintmax_t klein = 64 * 1024;
 TEST(Vorauspruefung, WavUeberDasFormat) {
     Ordner ordner;
     std::ofstream(ordner / "w.wav") << "OLD";
-    const Beobachtet b = Beobachten(ordner / "", {"--headless", "--keys", "ti1000000\\rlc", "--wav",
-                                                  ordner / "w.wav", "--no-space-check"},
-                                    klein);
+    const Beobachtet b = Beobachten(
+        ordner / "",
+        {"--headless", "--keys", "ti1000000\\rlc", "--wav", ordner / "w.wav", "--no-space-check"},
+        klein);
     EXPECT_EQ(b.status, 1);
-    EXPECT_NE(b.fehler.find("the run's 1000001 steps with sound (50 ms each) make 13.9 hours, but a "
-                            "WAV file holds at most 4 GiB"),
-              std::string::npos)
+    EXPECT_NE(
+        b.fehler.find("the run's 1000001 steps with sound (50 ms each) make 13.9 hours, but a "
+                      "WAV file holds at most 4 GiB"),
+        std::string::npos)
         << b.fehler;
     EXPECT_LE(b.groesste, klein);
     EXPECT_EQ(DateiLesen(ordner / "w.wav"), "OLD");
     // A key that ends the run early: it fits, and is not refused.
-    const Lauf kurz = Zyklor({"--headless", "--keys", "ti1000000\\rlc\\[2000]e", "--wav",
-                              ordner / "w.wav"});
+    const Lauf kurz =
+        Zyklor({"--headless", "--keys", "ti1000000\\rlc\\[2000]e", "--wav", ordner / "w.wav"});
     EXPECT_EQ(kurz.status, 0) << kurz.fehler;
 }
 
@@ -236,8 +239,9 @@ class KleinePlatte : public testing::Test {
     void SetUp() override {
         if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
         fs::create_directory(ordner / "m");
-        if (std::system(("mount -t tmpfs -o size=1m zyklor " + ordner / "m" + " 2> /dev/null")
-                            .c_str()) != 0)
+        if (std::system(
+                ("mount -t tmpfs -o size=1m zyklor " + ordner / "m" + " 2> /dev/null").c_str()) !=
+            0)
             GTEST_SKIP() << "no tmpfs can be mounted here";
         gemountet = true;
     }
@@ -251,8 +255,9 @@ class KleinePlatte : public testing::Test {
 };
 
 TEST_F(KleinePlatte, WavDesLaufsPasstNicht) {
-    const Beobachtet b = Beobachten(
-        ordner / "m/", {"--headless", "--keys", "ti30000\\rlc", "--wav", ordner / "m/w.wav"}, klein);
+    const Beobachtet b =
+        Beobachten(ordner / "m/",
+                   {"--headless", "--keys", "ti30000\\rlc", "--wav", ordner / "m/w.wav"}, klein);
     EXPECT_EQ(b.status, 1);
     EXPECT_NE(b.fehler.find("--wav " + ordner / "m/w.wav" +
                             " needs about 132.3 MB for the run's 30001 steps with sound"),
@@ -276,21 +281,21 @@ TEST_F(KleinePlatte, GifDerHaltePasstNicht) {
         std::ofstream datei(ordner / "tasten");
         for (int i = 0; i < 10000; ++i) datei << "\\[999999999]";
     }
-    const Beobachtet b =
-        Beobachten(ordner / "m/", {"--headless", "--keys-file", ordner / "tasten", "--gif",
-                                 ordner / "m/a.gif"},
-                   klein);
+    const Beobachtet b = Beobachten(
+        ordner / "m/",
+        {"--headless", "--keys-file", ordner / "tasten", "--gif", ordner / "m/a.gif"}, klein);
     EXPECT_EQ(b.status, 1);
-    EXPECT_NE(b.fehler.find("--gif " + ordner / "m/a.gif" + " needs about 351.0 MB for the "
+    EXPECT_NE(b.fehler.find("--gif " + ordner / "m/a.gif" +
+                            " needs about 351.0 MB for the "
                             "script's 9999999990 s of holds"),
               std::string::npos)
         << b.fehler;
     EXPECT_LE(b.groesste, klein);
     EXPECT_FALSE(DateiDa(ordner / "m/a.gif"));
     // A fitting one: the same bytes as where nothing is checked.
-    ASSERT_EQ(Zyklor({"--headless", "--keys", "ti3\\rlc\\[1000]", "--gif", ordner / "m/a.gif"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        Zyklor({"--headless", "--keys", "ti3\\rlc\\[1000]", "--gif", ordner / "m/a.gif"}).status,
+        0);
     ASSERT_EQ(Zyklor({"--headless", "--keys", "ti3\\rlc\\[1000]", "--gif", ordner / "a.gif",
                       "--no-space-check"})
                   .status,
