@@ -58,3 +58,6 @@ void LaufSchliessen();
 int LaufTaste();
 // "Fertig!" in the open plot, a key, the close call.
 void LaufBeenden();
+// As the run begins: its steps (step 0 and the iterations) and their
+// waits, to the machine's recordings, when the script cannot cut it short.
+void LaufPlanen(int64_t schritte);

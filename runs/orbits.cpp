@@ -165,6 +165,7 @@ int16_t EndbildOeffnen() {
 void OrbitsZeichnen() {
     Einstellungen& e = einstellungen;
     werte_lauf(e.darst_nr, ZweiOrbits(), e.iter);
+    LaufPlanen(int64_t{e.iter} + 1);
     Vorbereiten();
     bool offen = false;
     Folge folge = Schritte(offen);

@@ -162,6 +162,7 @@ Folge Schritte() {
 void TreppeZeichnen() {
     Einstellungen& e = einstellungen;
     werte_lauf(e.darst_nr, false, e.iter);
+    LaufPlanen(int64_t{e.iter} + 1);
     Beschriftungen();
     e.fehler = WinkelhalbierendeUndFunktionZeic();
     if (e.fehler == ergebnis_grafikfehler) return;

@@ -2,6 +2,7 @@
 // each stands.
 #include "ausgaben/gif.h"
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 // No frame stands shorter than this: viewers show shorter GIF frames for a
 // tenth of a second. A picture that stood less merges with the next, unless
 // the program waited on it; then it stands this long.
-constexpr uint64_t kuerzestes_bild_ms = 20;
+constexpr uint64_t kuerzestes_bild_ms = gif_kuerzestes_bild_ms;
 constexpr unsigned laengste_anzeige = 65535;  // hundredths a GIF frame can hold
 constexpr size_t bildgroesse = size_t(gr_breite) * gr_hoehe;
 
@@ -165,7 +166,7 @@ void Neues(uint64_t ms, bool gewartet) {
 
 bool gif_oeffnen(const std::string& pfad, const Farbe* palette, const GifArt& art) {
     aufnahme = Aufnahme{};
-    aufnahme.datei = gif_datei_anlegen(pfad, palette, art.mal);
+    aufnahme.datei = gif_datei_anlegen(pfad, palette, art.mal, art.skalierung);
     if (!aufnahme.datei) return false;
     aufnahme.bild.resize(bildgroesse);
     aufnahme.gezeigt.resize(bildgroesse);
@@ -221,6 +222,20 @@ void gif_verwerfen() {
     GifDatei* datei = aufnahme.datei;
     aufnahme = Aufnahme{};
     if (datei) gif_datei_verwerfen(datei);
+}
+
+// The least a frame takes in the file: its control block (8 bytes), its
+// descriptor (10) and its data, a pixel's codes at the least (5).
+constexpr uint64_t kleinstes_bild_bytes = 23;
+
+int gif_vorauspruefen(uint64_t ms, uint64_t bilder, uint64_t* noetig, uint64_t* frei) {
+    if (!aufnahme.datei) return 0;
+    const uint64_t laengstes_bild_ms = uint64_t{laengste_anzeige} * 10;
+    const uint64_t stuecke = ms / laengstes_bild_ms;
+    const uint64_t anzahl = bilder > stuecke ? bilder : stuecke;
+    const uint64_t hoechstens = UINT64_MAX / kleinstes_bild_bytes;
+    *noetig = anzahl < hoechstens ? anzahl * kleinstes_bild_bytes : UINT64_MAX;
+    return gif_datei_passt(aufnahme.datei, *noetig, frei) ? 0 : ENOSPC;
 }
 
 int gif_fehler() {

@@ -18,6 +18,8 @@ struct GifDatei {
     bool ok = true;
     bool verworfen = false;  // dropped: giflib's last bytes go nowhere
     int grund = 0;           // errno of the first failed write
+    int mal = 1;             // each pixel a mal x mal block
+    std::vector<GifPixelType> zeile;
 };
 
 namespace {
@@ -46,7 +48,8 @@ bool Kopf(GifDatei* datei, const Farbe* palette, unsigned mal) {
     ColorMapObject* karte = GifMakeMapObject(16, farben);
     if (!karte) return false;
     EGifSetGifVersion(datei->gif, true);
-    Pruefen(datei, EGifPutScreenDesc(datei->gif, gr_breite, gr_hoehe, 4, 0, karte));
+    Pruefen(datei, EGifPutScreenDesc(datei->gif, gr_breite * datei->mal, gr_hoehe * datei->mal, 4, 0,
+                                     karte));
     GifFreeMapObject(karte);
     if (mal == 1) return datei->ok;
     static const GifByteType netscape[] = "NETSCAPE2.0";
@@ -62,9 +65,11 @@ bool Kopf(GifDatei* datei, const Farbe* palette, unsigned mal) {
 
 }  // namespace
 
-GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette, unsigned mal) {
+GifDatei* gif_datei_anlegen(const std::string& pfad, const Farbe* palette, unsigned mal,
+                            int skalierung) {
     auto* datei = new GifDatei;
     datei->pfad = pfad;
+    datei->mal = skalierung > 1 ? skalierung : 1;
     datei->entwurf = entwurf_anlegen(pfad);
     if (!datei->entwurf) {
         delete datei;
@@ -91,12 +96,17 @@ void gif_datei_bild(GifDatei* datei, const uint8_t* punkte, int links, int oben,
     GifByteType erweiterung[4];
     EGifGCBToExtension(&steuerung, erweiterung);
     Pruefen(datei, EGifPutExtension(datei->gif, GRAPHICS_EXT_FUNC_CODE, 4, erweiterung));
-    Pruefen(datei, EGifPutImageDesc(datei->gif, links, oben, breite, hoehe, false, nullptr));
-    std::vector<GifPixelType> zeile(static_cast<size_t>(breite));
+    const int n = datei->mal;
+    Pruefen(datei, EGifPutImageDesc(datei->gif, links * n, oben * n, breite * n, hoehe * n, false,
+                                    nullptr));
+    std::vector<GifPixelType>& zeile = datei->zeile;
+    zeile.resize(static_cast<size_t>(breite) * n);
     for (int y = 0; y < hoehe && datei->ok; ++y) {
         const uint8_t* quelle = punkte + static_cast<size_t>(y) * breite;
-        for (int x = 0; x < breite; ++x) zeile[x] = quelle[x] & 0x0F;
-        Pruefen(datei, EGifPutLine(datei->gif, zeile.data(), breite));
+        for (int x = 0; x < breite; ++x)
+            for (int i = 0; i < n; ++i) zeile[static_cast<size_t>(x) * n + i] = quelle[x] & 0x0F;
+        for (int i = 0; i < n && datei->ok; ++i)
+            Pruefen(datei, EGifPutLine(datei->gif, zeile.data(), breite * n));
     }
 }
 
@@ -124,4 +134,12 @@ void gif_datei_verwerfen(GifDatei* datei) {
 
 int gif_datei_fehler(const GifDatei* datei) {
     return datei->ok ? 0 : (datei->grund ? datei->grund : EIO);
+}
+
+bool gif_datei_passt(GifDatei* datei, uint64_t bytes, uint64_t* frei) {
+    return entwurf_passt(datei->entwurf, bytes, frei);
+}
+
+const std::string& gif_datei_pfad(const GifDatei* datei) {
+    return datei->pfad;
 }

@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <new>
 
 #include "ausgaben/datei.h"
@@ -81,4 +82,19 @@ bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoeh
     const std::vector<uint8_t> datei = png_kodieren(punkte, breite, hoehe, palette);
     if (datei.empty()) return false;
     return datei_schreiben(pfad, datei.data(), datei.size());
+}
+
+std::vector<uint8_t> punkte_vergroessern(const uint8_t* punkte, int breite, int hoehe, int mal) {
+    if (breite <= 0 || hoehe <= 0 || mal < 1) return {};
+    const size_t neu_breite = static_cast<size_t>(breite) * static_cast<size_t>(mal);
+    std::vector<uint8_t> gross(neu_breite * static_cast<size_t>(hoehe) * static_cast<size_t>(mal));
+    for (int y = 0; y < hoehe; ++y) {
+        uint8_t* zeile = gross.data() + static_cast<size_t>(y) * mal * neu_breite;
+        const uint8_t* quelle = punkte + static_cast<size_t>(y) * breite;
+        for (int x = 0; x < breite; ++x)
+            for (int i = 0; i < mal; ++i) zeile[static_cast<size_t>(x) * mal + i] = quelle[x];
+        for (int i = 1; i < mal; ++i)
+            std::copy(zeile, zeile + neu_breite, zeile + static_cast<size_t>(i) * neu_breite);
+    }
+    return gross;
 }

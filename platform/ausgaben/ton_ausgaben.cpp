@@ -97,3 +97,7 @@ int ton_ausgaben_fehler(std::string* pfad) {
     }
     return 0;
 }
+
+int ton_ausgaben_vorauspruefen(uint64_t ms, uint64_t* noetig, uint64_t* frei) {
+    return wav ? wav_vorauspruefen(wav, ms, noetig, frei) : 0;
+}

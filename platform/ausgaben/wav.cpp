@@ -172,6 +172,14 @@ int wav_fehler(const WavStrom* strom) {
     return strom ? strom->fehler : 0;
 }
 
+int wav_vorauspruefen(WavStrom* strom, uint64_t ms, uint64_t* noetig, uint64_t* frei) {
+    if (ms > max_ms) return EFBIG;
+    const uint64_t da = kopf_laenge + 2 * strom->geschrieben;
+    const uint64_t ende = wav_bytes(ms);
+    *noetig = ende > da ? ende - da : 0;
+    return entwurf_passt(strom->entwurf, *noetig, frei) ? 0 : ENOSPC;
+}
+
 uint64_t wav_grenze_ms() {
     return max_ms;
 }

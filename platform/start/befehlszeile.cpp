@@ -26,15 +26,15 @@ bool Gleich(const char* a, const char* b) {
     return std::strcmp(a, b) == 0;
 }
 
-// --scale: a whole number from 1 to fenster_skalierung_hoechstens, nothing else.
-bool SkalierungLesen(const char* text, int* ziel) {
+// --scale: a whole number from 1 to hoechstens, nothing else.
+bool SkalierungLesen(const char* text, int hoechstens, int* ziel) {
     int wert = 0;
     if (!*text) return false;
     for (const char* p = text; *p; ++p) {
-        if (*p < '0' || *p > '9' || wert > fenster_skalierung_hoechstens) return false;
+        if (*p < '0' || *p > '9' || wert > hoechstens) return false;
         wert = wert * 10 + (*p - '0');
     }
-    if (wert < 1 || wert > fenster_skalierung_hoechstens) return false;
+    if (wert < 1 || wert > hoechstens) return false;
     *ziel = wert;
     return true;
 }
@@ -146,10 +146,8 @@ int Sprache(Befehlszeile* bz, const char* wert) {
 int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     if (option.art == Wert::sprache) return Sprache(bz, wert);
     if (option.art == Wert::skalierung) {
-        if (!SkalierungLesen(wert, &bz->fenster.skalierung))
-            return Bedienfehler("--scale needs a whole number from 1 to %d, not '%s'",
-                                fenster_skalierung_hoechstens, wert);
-        Merken(&bz->nur_fenster, option.name);
+        // The window's, or the headless pictures': told apart once all is read.
+        bz->skalierungen.push_back(wert);
         return weiter;
     }
     if (option.art == Wert::tasten || option.art == Wert::tastendatei) return Tasten(bz, option, wert);
@@ -218,9 +216,10 @@ int Schalter(Befehlszeile* bz, const char* name) {
     } else if (Gleich(name, "--light")) {
         bz->maschine.hell = true;
         Merken(&bz->nur_headless, "--light");
-    } else if (Gleich(name, "--gif-from-run")) {
-        bz->maschine.gif_ab_lauf = true;
-        Merken(&bz->nur_headless, "--gif-from-run");
+    } else if (Gleich(name, "--from-run") || Gleich(name, "--gif-from-run")) {
+        bz->maschine.ab_lauf = true;
+        bz->ab_lauf_name = Gleich(name, "--from-run") ? "--from-run" : "--gif-from-run";
+        Merken(&bz->nur_headless, bz->ab_lauf_name);
     } else if (Gleich(name, "--until-end")) {
         bz->maschine.bis_zum_ende = true;
         Merken(&bz->nur_headless, "--until-end");
@@ -317,6 +316,27 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
     return weiter;
 }
 
+// --scale: in the window its magnification; headless that of the pictures,
+// to headless_skalierung_hoechstens.
+// A later one wins, as it always did in the window.
+int SkalierungPruefen(Befehlszeile* bz) {
+    for (const char* text : bz->skalierungen) {
+        if (!bz->headless) {
+            if (!SkalierungLesen(text, fenster_skalierung_hoechstens, &bz->fenster.skalierung))
+                return Bedienfehler("--scale needs a whole number from 1 to %d, not '%s'",
+                                    fenster_skalierung_hoechstens, text);
+            Merken(&bz->nur_fenster, "--scale");
+        } else if (!SkalierungLesen(text, headless_skalierung_hoechstens,
+                                    &bz->maschine.skalierung)) {
+            return Bedienfehler(
+                "--scale with --headless magnifies the pictures: it needs a whole number from 1 "
+                "to %d, not '%s'",
+                headless_skalierung_hoechstens, text);
+        }
+    }
+    return weiter;
+}
+
 }  // namespace
 
 int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_lauf,
@@ -327,6 +347,7 @@ int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_la
     }
     if (const int status = FeigenbaumPruefen(*bz, feigenbaum_lauf); status != weiter)
         return status;
+    if (const int status = SkalierungPruefen(bz); status != weiter) return status;
     if (!bz->headless && bz->nur_headless)
         return Bedienfehler("%s works only with --headless", bz->nur_headless);
     if (bz->headless && bz->nur_fenster)
@@ -334,8 +355,9 @@ int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_la
     const HeadlessOptionen& m = bz->maschine;
     if (m.hell && m.png.empty() && m.frames.empty() && m.gif.empty() && m.svg.empty())
         return Bedienfehler("--light colours only pictures: give --png, --frames, --gif or --svg");
-    if (m.gif.empty() && (m.gif_ab_lauf || bz->gif_mal_gegeben))
-        return Bedienfehler("%s needs --gif", m.gif_ab_lauf ? "--gif-from-run" : "--gif-loop");
+    if (m.ab_lauf && m.gif.empty() && m.wav.empty() && m.sound_log.empty() && m.frames.empty())
+        return Bedienfehler("%s needs --gif, --wav, --sound-log or --frames", bz->ab_lauf_name);
+    if (m.gif.empty() && bz->gif_mal_gegeben) return Bedienfehler("--gif-loop needs --gif");
     if (m.csv_de && m.werte.empty() && bz->lyapunov.empty())
         return Bedienfehler("--csv-de formats only tables: give --values or --lyapunov");
     const int status = DateienPruefen(bz);

@@ -100,7 +100,9 @@ int DateienPruefen(Befehlszeile* bz) {
 // full disk stops them at once.
 int PlatzPruefen(const Befehlszeile& bz) {
     const std::string& wav = bz.maschine.wav;
-    if (wav.empty()) return weiter;
+    // With --from-run the menu's part of the script is left out: the rest is
+    // checked where the run begins.
+    if (wav.empty() || bz.maschine.ab_lauf) return weiter;
     const uint64_t ms = SkriptMs(bz);
     if (ms > wav_grenze_ms()) {
         std::fprintf(stderr,

@@ -1,12 +1,14 @@
 // The text of --help.
 #include <cstddef>
 
+#include "headless/headless.h"
 #include "sdl/fenster.h"
 #include "start_intern.h"
 #include "tasten/tastenfolge.h"
 
 // The help names the limits as numbers: tied to their constants here.
 static_assert(fenster_skalierung_hoechstens == 16, "--help says \"1 to 16\"");
+static_assert(headless_skalierung_hoechstens == 8, "--help says \"1 to 8\"");
 static_assert(tasten_datei_grenze == size_t{4} << 20, "--help says \"at most 4 MiB\"");
 
 const char plat_hilfe[] =
@@ -48,9 +50,16 @@ const char plat_hilfe[] =
     "  --wav FILE        at the end, what the speaker played as a WAV file\n"
     "  --gif FILE        everything the screen showed as an animated GIF, on the virtual clock;\n"
     "                    the last picture stands 2 s unless the keys end with a hold\n"
-    "  --gif-from-run    begin the GIF at the first run's first picture (no menu typing)\n"
+    "  --from-run        begin --gif, --wav, --sound-log and --frames at the first\n"
+    "                    run's first picture, without the menu typing: their times\n"
+    "                    count from there, the frames from 0001 (--png and --text\n"
+    "                    as ever)\n"
+    "  --gif-from-run    the same as --from-run\n"
     "  --gif-loop N      the GIF plays N times (0, the default: again and again)\n"
     "  --svg FILE        at the end, the screen as a vector picture (SVG)\n"
+    "  --scale N         with --headless: the pictures of --png, --gif and --frames\n"
+    "                    N times larger (1 to 8), each pixel an N x N block (not with\n"
+    "                    --feigenbaum, whose picture's size is its width and height)\n"
     "  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
     "                    (with --feigenbaum: param,x, one line per plotted value)\n"
     "  --csv-de          the CSV for German spreadsheets: ';' between fields, ',' as\n"
@@ -66,13 +75,14 @@ const char plat_hilfe[] =
     "                    a, b, width, height, each optional (defaults: man zyklor)\n"
     "  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
     "                    param,lyapunov\n"
-    "  --no-space-check  run even when --wav does not fit its disk at the script's length,\n"
-    "                    or --values at a run's number of steps\n"
+    "  --no-space-check  run even when --wav or --gif does not fit its disk at the script's\n"
+    "                    length or a run's steps, or --values at a run's number of steps\n"
     "Each output is written whole or not at all; FILE - is standard output, and so\n"
     "are /dev/stdout and /dev/fd/N (written as they stand, >> appends). A link is\n"
     "followed, never replaced; a write-protected file is refused. Every output is\n"
     "checked before the run, and one that cannot write (a full disk, a closed pipe)\n"
-    "stops the run with status 1. A WAV holds at most 4 GiB (13.5 hours). Two\n"
+    "stops the run with status 1. A WAV holds at most 4 GiB (13.5 hours): a script or\n"
+    "a run that surely takes longer is refused before it is written. Two\n"
     "options on one file or one terminal are refused. In the window, keys typed\n"
     "while the script runs wait until it has been typed.\n"
     "\n"

@@ -24,6 +24,8 @@ struct Befehlszeile {
     const char* nur_headless = nullptr;  // first headless option given
     const char* nur_fenster = nullptr;   // first window option given
     bool gif_mal_gegeben = false;        // --gif-loop
+    std::vector<const char*> skalierungen;  // --scale, read once the backend is known
+    const char* ab_lauf_name = nullptr;  // --from-run or --gif-from-run, as given
     std::vector<DateiNutzung> dateien;   // every file an option reads or writes
     std::vector<std::string> genannt;    // every option given, by name
     bool mit_feigenbaum = false;         // --feigenbaum

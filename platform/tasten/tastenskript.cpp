@@ -114,3 +114,28 @@ int skript_taste(bool warten) {
     }
     return NachDemSkript(warten);
 }
+
+size_t skript_rest() {
+    return skript.folge.size() - skript.pos;
+}
+
+TastenSchritt skript_rest_schritt(size_t i) {
+    return skript.folge[skript.pos + i];
+}
+
+uint64_t skript_rest_ms() {
+    uint64_t ms = 0;
+    for (size_t i = skript.pos; i < skript.folge.size(); ++i) {
+        const TastenSchritt& s = skript.folge[i];
+        // A hold that runs already has only its rest to go.
+        const bool laeuft = i == skript.pos && skript.halt_laeuft;
+        const uint64_t jetzt = uhr_ms();
+        if (s.art == TastenSchritt::halten_ms)
+            ms += !laeuft ? s.wert : skript.halt_ende > jetzt ? skript.halt_ende - jetzt : 0;
+        // A key and the scan code after its 0 are one key press.
+        const bool scan_code = i > 0 && skript.folge[i - 1].art == TastenSchritt::taste &&
+                               skript.folge[i - 1].wert == 0;
+        if (s.art == TastenSchritt::taste && !scan_code) ms += skript.takt_ms;
+    }
+    return ms;
+}

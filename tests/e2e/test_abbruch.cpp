@@ -59,7 +59,7 @@ void DurchSignalBeendet(const Kind& kind, int signal) {
 Kind WavSchreibend(const Ordner& ordner) {
     std::ofstream(ordner / "ton.wav") << alt;
     const Kind kind =
-        ZyklorStarten({"--headless", "--keys", "ti4000000\\rlc", "--wav", ordner / "ton.wav"});
+        ZyklorStarten({"--headless", "--keys", "ti800000\\rlc", "--wav", ordner / "ton.wav"});
     EXPECT_TRUE(WartenAufDatei(ordner / "", ".ton.wav.zyklor-", 1 << 20));
     return kind;
 }

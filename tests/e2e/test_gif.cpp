@@ -193,12 +193,15 @@ TEST(Gif, AbDemErstenLauf) {
     Ordner ordner;
     const std::string tasten = "m2\\ra3.83\\rs0.2\\rl\\[300]xxx";
     const GifFilm film = Aufnehmen(ordner, tasten, {"--gif-from-run", "--pace", "300"});
+    // The text screens of the typing, from the same keys recorded whole.
+    Ordner ganz;
+    Aufnehmen(ganz, tasten, {"--pace", "300"});
     std::vector<std::vector<uint8_t>> textbilder;
     for (int nr = 1;; ++nr) {
         char name[32];
         std::snprintf(name, sizeof name, "bilder/%04d.png", nr);
-        if (!DateiDa(ordner / name)) break;
-        const Bild bild = PngLesen(ordner / name);
+        if (!DateiDa(ganz / name)) break;
+        const Bild bild = PngLesen(ganz / name);
         if (bild.hoehe == 400) textbilder.push_back(Gestreckt(bild));
     }
     ASSERT_GE(textbilder.size(), 4u);

@@ -108,13 +108,13 @@ const Fall faelle[] = {
      "cannot write /dev/full: No space left on device", "true", 5},
     {"VollesGeraet_sound_log", "", "$Z --headless --keys 'ti2147483647\\rlc' --sound-log /dev/full",
      1, "cannot write /dev/full: No space left on device", "true", 5},
-    {"VollesGeraet_wav", "", "$Z --headless --keys 'ti2147483647\\rlc' --wav /dev/full", 1,
+    // 800,000 steps with sound: 11 hours, within what a WAV holds.
+    {"VollesGeraet_wav", "", "$Z --headless --keys 'ti800000\\rlc' --wav /dev/full", 1,
      "cannot write /dev/full: No space left on device", "true", 5},
-#define VOLL(option, keys)                                                                    \
-    {"VollePlatte_" #option, "echo OLD > m/x",                                                \
-     "$Z --headless --keys '" keys "' --" #option " m/x", 1, "cannot write m/x: No space left", \
-     "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1", 5, true}
-    VOLL(wav, "ti2147483647\\rlc"),
+    {"VollePlatte_wav", "echo OLD > m/x",
+     "$Z --headless --keys 'ti800000\\rlc' --wav m/x --no-space-check", 1,
+     "cannot write m/x: No space left", "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1",
+     5, true},
     // A run's values are known by its steps: refused as it begins, the
     // check off: written until the disk is full.
     {"WerteDesLaufsPassenNicht", "echo OLD > m/x",
@@ -127,7 +127,10 @@ const Fall faelle[] = {
      "$Z --headless --keys 'i2147483647\\rlc' --values m/x --no-space-check", 1,
      "cannot write m/x: No space left", "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1",
      5, true},
-    VOLL(gif, "ti2147483647\\rlc"),
+    {"VollePlatte_gif", "echo OLD > m/x",
+     "$Z --headless --keys 'ti2147483647\\rlc' --gif m/x --no-space-check", 1,
+     "cannot write m/x: No space left", "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1",
+     5, true},
     {"VollePlatte_sound_log", "echo OLD > m/x",
      "$Z --headless --keys 'ti2147483647\\rlc' --sound-log m/x", 1,
      "cannot write m/x: No space left", "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1",
@@ -139,7 +142,7 @@ const Fall faelle[] = {
      "trap \"\" PIPE; $Z --headless --keys '" keys "' " option                               \
      " - | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}",                                  \
      1, "cannot write standard output: Broken pipe", "true", 5}
-    PIPE("values", "--values", "i2147483647\\rlc"), PIPE("wav", "--wav", "ti2147483647\\rlc"),
+    PIPE("values", "--values", "i2147483647\\rlc"), PIPE("wav", "--wav", "ti800000\\rlc"),
     PIPE("gif", "--gif", "ti2147483647\\rlc"),
     PIPE("sound_log", "--sound-log", "ti2147483647\\rlc"),
     // 7. Messages with reasons; a repeated --pace, two outputs on one terminal.

@@ -14,3 +14,6 @@ std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe,
 // cannot be written.
 bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe,
                    const Farbe* palette = bild_palette);
+// The picture magnified mal times, nearest neighbour: each pixel a block
+// of mal x mal; (breite * mal) x (hoehe * mal) indices, row by row.
+std::vector<uint8_t> punkte_vergroessern(const uint8_t* punkte, int breite, int hoehe, int mal);

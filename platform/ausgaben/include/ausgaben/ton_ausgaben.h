@@ -20,6 +20,9 @@ void ton_ausgaben_verwerfen();
 // The errno of the first write that failed, with the path of its output (as
 // given), else 0.
 int ton_ausgaben_fehler(std::string* pfad);
+// The WAV's check ahead of a timeline that ends at ms (wav_vorauspruefen);
+// 0 without a WAV.
+int ton_ausgaben_vorauspruefen(uint64_t ms, uint64_t* noetig, uint64_t* frei);
 // For tests and the fuzzer: also keep every change in memory (off by
 // default, since a long run would grow without bound).
 void ton_ausgaben_mitschreiben(bool an);

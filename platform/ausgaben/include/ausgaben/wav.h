@@ -31,6 +31,11 @@ void wav_verwerfen(WavStrom* strom);
 // timeline passed what a WAV file can hold (wav_grenze_ms): a RIFF file
 // counts its bytes in 32 bits, and no file is cut there without a word.
 int wav_fehler(const WavStrom* strom);
+// Before a stretch of the timeline that ends at ms at the least, before any
+// of it is rendered: 0 when the file holds it; EFBIG past wav_grenze_ms;
+// ENOSPC when its file system has less free (*frei) than the bytes still
+// to come (*noetig), unless the space check is off (see ausgaben/datei.h).
+int wav_vorauspruefen(WavStrom* strom, uint64_t ms, uint64_t* noetig, uint64_t* frei);
 // The longest timeline a WAV file holds: 4 GiB of samples, 13.5 hours.
 uint64_t wav_grenze_ms();
 // The size of the file for a timeline of ms (without a fade-out).

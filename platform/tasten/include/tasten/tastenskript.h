@@ -15,3 +15,10 @@ void skript_setzen(const Tastenfolge& folge, unsigned takt_ms);
 // run out on the clock, which moves on while it waits). Without warten -1
 // when no key is there yet.
 int skript_taste(bool warten);
+// A look ahead at what the script still holds (for outputs that check
+// before a run what it will take): the steps not yet taken, the next at 0.
+size_t skript_rest();
+TastenSchritt skript_rest_schritt(size_t i);
+// The virtual ms those steps take at the least: their holds and the pace
+// between their keys.
+uint64_t skript_rest_ms();
