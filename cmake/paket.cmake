@@ -6,11 +6,17 @@ install(TARGETS zyklor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 add_custom_command(OUTPUT zyklor.1.gz
   COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/docs/zyklor.1 > zyklor.1.gz
   DEPENDS docs/zyklor.1)
+add_custom_command(OUTPUT zyklor.de.1.gz
+  COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/docs/zyklor.de.1 > zyklor.de.1.gz
+  DEPENDS docs/zyklor.de.1)
 add_custom_command(OUTPUT changelog.gz
   COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/data/changelog > changelog.gz
   DEPENDS data/changelog)
-add_custom_target(manpage ALL DEPENDS zyklor.1.gz changelog.gz)
+add_custom_target(manpage ALL DEPENDS zyklor.1.gz zyklor.de.1.gz changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/zyklor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The German page, where man finds it for a German locale.
+install(FILES ${PROJECT_BINARY_DIR}/zyklor.de.1.gz RENAME zyklor.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 install(FILES data/zyklor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/zyklor.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(groesse 16 22 24 32 48 64 128 256)

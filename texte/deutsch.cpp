@@ -86,7 +86,7 @@ const Textsatz texte_deutsch = {
 
     .fb_titel = "Feigenbaum-Diagramm: %s",
     .fb_legende = "x_0=%.10g  Vorlauf %ld  Punkte %ld  Raster %ld x %ld",
-    .fb_helligkeit = "Helligkeit: wie oft die Werte einen Punkt treffen",
+    .fb_helligkeit = "Farbstufe: wie oft die Werte einen Punkt treffen",
     .fb_lyapunov = "Lyapunov-Exponent (<0 Ordnung, >0 Chaos)",
     .fb_kein = "%s: kein Parameter, kein Feigenbaum-Diagramm",
 

@@ -90,8 +90,8 @@ const Textsatz texte_englisch = {
     .abschied = "     --->     Thank you for using Zyklor",
 
     .fb_titel = "Feigenbaum diagram: %s",
-    .fb_legende = "x_0=%.10g  run-in %ld  points %ld  grid %ld x %ld",
-    .fb_helligkeit = "Brightness: how often the values hit a point",
+    .fb_legende = "x_0=%.10g  transient %ld  points %ld  grid %ld x %ld",
+    .fb_helligkeit = "Shade: how often the values hit a point",
     .fb_lyapunov = "Lyapunov exponent (<0 order, >0 chaos)",
     .fb_kein = "%s: no parameter, no Feigenbaum diagram",
 

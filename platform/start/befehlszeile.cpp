@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,34 @@
 #include "start_intern.h"
 #include "tasten/tastenskript.h"
 #include "version.h"
+
+namespace {
+
+bool meldungen_deutsch = false;
+
+}  // namespace
+
+bool MeldungenDeutsch(int argc, char** argv) {
+    // --lang wins wherever it stands; a bad value is refused later, in the
+    // language of the locale.
+    for (int i = 1; i < argc; ++i) {
+        const char* wert = nullptr;
+        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) wert = argv[i + 1];
+        if (std::strncmp(argv[i], "--lang=", 7) == 0) wert = argv[i] + 7;
+        if (wert && (std::strcmp(wert, "de") == 0 || std::strcmp(wert, "en") == 0))
+            return wert[0] == 'd';
+        if (wert) break;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* wert = std::getenv(name);
+        if (wert && *wert) return std::strncmp(wert, "de", 2) == 0;
+    }
+    return false;
+}
+
+const char* Sprachlich(const char* englisch, const char* deutsch) {
+    return meldungen_deutsch ? deutsch : englisch;
+}
 
 int Bedienfehler(const char* format, ...) {
     std::fputs("zyklor: ", stderr);
@@ -104,11 +133,14 @@ int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     std::string fehler;
     if (option.art == Wert::tasten) {
         if (!tastenfolge_aufloesen(wert, false, &bz->tasten, &fehler))
-            return Bedienfehler("bad --keys: %s", fehler.c_str());
+            return Bedienfehler(Sprachlich("bad --keys: %s", "ung\u00fcltiges --keys: %s"),
+                                fehler.c_str());
         return weiter;
     }
     if (!tastenfolge_datei_lesen(wert, &bz->tasten, &fehler))
-        return Bedienfehler("bad --keys-file %s: %s", wert, fehler.c_str());
+        return Bedienfehler(
+            Sprachlich("bad --keys-file %s: %s", "ung\u00fcltige --keys-file %s: %s"), wert,
+            fehler.c_str());
     bz->dateien.push_back({option.name, wert, DateiArt::eingabe});
     return weiter;
 }
@@ -118,7 +150,8 @@ int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
 int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     const bool lyapunov = option.art == Wert::lyapunov;
     if (lyapunov ? !bz->lyapunov.empty() : bz->mit_feigenbaum)
-        return Bedienfehler("%s is given twice", option.name);
+        return Bedienfehler(Sprachlich("%s is given twice", "%s ist zweimal angegeben"),
+                            option.name);
     if (!lyapunov) {
         bz->mit_feigenbaum = true;
         bz->feigenbaum_gegeben = wert != nullptr;
@@ -133,10 +166,13 @@ int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) 
 
 // --lang: the program's languages, by their short names.
 int Sprache(Befehlszeile* bz, const char* wert) {
-    if (bz->sprache_gegeben) return Bedienfehler("--lang is given twice");
+    if (bz->sprache_gegeben)
+        return Bedienfehler(Sprachlich("--lang is given twice", "--lang ist zweimal angegeben"));
     bz->sprache_gegeben = true;
     if (!Gleich(wert, "de") && !Gleich(wert, "en"))
-        return Bedienfehler("--lang needs de or en, not '%s'", wert);
+        return Bedienfehler(
+            Sprachlich("--lang needs de or en, not '%s'", "--lang braucht de oder en, nicht '%s'"),
+            wert);
     bz->sprache = wert;
     bz->fenster.englisch = Gleich(wert, "en");
     return weiter;
@@ -150,30 +186,41 @@ int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
         bz->skalierungen.push_back(wert);
         return weiter;
     }
-    if (option.art == Wert::tasten || option.art == Wert::tastendatei) return Tasten(bz, option, wert);
+    if (option.art == Wert::tasten || option.art == Wert::tastendatei)
+        return Tasten(bz, option, wert);
     if (option.art == Wert::feigenbaum || option.art == Wert::lyapunov)
         return Feigenbaum(bz, option, wert);
     Merken(&bz->nur_headless, option.name);
     if (option.art == Wert::takt) {
         // A second one would quietly win over the first, as with the outputs.
-        if (bz->takt_gegeben) return Bedienfehler("%s is given twice", option.name);
+        if (bz->takt_gegeben)
+            return Bedienfehler(Sprachlich("%s is given twice", "%s ist zweimal angegeben"),
+                                option.name);
         bz->takt_gegeben = true;
         if (!TaktLesen(wert, &bz->takt_ms))
-            return Bedienfehler("--pace needs a whole number of milliseconds up to %u, not '%s'",
-                                takt_hoechstens_ms, wert);
+            return Bedienfehler(
+                Sprachlich("--pace needs a whole number of milliseconds up to %u, not '%s'",
+                           "--pace braucht eine ganze Zahl Millisekunden bis %u, nicht '%s'"),
+                takt_hoechstens_ms, wert);
         return weiter;
     }
     if (option.art == Wert::gif_mal) {
-        if (bz->gif_mal_gegeben) return Bedienfehler("--gif-loop is given twice");
+        if (bz->gif_mal_gegeben)
+            return Bedienfehler(
+                Sprachlich("--gif-loop is given twice", "--gif-loop ist zweimal angegeben"));
         bz->gif_mal_gegeben = true;
         if (!ZahlBisLesen(wert, gif_mal_hoechstens, &bz->maschine.gif_mal))
-            return Bedienfehler("--gif-loop needs a whole number from 0 to %u, not '%s'",
-                                gif_mal_hoechstens, wert);
+            return Bedienfehler(
+                Sprachlich("--gif-loop needs a whole number from 0 to %u, not '%s'",
+                           "--gif-loop braucht eine ganze Zahl von 0 bis %u, nicht '%s'"),
+                gif_mal_hoechstens, wert);
         return weiter;
     }
     std::string& ziel = bz->maschine.*option.feld;
     // A second one would quietly win over the first.
-    if (!ziel.empty()) return Bedienfehler("%s is given twice", option.name);
+    if (!ziel.empty())
+        return Bedienfehler(Sprachlich("%s is given twice", "%s ist zweimal angegeben"),
+                            option.name);
     ziel = wert;
     bz->dateien.push_back(
         {option.name, wert, option.art == Wert::bilder ? DateiArt::bilder : DateiArt::ausgabe});
@@ -190,7 +237,8 @@ const MitWertOption* MitWertSuchen(const std::string& name) {
 // or a key text of that spelling is written --png=--text.
 bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
     if (wert[0] != '-' || wert[1] == '\0') return false;  // "-" is standard output
-    const bool pfad = option.feld || option.art == Wert::tastendatei || option.art == Wert::lyapunov;
+    const bool pfad =
+        option.feld || option.art == Wert::tastendatei || option.art == Wert::lyapunov;
     return pfad || wert[1] == '-';
 }
 
@@ -199,14 +247,17 @@ bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
 int Ausgeben(const char* text) {
     errno = 0;
     if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
-    std::fprintf(stderr, "zyklor: cannot write to standard output: %s\n",
+    std::fprintf(stderr,
+                 Sprachlich("zyklor: cannot write to standard output: %s\n",
+                            "zyklor: kann nicht auf die Standardausgabe schreiben: %s\n"),
                  std::strerror(errno ? errno : EIO));
     return 1;
 }
 
 // A switch: weiter, or the exit status.
 int Schalter(Befehlszeile* bz, const char* name) {
-    if (Gleich(name, "--help") || Gleich(name, "-h")) return Ausgeben(plat_hilfe);
+    if (Gleich(name, "--help") || Gleich(name, "-h"))
+        return Ausgeben(plat_hilfe(meldungen_deutsch).c_str());
     if (Gleich(name, "--version")) return Ausgeben(plat_version);
     if (Gleich(name, "--headless")) {
         bz->headless = true;
@@ -239,7 +290,9 @@ int Schalter(Befehlszeile* bz, const char* name) {
         bz->fenster.stumm = true;
         Merken(&bz->nur_fenster, "--mute");
     } else {
-        return Bedienfehler("unknown option '%s' (see --help)", name);
+        return Bedienfehler(
+            Sprachlich("unknown option '%s' (see --help)", "unbekannte Option '%s' (siehe --help)"),
+            name);
     }
     return weiter;
 }
@@ -260,22 +313,29 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
         if (!wert && option->art == Wert::feigenbaum &&
             (*i + 1 >= argc || SiehtAusWieOption(*option, argv[*i + 1])))
             return Feigenbaum(bz, *option, nullptr);
-        if (!wert && *i + 1 >= argc) return Bedienfehler("%s needs an argument", option->name);
+        if (!wert && *i + 1 >= argc)
+            return Bedienfehler(Sprachlich("%s needs an argument", "%s braucht ein Argument"),
+                                option->name);
         if (!wert) {
             wert = argv[++*i];
             if (SiehtAusWieOption(*option, wert))
                 return Bedienfehler(
-                    "%s needs an argument, not the option '%s' (for a name that "
-                    "begins with '-', write %s=%s)",
+                    Sprachlich("%s needs an argument, not the option '%s' (for a name that "
+                               "begins with '-', write %s=%s)",
+                               "%s braucht ein Argument, nicht die Option '%s' (f\u00fcr einen "
+                               "Namen, der mit '-' beginnt, %s=%s schreiben)"),
                     option->name, wert, option->name, wert);
         }
         // Only the keys and ITEMS (all defaults) may be empty: an empty name
         // would quietly write nothing.
         if (!*wert && option->art != Wert::tasten && option->art != Wert::feigenbaum)
-            return Bedienfehler("%s needs an argument", option->name);
+            return Bedienfehler(Sprachlich("%s needs an argument", "%s braucht ein Argument"),
+                                option->name);
         return MitWert(bz, *option, wert);
     }
-    if (wert) return Bedienfehler("%s takes no argument", name.c_str());
+    if (wert)
+        return Bedienfehler(Sprachlich("%s takes no argument", "%s nimmt kein Argument"),
+                            name.c_str());
     return Schalter(bz, argv[*i]);
 }
 
@@ -283,16 +343,21 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
 // by the diagram itself.
 int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_lauf) {
     if (!bz.mit_feigenbaum) {
-        if (!bz.lyapunov.empty()) return Bedienfehler("--lyapunov needs --feigenbaum");
+        if (!bz.lyapunov.empty())
+            return Bedienfehler(
+                Sprachlich("--lyapunov needs --feigenbaum", "--lyapunov braucht --feigenbaum"));
         return weiter;
     }
-    if (!feigenbaum_lauf) return Bedienfehler("--feigenbaum is not in this build");
-    static const char* const dazu[] = {"--headless", "--feigenbaum", "--png",   "--svg",  "--values",
-                                       "--lyapunov", "--light",      "--csv-de", "--lang"};
+    if (!feigenbaum_lauf)
+        return Bedienfehler(Sprachlich("--feigenbaum is not in this build",
+                                       "--feigenbaum ist in diesem Build nicht enthalten"));
+    static const char* const dazu[] = {"--headless", "--feigenbaum", "--png",
+                                       "--svg",      "--values",     "--lyapunov",
+                                       "--light",    "--csv-de",     "--lang"};
     // In the window the program runs behind the view: its keys and the
     // window's options go with it.
-    static const char* const im_fenster[] = {"--feigenbaum", "--scale", "--fullscreen", "--mute",
-                                             "--keys",       "--keys-file", "--lang"};
+    static const char* const im_fenster[] = {
+        "--feigenbaum", "--scale", "--fullscreen", "--mute", "--keys", "--keys-file", "--lang"};
     for (const std::string& name : bz.genannt) {
         bool passt = false;
         if (bz.headless)
@@ -302,17 +367,24 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
         if (passt) continue;
         if (bz.headless)
             return Bedienfehler(
-                "%s does not go with --feigenbaum (it takes --png, --svg, --values, --lyapunov, "
-                "--light, --csv-de and --lang)",
+                Sprachlich("%s does not go with --feigenbaum (it takes --png, --svg, --values, "
+                           "--lyapunov, --light, --csv-de and --lang)",
+                           "%s geht nicht mit --feigenbaum (es nimmt --png, --svg, --values, "
+                           "--lyapunov, --light, --csv-de und --lang)"),
                 name.c_str());
         return Bedienfehler(
-            "%s does not go with --feigenbaum in the window (it takes --scale, --fullscreen, "
-            "--mute, --keys, --keys-file and --lang; the outputs need --headless)",
+            Sprachlich("%s does not go with --feigenbaum in the window (it takes --scale, "
+                       "--fullscreen, --mute, --keys, --keys-file and --lang; the outputs need "
+                       "--headless)",
+                       "%s geht nicht mit --feigenbaum im Fenster (es nimmt --scale, "
+                       "--fullscreen, --mute, --keys, --keys-file und --lang; die Ausgaben "
+                       "brauchen --headless)"),
             name.c_str());
     }
     std::string fehler;
     if (!feigenbaum_lauf->pruefen(bz.feigenbaum, &fehler))
-        return Bedienfehler("bad --feigenbaum: %s", fehler.c_str());
+        return Bedienfehler(Sprachlich("bad --feigenbaum: %s", "ung\u00fcltiges --feigenbaum: %s"),
+                            fehler.c_str());
     return weiter;
 }
 
@@ -323,14 +395,18 @@ int SkalierungPruefen(Befehlszeile* bz) {
     for (const char* text : bz->skalierungen) {
         if (!bz->headless) {
             if (!SkalierungLesen(text, fenster_skalierung_hoechstens, &bz->fenster.skalierung))
-                return Bedienfehler("--scale needs a whole number from 1 to %d, not '%s'",
-                                    fenster_skalierung_hoechstens, text);
+                return Bedienfehler(
+                    Sprachlich("--scale needs a whole number from 1 to %d, not '%s'",
+                               "--scale braucht eine ganze Zahl von 1 bis %d, nicht '%s'"),
+                    fenster_skalierung_hoechstens, text);
             Merken(&bz->nur_fenster, "--scale");
         } else if (!SkalierungLesen(text, headless_skalierung_hoechstens,
                                     &bz->maschine.skalierung)) {
             return Bedienfehler(
-                "--scale with --headless magnifies the pictures: it needs a whole number from 1 "
-                "to %d, not '%s'",
+                Sprachlich("--scale with --headless magnifies the pictures: it needs a whole "
+                           "number from 1 to %d, not '%s'",
+                           "--scale mit --headless vergr\u00f6\u00dfert die Bilder: es braucht eine "
+                           "ganze Zahl von 1 bis %d, nicht '%s'"),
                 headless_skalierung_hoechstens, text);
         }
     }
@@ -341,6 +417,7 @@ int SkalierungPruefen(Befehlszeile* bz) {
 
 int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_lauf,
                       Befehlszeile* bz) {
+    meldungen_deutsch = MeldungenDeutsch(argc, argv);
     for (int i = 1; i < argc; ++i) {
         const int status = Argument(argc, argv, &i, bz);
         if (status != weiter) return status;
@@ -349,17 +426,28 @@ int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_la
         return status;
     if (const int status = SkalierungPruefen(bz); status != weiter) return status;
     if (!bz->headless && bz->nur_headless)
-        return Bedienfehler("%s works only with --headless", bz->nur_headless);
+        return Bedienfehler(
+            Sprachlich("%s works only with --headless", "%s geht nur mit --headless"),
+            bz->nur_headless);
     if (bz->headless && bz->nur_fenster)
-        return Bedienfehler("%s is for the window, not for --headless", bz->nur_fenster);
+        return Bedienfehler(Sprachlich("%s is for the window, not for --headless",
+                                       "%s ist f\u00fcr das Fenster, nicht f\u00fcr --headless"),
+                            bz->nur_fenster);
     const HeadlessOptionen& m = bz->maschine;
     if (m.hell && m.png.empty() && m.frames.empty() && m.gif.empty() && m.svg.empty())
-        return Bedienfehler("--light colours only pictures: give --png, --frames, --gif or --svg");
+        return Bedienfehler(
+            Sprachlich("--light colours only pictures: give --png, --frames, --gif or --svg",
+                       "--light f\u00e4rbt nur Bilder: --png, --frames, --gif oder --svg angeben"));
     if (m.ab_lauf && m.gif.empty() && m.wav.empty() && m.sound_log.empty() && m.frames.empty())
-        return Bedienfehler("%s needs --gif, --wav, --sound-log or --frames", bz->ab_lauf_name);
-    if (m.gif.empty() && bz->gif_mal_gegeben) return Bedienfehler("--gif-loop needs --gif");
+        return Bedienfehler(Sprachlich("%s needs --gif, --wav, --sound-log or --frames",
+                                       "%s braucht --gif, --wav, --sound-log oder --frames"),
+                            bz->ab_lauf_name);
+    if (m.gif.empty() && bz->gif_mal_gegeben)
+        return Bedienfehler(Sprachlich("--gif-loop needs --gif", "--gif-loop braucht --gif"));
     if (m.csv_de && m.werte.empty() && bz->lyapunov.empty())
-        return Bedienfehler("--csv-de formats only tables: give --values or --lyapunov");
+        return Bedienfehler(
+            Sprachlich("--csv-de formats only tables: give --values or --lyapunov",
+                       "--csv-de formatiert nur Tabellen: --values oder --lyapunov angeben"));
     const int status = DateienPruefen(bz);
     return status == weiter ? PlatzPruefen(*bz) : status;
 }

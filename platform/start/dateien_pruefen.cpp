@@ -75,7 +75,8 @@ int DateienPruefen(Befehlszeile* bz) {
     const HeadlessOptionen& m = bz->maschine;
     std::string fehler;
     if (m.frames_ueberschreiben && m.frames.empty())
-        return Bedienfehler("--overwrite-frames needs --frames");
+        return Bedienfehler(
+            Sprachlich("--overwrite-frames needs --frames", "--overwrite-frames braucht --frames"));
     if (!kollisionen_finden(bz->dateien, &fehler)) return Bedienfehler("%s", fehler.c_str());
     // Every output can be written (its folder exists and takes a temporary
     // file, it is not write-protected, its descriptor is open) before the
@@ -106,8 +107,11 @@ int PlatzPruefen(const Befehlszeile& bz) {
     const uint64_t ms = SkriptMs(bz);
     if (ms > wav_grenze_ms()) {
         std::fprintf(stderr,
-                     "zyklor: --wav %s: the script's holds and pace make %.1f hours of sound, "
-                     "but a WAV file holds at most 4 GiB, 13.5 hours\n",
+                     Sprachlich("zyklor: --wav %s: the script's holds and pace make %.1f hours "
+                                "of sound, but a WAV file holds at most 4 GiB, 13.5 hours\n",
+                                "zyklor: --wav %s: die Halte und das Tempo des Skripts ergeben "
+                                "%.1f Stunden Ton, aber eine WAV-Datei fasst h\u00f6chstens "
+                                "4 GiB, 13,5 Stunden\n"),
                      wav.c_str(), static_cast<double>(ms) / 3.6e6);
         return 1;
     }
@@ -116,8 +120,12 @@ int PlatzPruefen(const Befehlszeile& bz) {
     const uint64_t noetig = wav_bytes(ms);
     if (ms == 0 || bz.platz_egal || !FreierPlatz(wav, &frei) || noetig <= frei) return weiter;
     std::fprintf(stderr,
-                 "zyklor: --wav %s needs at least %.1f MB for the script's %.0f s of sound, but "
-                 "its file system has %.1f MB free (--no-space-check runs it anyway)\n",
+                 Sprachlich("zyklor: --wav %s needs at least %.1f MB for the script's %.0f s of "
+                            "sound, but its file system has %.1f MB free (--no-space-check runs "
+                            "it anyway)\n",
+                            "zyklor: --wav %s braucht mindestens %.1f MB f\u00fcr die %.0f s Ton "
+                            "des Skripts, aber sein Dateisystem hat %.1f MB frei "
+                            "(--no-space-check l\u00e4sst es trotzdem laufen)\n"),
                  wav.c_str(), static_cast<double>(noetig) / 1e6, static_cast<double>(ms) / 1e3,
                  static_cast<double>(frei) / 1e6);
     return 1;

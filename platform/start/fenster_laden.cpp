@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+#include "start_intern.h"
+
 namespace {
 
 using Oeffnen = const Backend* (*)(const FensterOptionen*);
@@ -30,7 +32,11 @@ std::string modulpfad() {
 }
 
 const Backend* Fehlschlag(const char* grund) {
-    std::fprintf(stderr, "zyklor: cannot load the window (%s); run it with --headless\n", grund);
+    std::fprintf(stderr,
+                 Sprachlich("zyklor: cannot load the window (%s); run it with --headless\n",
+                            "zyklor: kann das Fenster nicht laden (%s); mit --headless "
+                            "starten\n"),
+                 grund);
     return nullptr;
 }
 

@@ -1,94 +1,217 @@
-// The text of --help.
+// The text of --help, in English and German side by side: one row per
+// option or paragraph, so that an option's lines in both languages stand
+// together and a new option is one new row.
 #include <cstddef>
+#include <string>
 
 #include "headless/headless.h"
 #include "sdl/fenster.h"
 #include "start_intern.h"
 #include "tasten/tastenfolge.h"
 
-// The help names the limits as numbers: tied to their constants here.
-static_assert(fenster_skalierung_hoechstens == 16, "--help says \"1 to 16\"");
-static_assert(headless_skalierung_hoechstens == 8, "--help says \"1 to 8\"");
+// The help names the limits as numbers (in both languages): tied to their
+// constants here.
+static_assert(fenster_skalierung_hoechstens == 16, "--help says \"1 to 16\", \"1 bis 16\"");
+static_assert(headless_skalierung_hoechstens == 8, "--help says \"1 to 8\", \"1 bis 8\"");
 static_assert(tasten_datei_grenze == size_t{4} << 20, "--help says \"at most 4 MiB\"");
 
-const char plat_hilfe[] =
-    "Usage: zyklor [OPTION]...\n"
-    "Iterates one-dimensional real maps x(n+1) = f(x(n)): a text menu, then cobweb\n"
-    "and orbit pictures with a tone.\n"
-    "\n"
-    "Window:\n"
-    "  --scale N         magnify the screen N times (1 to 16, at most what fits the\n"
-    "                    desktop; default: fit the desktop)\n"
-    "  --fullscreen      start in full screen\n"
-    "  --mute            no sound\n"
-    "  In the window, Alt+Enter switches full screen on and off, Ctrl+F5 saves\n"
-    "  the screen as zyklor-0001.png (then 0002, ...) in the current folder, and F12\n"
-    "  switches between the program and its Feigenbaum diagram (the program waits\n"
-    "  where it was). In the diagram: drag to zoom, Backspace back, Home the first\n"
-    "  range, V/v and P/p twice or half the transient and the points, Enter or a\n"
-    "  double click takes the parameter under the pointer into the menu.\n"
-    "  --feigenbaum [ITEMS]  open on the diagram (ITEMS as below; without it, from\n"
-    "                    the program's settings)\n"
-    "\n"
-    "Headless machine (runs on a virtual clock and ends when it waits for a key or\n"
-    "a line and no scripted key is left, or when the program ends):\n"
-    "  --headless        run without a window\n"
-    "  --keys TEXT       type these keys (in the window too, before the user's own);\n"
-    "                    escapes \\r \\n \\t \\e \\b \\\\ and \\xNN, a function key is \\x00\n"
-    "                    and its scan code; \\w holds the keys after it until the program\n"
-    "                    next waits for a key or a line, \\[MS] holds them MS virtual ms\n"
-    "  --keys-file FILE  type the keys written in FILE (same notation; the file's\n"
-    "                    line breaks are no keys; at most 4 MiB); --keys and\n"
-    "                    --keys-file add up in order\n"
-    "  --pace MS         each scripted key comes MS virtual ms after the one before\n"
-    "  --png FILE        at the end, the screen as an indexed PNG (palette indices)\n"
-    "  --text FILE       at the end, the 25 lines of the text screen in UTF-8\n"
-    "  --sound-log FILE  at the end, every change of the speaker: \"<ms> <hz>\" or \"<ms> off\"\n"
-    "  --frames DIR      at every wait for a key or a line, DIR/0001.png and DIR/0001.txt, ...\n"
-    "                    (after 9999: a10000, ..., b100000, ...); DIR must hold no frames\n"
-    "  --overwrite-frames  remove the frames that DIR holds from an earlier run first\n"
-    "  --wav FILE        at the end, what the speaker played as a WAV file\n"
-    "  --gif FILE        everything the screen showed as an animated GIF, on the virtual clock;\n"
-    "                    the last picture stands 2 s unless the keys end with a hold\n"
-    "  --from-run        begin --gif, --wav, --sound-log and --frames at the first\n"
-    "                    run's first picture, without the menu typing: their times\n"
-    "                    count from there, the frames from 0001 (--png and --text\n"
-    "                    as ever)\n"
-    "  --gif-from-run    the same as --from-run\n"
-    "  --gif-loop N      the GIF plays N times (0, the default: again and again)\n"
-    "  --svg FILE        at the end, the screen as a vector picture (SVG)\n"
-    "  --scale N         with --headless: the pictures of --png, --gif and --frames\n"
-    "                    N times larger (1 to 8), each pixel an N x N block (not with\n"
-    "                    --feigenbaum, whose picture's size is its width and height)\n"
-    "  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
-    "                    (with --feigenbaum: param,x, one line per plotted value)\n"
-    "  --csv-de          the CSV for German spreadsheets: ';' between fields, ',' as\n"
-    "                    decimal mark, a UTF-8 byte order mark\n"
-    "  --until-end       stop when the first run ends, before \"Fertig!\": the outputs\n"
-    "                    show the finished picture\n"
-    "  --light           print colours (white paper, dark ink) in the PNGs, --gif and --svg\n"
-    "  --no-graphics     a PC without a graphics adapter\n"
-    "  --feigenbaum ITEMS  instead of the program, the Feigenbaum diagram and the\n"
-    "                    Lyapunov exponent, for --png, --svg, --values, --lyapunov\n"
-    "                    and --light; ITEMS are name=value,... of map (1, 2), param\n"
-    "                    (a, b), from, to, ymin, ymax, start, transient, points,\n"
-    "                    a, b, width, height, each optional (defaults: man zyklor)\n"
-    "  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
-    "                    param,lyapunov\n"
-    "  --no-space-check  run even when --wav or --gif does not fit its disk at the script's\n"
-    "                    length or a run's steps, or --values at a run's number of steps\n"
-    "Each output is written whole or not at all; FILE - is standard output, and so\n"
-    "are /dev/stdout and /dev/fd/N (written as they stand, >> appends). A link is\n"
-    "followed, never replaced; a write-protected file is refused. Every output is\n"
-    "checked before the run, and one that cannot write (a full disk, a closed pipe)\n"
-    "stops the run with status 1. A WAV holds at most 4 GiB (13.5 hours): a script or\n"
-    "a run that surely takes longer is refused before it is written. Two\n"
-    "options on one file or one terminal are refused. In the window, keys typed\n"
-    "while the script runs wait until it has been typed.\n"
-    "\n"
-    "Both:\n"
-    "  --lang LANG       the language of the screens: de (German, the default) or en\n"
-    "                    (English); the keys are the same in both\n"
-    "\n"
-    "  -h, --help        show this help and exit\n"
-    "  --version         show the version and the licences and exit\n";
+namespace {
+
+struct HilfeZeile {
+    const char* englisch;
+    const char* deutsch;
+};
+
+// clang-format off
+const HilfeZeile hilfe[] = {
+    {"Usage: zyklor [OPTION]...\n"
+     "Iterates one-dimensional real maps x(n+1) = f(x(n)): a text menu, then cobweb\n"
+     "and orbit pictures with a tone.\n"
+     "\n",
+     "Aufruf: zyklor [OPTION]...\n"
+     "Iteriert eindimensionale reelle Abbildungen x(n+1) = f(x(n)): ein Textmen\u00fc,\n"
+     "dann Treppendiagramme und Orbits als Bilder, mit einem Ton.\n"
+     "\n"},
+
+    {"Window:\n",
+     "Fenster:\n"},
+    {"  --scale N         magnify the screen N times (1 to 16, at most what fits the\n"
+     "                    desktop; default: fit the desktop)\n",
+     "  --scale N         den Bildschirm N-mal vergr\u00f6\u00dfern (1 bis 16, h\u00f6chstens\n"
+     "                    so weit, wie der Desktop reicht; sonst: passend zum Desktop)\n"},
+    {"  --fullscreen      start in full screen\n",
+     "  --fullscreen      im Vollbild starten\n"},
+    {"  --mute            no sound\n",
+     "  --mute            ohne Ton\n"},
+    {"  In the window, Alt+Enter switches full screen on and off, Ctrl+F5 saves\n"
+     "  the screen as zyklor-0001.png (then 0002, ...) in the current folder, and F12\n"
+     "  switches between the program and its Feigenbaum diagram (the program waits\n"
+     "  where it was). In the diagram: drag to zoom, Backspace back, Home the first\n"
+     "  range, V/v and P/p twice or half the transient and the points, Enter or a\n"
+     "  double click takes the parameter under the pointer into the menu.\n",
+     "  Im Fenster schaltet Alt+Enter das Vollbild ein und aus, Strg+F5 (Ctrl+F5)\n"
+     "  speichert den Bildschirm als zyklor-0001.png (dann 0002, ...) im aktuellen\n"
+     "  Ordner, und F12 wechselt zwischen dem Programm und seinem Feigenbaum-Diagramm\n"
+     "  (das Programm wartet, wo es war). Im Diagramm: Ziehen vergr\u00f6\u00dfert, R\u00fccktaste\n"
+     "  geht zur\u00fcck, Pos1 zum ersten Bereich, V/v und P/p verdoppeln oder halbieren\n"
+     "  Vorlauf und Punkte, Enter oder ein Doppelklick \u00fcbernimmt den Parameter unter\n"
+     "  dem Zeiger ins Men\u00fc.\n"},
+    {"  --feigenbaum [ITEMS]  open on the diagram (ITEMS as below; without it, from\n"
+     "                    the program's settings)\n"
+     "\n",
+     "  --feigenbaum [ITEMS]  mit dem Diagramm beginnen (ITEMS wie unten; ohne sie\n"
+     "                    nach den Einstellungen des Programms)\n"
+     "\n"},
+
+    {"Headless machine (runs on a virtual clock and ends when it waits for a key or\n"
+     "a line and no scripted key is left, or when the program ends):\n",
+     "Ohne Fenster (l\u00e4uft auf einer virtuellen Uhr und endet, wenn es auf eine Taste\n"
+     "oder Zeile wartet und keine Taste des Skripts \u00fcbrig ist, oder mit dem Programm):\n"},
+    {"  --headless        run without a window\n",
+     "  --headless        ohne Fenster laufen\n"},
+    {"  --keys TEXT       type these keys (in the window too, before the user's own);\n"
+     "                    escapes \\r \\n \\t \\e \\b \\\\ and \\xNN, a function key is \\x00\n"
+     "                    and its scan code; \\w holds the keys after it until the program\n"
+     "                    next waits for a key or a line, \\[MS] holds them MS virtual ms\n",
+     "  --keys TEXT       diese Tasten tippen (auch im Fenster, vor denen des\n"
+     "                    Benutzers); Escapes \\r \\n \\t \\e \\b \\\\ und \\xNN, eine\n"
+     "                    Funktionstaste ist \\x00 und ihr Scancode; \\w h\u00e4lt die Tasten\n"
+     "                    danach zur\u00fcck, bis das Programm wieder auf eine Taste oder\n"
+     "                    Zeile wartet, \\[MS] h\u00e4lt sie MS virtuelle ms\n"},
+    {"  --keys-file FILE  type the keys written in FILE (same notation; the file's\n"
+     "                    line breaks are no keys; at most 4 MiB); --keys and\n"
+     "                    --keys-file add up in order\n",
+     "  --keys-file FILE  die Tasten aus FILE tippen (gleiche Schreibweise; die\n"
+     "                    Zeilenumbr\u00fcche der Datei sind keine Tasten; h\u00f6chstens\n"
+     "                    4 MiB); --keys und --keys-file folgen in ihrer Reihenfolge\n"
+     "                    aufeinander\n"},
+    {"  --pace MS         each scripted key comes MS virtual ms after the one before\n",
+     "  --pace MS         jede Taste des Skripts kommt MS virtuelle ms nach der\n"
+     "                    vorigen\n"},
+    {"  --png FILE        at the end, the screen as an indexed PNG (palette indices)\n",
+     "  --png FILE        am Ende der Bildschirm als indiziertes PNG (Palettenindizes)\n"},
+    {"  --text FILE       at the end, the 25 lines of the text screen in UTF-8\n",
+     "  --text FILE       am Ende die 25 Zeilen des Textbildschirms in UTF-8\n"},
+    {"  --sound-log FILE  at the end, every change of the speaker: \"<ms> <hz>\" or \"<ms> off\"\n",
+     "  --sound-log FILE  am Ende jede \u00c4nderung des Lautsprechers: \"<ms> <hz>\" oder\n"
+     "                    \"<ms> off\"\n"},
+    {"  --frames DIR      at every wait for a key or a line, DIR/0001.png and DIR/0001.txt, ...\n"
+     "                    (after 9999: a10000, ..., b100000, ...); DIR must hold no frames\n",
+     "  --frames DIR      bei jedem Warten auf eine Taste oder Zeile DIR/0001.png und\n"
+     "                    DIR/0001.txt, ... (nach 9999: a10000, ..., b100000, ...);\n"
+     "                    DIR darf noch keine solchen Bilder enthalten\n"},
+    {"  --overwrite-frames  remove the frames that DIR holds from an earlier run first\n",
+     "  --overwrite-frames  zuerst die Bilder eines fr\u00fcheren Laufs aus DIR entfernen\n"},
+    {"  --wav FILE        at the end, what the speaker played as a WAV file\n",
+     "  --wav FILE        am Ende, was der Lautsprecher gespielt hat, als WAV-Datei\n"},
+    {"  --gif FILE        everything the screen showed as an animated GIF, on the virtual clock;\n"
+     "                    the last picture stands 2 s unless the keys end with a hold\n",
+     "  --gif FILE        alles, was der Bildschirm zeigte, als animiertes GIF auf der\n"
+     "                    virtuellen Uhr; das letzte Bild steht 2 s, au\u00dfer die Tasten\n"
+     "                    enden mit einem Halt\n"},
+    {"  --from-run        begin --gif, --wav, --sound-log and --frames at the first\n"
+     "                    run's first picture, without the menu typing: their times\n"
+     "                    count from there, the frames from 0001 (--png and --text\n"
+     "                    as ever)\n",
+     "  --from-run        --gif, --wav, --sound-log und --frames beginnen mit dem\n"
+     "                    ersten Bild des ersten Laufs, ohne das Tippen im Men\u00fc:\n"
+     "                    ihre Zeiten z\u00e4hlen ab dort, die Einzelbilder ab 0001\n"
+     "                    (--png und --text wie immer)\n"},
+    {"  --gif-from-run    the same as --from-run\n",
+     "  --gif-from-run    dasselbe wie --from-run\n"},
+    {"  --gif-loop N      the GIF plays N times (0, the default: again and again)\n",
+     "  --gif-loop N      das GIF l\u00e4uft N-mal (0, die Vorgabe: immer wieder)\n"},
+    {"  --svg FILE        at the end, the screen as a vector picture (SVG)\n",
+     "  --svg FILE        am Ende der Bildschirm als Vektorgrafik (SVG)\n"},
+    {"  --scale N         with --headless: the pictures of --png, --gif and --frames\n"
+     "                    N times larger (1 to 8), each pixel an N x N block (not with\n"
+     "                    --feigenbaum, whose picture's size is its width and height)\n",
+     "  --scale N         mit --headless: die Bilder von --png, --gif und --frames\n"
+     "                    N-mal so gro\u00df (1 bis 8), jedes Pixel ein N x N-Block (nicht\n"
+     "                    mit --feigenbaum, dessen Bildgr\u00f6\u00dfe seine Angaben width\n"
+     "                    und height sind)\n"},
+    {"  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
+     "                    (with --feigenbaum: param,x, one line per plotted value)\n",
+     "  --values FILE     die Zahlen jedes Laufs als CSV: run,mode,n,x_n,f(x_n),x2_n\n"
+     "                    (mit --feigenbaum: param,x, eine Zeile je eingetragenen\n"
+     "                    Wert)\n"},
+    {"  --csv-de          the CSV for German spreadsheets: ';' between fields, ',' as\n"
+     "                    decimal mark, a UTF-8 byte order mark\n",
+     "  --csv-de          die CSV f\u00fcr deutsche Tabellenkalkulationen: ';' zwischen den\n"
+     "                    Feldern, ',' als Dezimalzeichen, eine UTF-8-Byte-Order-Mark\n"},
+    {"  --until-end       stop when the first run ends, before \"Fertig!\": the outputs\n"
+     "                    show the finished picture\n",
+     "  --until-end       aufh\u00f6ren, wenn der erste Lauf endet, vor \"Fertig!\": die\n"
+     "                    Ausgaben zeigen das fertige Bild\n"},
+    {"  --light           print colours (white paper, dark ink) in the PNGs, --gif and --svg\n",
+     "  --light           Druckfarben (wei\u00dfes Papier, dunkle Tinte) in den PNGs, --gif\n"
+     "                    und --svg\n"},
+    {"  --no-graphics     a PC without a graphics adapter\n",
+     "  --no-graphics     ein PC ohne Grafikkarte\n"},
+    {"  --feigenbaum ITEMS  instead of the program, the Feigenbaum diagram and the\n"
+     "                    Lyapunov exponent, for --png, --svg, --values, --lyapunov,\n"
+     "                    --light, --csv-de and --lang; ITEMS are name=value,... of\n"
+     "                    map (1, 2), param (a, b), from, to, ymin, ymax, start,\n"
+     "                    transient, points, a, b, width, height, each optional\n"
+     "                    (defaults: man zyklor)\n",
+     "  --feigenbaum ITEMS  statt des Programms das Feigenbaum-Diagramm und den\n"
+     "                    Lyapunov-Exponenten, f\u00fcr --png, --svg, --values, --lyapunov,\n"
+     "                    --light, --csv-de und --lang; ITEMS sind name=wert,... aus\n"
+     "                    map (1, 2), param (a, b), from, to, ymin, ymax, start,\n"
+     "                    transient, points, a, b, width, height, jedes nach Wahl\n"
+     "                    (Vorgaben: man zyklor)\n"},
+    {"  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
+     "                    param,lyapunov\n",
+     "  --lyapunov FILE   mit --feigenbaum: der Exponent jeder Spalte als CSV:\n"
+     "                    param,lyapunov\n"},
+    {"  --no-space-check  run even when --wav or --gif does not fit its disk at the script's\n"
+     "                    length or a run's steps, or --values at a run's number of steps\n",
+     "  --no-space-check  auch laufen, wenn --wav oder --gif bei der L\u00e4nge des\n"
+     "                    Skripts oder den Schritten eines Laufs nicht auf seinen\n"
+     "                    Datentr\u00e4ger passt, oder --values bei der Schrittzahl eines\n"
+     "                    Laufs\n"},
+    {"Each output is written whole or not at all; FILE - is standard output, and so\n"
+     "are /dev/stdout and /dev/fd/N (written as they stand, >> appends). A link is\n"
+     "followed, never replaced; a write-protected file is refused. Every output is\n"
+     "checked before the run, and one that cannot write (a full disk, a closed pipe)\n"
+     "stops the run with status 1. A WAV holds at most 4 GiB (13.5 hours): a script or\n"
+     "a run that surely takes longer is refused before it is written. Two\n"
+     "options on one file or one terminal are refused. In the window, keys typed\n"
+     "while the script runs wait until it has been typed.\n"
+     "\n",
+     "Jede Ausgabe wird ganz oder gar nicht geschrieben; FILE - ist die\n"
+     "Standardausgabe, ebenso /dev/stdout und /dev/fd/N (so beschrieben, wie sie\n"
+     "stehen, >> h\u00e4ngt an). Einem Link wird gefolgt, er wird nie ersetzt; eine\n"
+     "schreibgesch\u00fctzte Datei wird abgelehnt. Jede Ausgabe wird vor dem Lauf gepr\u00fcft,\n"
+     "und eine, die nicht schreiben kann (volle Platte, geschlossene Pipe), beendet\n"
+     "den Lauf mit Status 1. Eine WAV-Datei fasst h\u00f6chstens 4 GiB (13,5 Stunden):\n"
+     "ein Skript oder ein Lauf, der sicher l\u00e4nger dauert, wird abgelehnt, bevor\n"
+     "etwas geschrieben ist.\n"
+     "Zwei Optionen auf einer Datei oder einem Terminal werden abgelehnt. Im Fenster\n"
+     "warten Tasten, die w\u00e4hrend des Skripts getippt werden, bis es getippt ist.\n"
+     "\n"},
+
+    {"Both:\n",
+     "Beides:\n"},
+    {"  --lang LANG       the language of the screens: de (German, the default) or en\n"
+     "                    (English); the keys are the same in both\n"
+     "\n",
+     "  --lang LANG       die Sprache der Bildschirme: de (Deutsch, die Vorgabe) oder\n"
+     "                    en (Englisch); die Tasten sind in beiden dieselben. Diese\n"
+     "                    Hilfe und die Fehlermeldungen folgen --lang, sonst LC_ALL,\n"
+     "                    LC_MESSAGES oder LANG\n"
+     "\n"},
+    {"  -h, --help        show this help and exit\n",
+     "  -h, --help        diese Hilfe zeigen und beenden\n"},
+    {"  --version         show the version and the licences and exit\n",
+     "  --version         die Version und die Lizenzen zeigen und beenden\n"},
+};
+// clang-format on
+
+}  // namespace
+
+std::string plat_hilfe(bool deutsch) {
+    std::string text;
+    for (const HilfeZeile& zeile : hilfe) text += deutsch ? zeile.deutsch : zeile.englisch;
+    return text;
+}

@@ -29,7 +29,9 @@ int FensterOeffnen(const FensterOptionen& optionen) {
     return weiter;
 #else
     (void)optionen;
-    std::fputs("zyklor: built without the window; run it with --headless\n", stderr);
+    std::fputs(Sprachlich("zyklor: built without the window; run it with --headless\n",
+                          "zyklor: ohne Fenster gebaut; mit --headless starten\n"),
+               stderr);
     return 1;
 #endif
 }

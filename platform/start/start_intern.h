@@ -37,6 +37,15 @@ struct Befehlszeile {
 };
 
 // --- befehlszeile.cpp: the options ---
+// The language of --help and of the messages: --lang de|en wherever it
+// stands, else the locale's first variable that is set and not empty, in
+// the order POSIX gives them (LC_ALL, LC_MESSAGES, LANG); German when that
+// begins with "de", else English.
+bool MeldungenDeutsch(int argc, char** argv);
+// One of the two, in the language BefehlszeileLesen chose; both are formats
+// of the same arguments, which the compiler checks as such.
+const char* Sprachlich(const char* englisch, const char* deutsch)
+    __attribute__((format_arg(1), format_arg(2)));
 // "zyklor: " and the message on stderr; status_bedienfehler.
 int Bedienfehler(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Reads all arguments and checks that they go together (ITEMS by the
@@ -46,7 +55,7 @@ int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_la
                       Befehlszeile* bz);
 
 // --- hilfe.cpp: the text of --help ---
-extern const char plat_hilfe[];
+std::string plat_hilfe(bool deutsch);
 
 // --- dateien_pruefen.cpp: the files, before the run ---
 // No file used twice, every output writable, a frames folder without frames

@@ -57,6 +57,24 @@ void ZyklorArgvBauen(const std::vector<std::string>& argumente, ZyklorArgv* argv
 }
 
 Lauf Zyklor(const std::vector<std::string>& argumente) {
+    return ZyklorImOrt(argumente, {});
+}
+
+Lauf ZyklorImOrt(const std::vector<std::string>& argumente,
+                 const std::vector<std::string>& sprache) {
+    // The messages follow the locale: without these, the English ones
+    // whatever the locale of whoever runs the tests.
+    std::vector<std::string> umgebung = sprache;
+    for (char** e = environ; *e; ++e) {
+        const std::string eintrag = *e;
+        bool ort = false;
+        for (const char* name : {"LC_ALL=", "LC_MESSAGES=", "LANG="})
+            ort = ort || eintrag.rfind(name, 0) == 0;
+        if (!ort) umgebung.push_back(eintrag);
+    }
+    std::vector<char*> envp;
+    for (std::string& eintrag : umgebung) envp.push_back(eintrag.data());
+    envp.push_back(nullptr);
     Ordner ordner;
     const std::string aus = ordner / "aus", fehler = ordner / "fehler";
     ZyklorArgv argv;
@@ -71,7 +89,8 @@ Lauf Zyklor(const std::vector<std::string>& argumente) {
                                      0600);
     Lauf lauf;
     pid_t kind = 0;
-    if (posix_spawn(&kind, argv.zeiger[0], &umleitung, nullptr, argv.zeiger.data(), environ) == 0) {
+    if (posix_spawn(&kind, argv.zeiger[0], &umleitung, nullptr, argv.zeiger.data(), envp.data()) ==
+        0) {
         int status = 0;
         if (waitpid(kind, &status, 0) == kind)
             lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -29,6 +29,10 @@ class Ordner {
 
 // zyklor with these arguments; stdout and stderr are collected.
 Lauf Zyklor(const std::vector<std::string>& argumente);
+// The same in a locale: sprache holds "NAME=value" entries of LC_ALL,
+// LC_MESSAGES and LANG, which stand for the caller's own (Zyklor: none).
+Lauf ZyklorImOrt(const std::vector<std::string>& argumente,
+                 const std::vector<std::string>& sprache);
 
 // The binary and its arguments as posix_spawn takes them: zeiger points into
 // alle and ends with nullptr.

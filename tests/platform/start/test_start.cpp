@@ -3,6 +3,7 @@
 // status makes of the start, and a diagram missing from the build.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,6 +95,8 @@ const Fall faelle[] = {
 class Start : public ::testing::Test {
    protected:
     void SetUp() override {
+        // The messages' language follows the locale: English here.
+        setenv("LC_ALL", "C", 1);
         plat_anhalte_rueck_setzen([](int status) { throw Angehalten{status}; });
         plat_sprachwahl_setzen(SpracheWaehlen);
     }

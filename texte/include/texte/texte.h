@@ -99,7 +99,7 @@ struct DarstText {
 // The Feigenbaum diagram, on the graphics screen.
 #define TEXTSATZ_FEIGENBAUM(X)                                                             \
     X(fb_titel, cp437)   /* %s the map's name, then " (a=...)" or " (b=...)" or nothing */ \
-    X(fb_legende, cp437) /* %.10g x_0, %ld run-in, points, width, height */                \
+    X(fb_legende, cp437) /* %.10g x_0, %ld transient, points, width, height */                \
     X(fb_helligkeit, cp437)                                                                \
     X(fb_lyapunov, cp437)                                                                  \
     X(fb_kein, cp437) /* %s the map's name */
