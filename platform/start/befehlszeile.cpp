@@ -55,6 +55,7 @@ enum class Wert {
     takt,
     feigenbaum,
     lyapunov,
+    gezaehlt,
     sprache,
     gif_mal
 };
@@ -78,6 +79,7 @@ const MitWertOption mit_wert[] = {
     {"--pace", Wert::takt, nullptr},
     {"--feigenbaum", Wert::feigenbaum, nullptr},
     {"--lyapunov", Wert::lyapunov, nullptr},
+    {"--values-counted", Wert::gezaehlt, nullptr},
     {"--lang", Wert::sprache, nullptr},
     {"--gif-loop", Wert::gif_mal, nullptr},
 };
@@ -114,9 +116,16 @@ int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
 }
 
 // --feigenbaum ITEMS (checked once every option is read, by the diagram
-// itself) and its --lyapunov FILE.
+// itself) and its --lyapunov FILE and --values-counted FILE.
 int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     const bool lyapunov = option.art == Wert::lyapunov;
+    if (option.art == Wert::gezaehlt) {
+        if (!bz->gezaehlt.empty()) return Bedienfehler("%s is given twice", option.name);
+        Merken(&bz->nur_headless, option.name);
+        bz->gezaehlt = wert;
+        bz->dateien.push_back({option.name, wert, DateiArt::ausgabe});
+        return weiter;
+    }
     if (lyapunov ? !bz->lyapunov.empty() : bz->mit_feigenbaum)
         return Bedienfehler("%s is given twice", option.name);
     if (!lyapunov) {
@@ -153,7 +162,8 @@ int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
         return weiter;
     }
     if (option.art == Wert::tasten || option.art == Wert::tastendatei) return Tasten(bz, option, wert);
-    if (option.art == Wert::feigenbaum || option.art == Wert::lyapunov)
+    if (option.art == Wert::feigenbaum || option.art == Wert::lyapunov ||
+        option.art == Wert::gezaehlt)
         return Feigenbaum(bz, option, wert);
     Merken(&bz->nur_headless, option.name);
     if (option.art == Wert::takt) {
@@ -192,7 +202,8 @@ const MitWertOption* MitWertSuchen(const std::string& name) {
 // or a key text of that spelling is written --png=--text.
 bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
     if (wert[0] != '-' || wert[1] == '\0') return false;  // "-" is standard output
-    const bool pfad = option.feld || option.art == Wert::tastendatei || option.art == Wert::lyapunov;
+    const bool pfad = option.feld || option.art == Wert::tastendatei ||
+                      option.art == Wert::lyapunov || option.art == Wert::gezaehlt;
     return pfad || wert[1] == '-';
 }
 
@@ -233,6 +244,9 @@ int Schalter(Befehlszeile* bz, const char* name) {
     } else if (Gleich(name, "--overwrite-frames")) {
         bz->maschine.frames_ueberschreiben = true;
         Merken(&bz->nur_headless, "--overwrite-frames");
+    } else if (Gleich(name, "--long-table")) {
+        bz->lange_tabelle = true;
+        Merken(&bz->nur_headless, "--long-table");
     } else if (Gleich(name, "--no-space-check")) {
         bz->platz_egal = true;
         Merken(&bz->nur_headless, "--no-space-check");
@@ -285,11 +299,14 @@ int Argument(int argc, char** argv, int* i, Befehlszeile* bz) {
 int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_lauf) {
     if (!bz.mit_feigenbaum) {
         if (!bz.lyapunov.empty()) return Bedienfehler("--lyapunov needs --feigenbaum");
+        if (!bz.gezaehlt.empty()) return Bedienfehler("--values-counted needs --feigenbaum");
         return weiter;
     }
     if (!feigenbaum_lauf) return Bedienfehler("--feigenbaum is not in this build");
-    static const char* const dazu[] = {"--headless", "--feigenbaum", "--png",   "--svg",  "--values",
-                                       "--lyapunov", "--light",      "--csv-de", "--lang"};
+    static const char* const dazu[] = {"--headless",    "--feigenbaum",     "--png",
+                                       "--svg",         "--values",         "--lyapunov",
+                                       "--light",       "--csv-de",         "--lang",
+                                       "--values-counted", "--long-table", "--no-space-check"};
     // In the window the program runs behind the view: its keys and the
     // window's options go with it.
     static const char* const im_fenster[] = {"--feigenbaum", "--scale", "--fullscreen", "--mute",
@@ -304,7 +321,7 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
         if (bz.headless)
             return Bedienfehler(
                 "%s does not go with --feigenbaum (it takes --png, --svg, --values, --lyapunov, "
-                "--light, --csv-de and --lang)",
+                "--values-counted, --light, --csv-de, --long-table, --no-space-check and --lang)",
                 name.c_str());
         return Bedienfehler(
             "%s does not go with --feigenbaum in the window (it takes --scale, --fullscreen, "
@@ -336,8 +353,10 @@ int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_la
         return Bedienfehler("--light colours only pictures: give --png, --frames, --gif or --svg");
     if (m.gif.empty() && (m.gif_ab_lauf || bz->gif_mal_gegeben))
         return Bedienfehler("%s needs --gif", m.gif_ab_lauf ? "--gif-from-run" : "--gif-loop");
-    if (m.csv_de && m.werte.empty() && bz->lyapunov.empty())
+    if (m.csv_de && m.werte.empty() && bz->lyapunov.empty() && bz->gezaehlt.empty())
         return Bedienfehler("--csv-de formats only tables: give --values or --lyapunov");
+    if (bz->lange_tabelle && m.werte.empty() && bz->gezaehlt.empty())
+        return Bedienfehler("--long-table is for tables: give --values or --values-counted");
     const int status = DateienPruefen(bz);
     return status == weiter ? PlatzPruefen(*bz) : status;
 }
