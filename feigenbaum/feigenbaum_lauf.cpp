@@ -347,6 +347,11 @@ int FeigenbaumHeadless(const std::string& vorgabe, const FeigenbaumTabellen& aus
         Schreiben(&t, &t.gezaehlt,
                   (std::string("param") + trenner + "x" + trenner + "count\n").c_str());
     if (t.lyapunov.datei) Schreiben(&t, &t.lyapunov, Kopf("param", "lyapunov", t.art).c_str());
+    // The headers out at once: a full disk or a pipe without a reader says
+    // so before the columns, which may take long until their first write.
+    for (Tabelle* tabelle : {&t.werte, &t.gezaehlt})
+        if (tabelle->datei && !tabelle->fehler && std::fflush(tabelle->datei) != 0)
+            Versagt(&t, tabelle, errno ? errno : EIO);
     FeigenbaumDiagramm d;
     const bool mit_werten = t.werte.datei || t.gezaehlt.datei;
     {
