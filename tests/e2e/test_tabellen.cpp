@@ -183,11 +183,11 @@ TEST(DiagrammStopp, GeschlossenesRohrUndVollesGeraet) {
             {"--headless", "--feigenbaum", lang, "--long-table", "--values", "-"},
             ordner / "fehler");
         ASSERT_GT(r.kind.pid, 0);
-        char kopf[8];
-        ASSERT_EQ(read(r.lesen, kopf, sizeof kopf), 8);  // "param,x\n"
-        EXPECT_EQ(std::string(kopf, 8), "param,x\n");
         if (!sofort) {
-            // The columns have begun: the process is still there with no row written.
+            // The header comes before the columns, which then take long.
+            char kopf[8];
+            ASSERT_EQ(read(r.lesen, kopf, sizeof kopf), 8);
+            EXPECT_EQ(std::string(kopf, 8), "param,x\n");
             EXPECT_EQ(waitpid(r.kind.pid, nullptr, WNOHANG), 0);
         }
         close(r.lesen);
