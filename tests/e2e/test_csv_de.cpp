@@ -191,7 +191,7 @@ TEST(CsvDe, KuerzesteZiffernGenau) {
                 if (c == '.') c = ',';
             EXPECT_EQ(d[3 + i], "\"" + komma + "\"") << deutsch[z];
             // One digit fewer no longer reads back.
-            char kuerzer[40];
+            char kuerzer[400];
             std::snprintf(kuerzer, sizeof kuerzer, "%.*g", Stellen(text) - 1, zahlen[i]);
             if (Stellen(text) > 1) {
                 EXPECT_NE(std::strtod(kuerzer, nullptr), zahlen[i]) << text;
