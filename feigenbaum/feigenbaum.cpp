@@ -177,7 +177,8 @@ void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
         const int32_t bis = std::min(v.breite, von + je_block);
         BlockRechnen(Block{v, von, block.data(), d, steuerung}, bis);
         if (Abgebrochen(steuerung, 0)) return;
-        for (int32_t c = von; c < bis; ++c)
+        // An abnehmer that cannot take more (its file failed) sets the stop.
+        for (int32_t c = von; c < bis && !Abgebrochen(steuerung, 0); ++c)
             abnehmer(kontext, c, SpaltenParameter(v, c),
                      block.data() + static_cast<size_t>(c - von) * v.punkte, v.punkte);
     }

@@ -84,6 +84,7 @@ enum class Wert {
     takt,
     feigenbaum,
     lyapunov,
+    gezaehlt,
     sprache,
     gif_mal
 };
@@ -107,6 +108,7 @@ const MitWertOption mit_wert[] = {
     {"--pace", Wert::takt, nullptr},
     {"--feigenbaum", Wert::feigenbaum, nullptr},
     {"--lyapunov", Wert::lyapunov, nullptr},
+    {"--values-counted", Wert::gezaehlt, nullptr},
     {"--lang", Wert::sprache, nullptr},
     {"--gif-loop", Wert::gif_mal, nullptr},
 };
@@ -146,9 +148,18 @@ int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
 }
 
 // --feigenbaum ITEMS (checked once every option is read, by the diagram
-// itself) and its --lyapunov FILE.
+// itself) and its --lyapunov FILE and --values-counted FILE.
 int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     const bool lyapunov = option.art == Wert::lyapunov;
+    if (option.art == Wert::gezaehlt) {
+        if (!bz->gezaehlt.empty())
+            return Bedienfehler(Sprachlich("%s is given twice", "%s ist zweimal angegeben"),
+                                option.name);
+        Merken(&bz->nur_headless, option.name);
+        bz->gezaehlt = wert;
+        bz->dateien.push_back({option.name, wert, DateiArt::ausgabe});
+        return weiter;
+    }
     if (lyapunov ? !bz->lyapunov.empty() : bz->mit_feigenbaum)
         return Bedienfehler(Sprachlich("%s is given twice", "%s ist zweimal angegeben"),
                             option.name);
@@ -188,7 +199,8 @@ int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     }
     if (option.art == Wert::tasten || option.art == Wert::tastendatei)
         return Tasten(bz, option, wert);
-    if (option.art == Wert::feigenbaum || option.art == Wert::lyapunov)
+    if (option.art == Wert::feigenbaum || option.art == Wert::lyapunov ||
+        option.art == Wert::gezaehlt)
         return Feigenbaum(bz, option, wert);
     Merken(&bz->nur_headless, option.name);
     if (option.art == Wert::takt) {
@@ -237,8 +249,8 @@ const MitWertOption* MitWertSuchen(const std::string& name) {
 // or a key text of that spelling is written --png=--text.
 bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
     if (wert[0] != '-' || wert[1] == '\0') return false;  // "-" is standard output
-    const bool pfad =
-        option.feld || option.art == Wert::tastendatei || option.art == Wert::lyapunov;
+    const bool pfad = option.feld || option.art == Wert::tastendatei ||
+                      option.art == Wert::lyapunov || option.art == Wert::gezaehlt;
     return pfad || wert[1] == '-';
 }
 
@@ -283,6 +295,9 @@ int Schalter(Befehlszeile* bz, const char* name) {
     } else if (Gleich(name, "--overwrite-frames")) {
         bz->maschine.frames_ueberschreiben = true;
         Merken(&bz->nur_headless, "--overwrite-frames");
+    } else if (Gleich(name, "--long-table")) {
+        bz->lange_tabelle = true;
+        Merken(&bz->nur_headless, "--long-table");
     } else if (Gleich(name, "--no-space-check")) {
         bz->platz_egal = true;
         Merken(&bz->nur_headless, "--no-space-check");
@@ -346,14 +361,18 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
         if (!bz.lyapunov.empty())
             return Bedienfehler(
                 Sprachlich("--lyapunov needs --feigenbaum", "--lyapunov braucht --feigenbaum"));
+        if (!bz.gezaehlt.empty())
+            return Bedienfehler(Sprachlich("--values-counted needs --feigenbaum",
+                                           "--values-counted braucht --feigenbaum"));
         return weiter;
     }
     if (!feigenbaum_lauf)
         return Bedienfehler(Sprachlich("--feigenbaum is not in this build",
                                        "--feigenbaum ist in diesem Build nicht enthalten"));
-    static const char* const dazu[] = {"--headless", "--feigenbaum", "--png",
-                                       "--svg",      "--values",     "--lyapunov",
-                                       "--light",    "--csv-de",     "--lang"};
+    static const char* const dazu[] = {"--headless",       "--feigenbaum", "--png",
+                                       "--svg",            "--values",     "--lyapunov",
+                                       "--light",          "--csv-de",     "--lang",
+                                       "--values-counted", "--long-table", "--no-space-check"};
     // In the window the program runs behind the view: its keys and the
     // window's options go with it.
     static const char* const im_fenster[] = {
@@ -368,9 +387,11 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
         if (bz.headless)
             return Bedienfehler(
                 Sprachlich("%s does not go with --feigenbaum (it takes --png, --svg, --values, "
-                           "--lyapunov, --light, --csv-de and --lang)",
+                           "--lyapunov, --values-counted, --light, --csv-de, --long-table, "
+                           "--no-space-check and --lang)",
                            "%s geht nicht mit --feigenbaum (es nimmt --png, --svg, --values, "
-                           "--lyapunov, --light, --csv-de und --lang)"),
+                           "--lyapunov, --values-counted, --light, --csv-de, --long-table, "
+                           "--no-space-check und --lang)"),
                 name.c_str());
         return Bedienfehler(
             Sprachlich("%s does not go with --feigenbaum in the window (it takes --scale, "
@@ -444,10 +465,15 @@ int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_la
                             bz->ab_lauf_name);
     if (m.gif.empty() && bz->gif_mal_gegeben)
         return Bedienfehler(Sprachlich("--gif-loop needs --gif", "--gif-loop braucht --gif"));
-    if (m.csv_de && m.werte.empty() && bz->lyapunov.empty())
+    if (m.csv_de && m.werte.empty() && bz->lyapunov.empty() && bz->gezaehlt.empty())
         return Bedienfehler(
             Sprachlich("--csv-de formats only tables: give --values or --lyapunov",
                        "--csv-de formatiert nur Tabellen: --values oder --lyapunov angeben"));
+    if (bz->lange_tabelle && m.werte.empty() && bz->gezaehlt.empty())
+        return Bedienfehler(
+            Sprachlich("--long-table is for tables: give --values or --values-counted",
+                       "--long-table ist f\u00fcr Tabellen: --values oder --values-counted "
+                       "angeben"));
     const int status = DateienPruefen(bz);
     return status == weiter ? PlatzPruefen(*bz) : status;
 }

@@ -136,9 +136,16 @@ const HilfeZeile hilfe[] = {
      "                    (mit --feigenbaum: param,x, eine Zeile je eingetragenen\n"
      "                    Wert)\n"},
     {"  --csv-de          the CSV for German spreadsheets: ';' between fields, ',' as\n"
-     "                    decimal mark, a UTF-8 byte order mark\n",
+     "                    decimal mark, every number in double quotes\n",
      "  --csv-de          die CSV f\u00fcr deutsche Tabellenkalkulationen: ';' zwischen den\n"
-     "                    Feldern, ',' als Dezimalzeichen, eine UTF-8-Byte-Order-Mark\n"},
+     "                    Feldern, ',' als Dezimalkomma, jede Zahl in Anf\u00fchrungszeichen\n"},
+    {"  --long-table      write a table past the 1048576 rows a spreadsheet keeps;\n"
+     "                    without it --values is refused before the diagram, or as a\n"
+     "                    run begins whose iterations would take the table past them\n",
+     "  --long-table      eine Tabelle \u00fcber die 1048576 Zeilen hinaus schreiben, die\n"
+     "                    eine Tabellenkalkulation beh\u00e4lt; ohne sie wird --values vor\n"
+     "                    dem Diagramm abgelehnt, oder wenn ein Lauf beginnt, dessen\n"
+     "                    Iterationen die Tabelle dar\u00fcber hinausf\u00fchren w\u00fcrden\n"},
     {"  --until-end       stop when the first run ends, before \"Fertig!\": the outputs\n"
      "                    show the finished picture\n",
      "  --until-end       aufh\u00f6ren, wenn der erste Lauf endet, vor \"Fertig!\": die\n"
@@ -149,27 +156,35 @@ const HilfeZeile hilfe[] = {
     {"  --no-graphics     a PC without a graphics adapter\n",
      "  --no-graphics     ein PC ohne Grafikkarte\n"},
     {"  --feigenbaum ITEMS  instead of the program, the Feigenbaum diagram and the\n"
-     "                    Lyapunov exponent, for --png, --svg, --values, --lyapunov,\n"
-     "                    --light, --csv-de and --lang; ITEMS are name=value,... of\n"
-     "                    map (1, 2), param (a, b), from, to, ymin, ymax, start,\n"
-     "                    transient, points, a, b, width, height, each optional\n"
-     "                    (defaults: man zyklor)\n",
+     "                    Lyapunov exponent, for --png, --svg, --values,\n"
+     "                    --values-counted, --lyapunov, --light, --csv-de,\n"
+     "                    --long-table, --no-space-check and --lang; ITEMS are\n"
+     "                    name=value,... of map (1, 2), param (a, b), from, to, ymin,\n"
+     "                    ymax, start, transient, points, a, b, width, height, each\n"
+     "                    optional (defaults: man zyklor)\n",
      "  --feigenbaum ITEMS  statt des Programms das Feigenbaum-Diagramm und den\n"
-     "                    Lyapunov-Exponenten, f\u00fcr --png, --svg, --values, --lyapunov,\n"
-     "                    --light, --csv-de und --lang; ITEMS sind name=wert,... aus\n"
-     "                    map (1, 2), param (a, b), from, to, ymin, ymax, start,\n"
-     "                    transient, points, a, b, width, height, jedes nach Wahl\n"
-     "                    (Vorgaben: man zyklor)\n"},
+     "                    Lyapunov-Exponenten, f\u00fcr --png, --svg, --values,\n"
+     "                    --values-counted, --lyapunov, --light, --csv-de,\n"
+     "                    --long-table, --no-space-check und --lang; ITEMS sind\n"
+     "                    name=wert,... aus map (1, 2), param (a, b), from, to, ymin,\n"
+     "                    ymax, start, transient, points, a, b, width, height, jedes\n"
+     "                    nach Wahl (Vorgaben: man zyklor)\n"},
     {"  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
      "                    param,lyapunov\n",
      "  --lyapunov FILE   mit --feigenbaum: der Exponent jeder Spalte als CSV:\n"
      "                    param,lyapunov\n"},
+    {"  --values-counted FILE  with --feigenbaum: each column's distinct values with\n"
+     "                    their counts as CSV: param,x,count, by column, then value\n",
+     "  --values-counted FILE  mit --feigenbaum: die verschiedenen Werte jeder Spalte\n"
+     "                    mit ihrer Anzahl als CSV: param,x,count, nach Spalte, dann\n"
+     "                    Wert\n"},
     {"  --no-space-check  run even when --wav or --gif does not fit its disk at the script's\n"
-     "                    length or a run's steps, or --values at a run's number of steps\n",
+     "                    length or a run's steps, --values at a run's number of steps,\n"
+     "                    or the diagram's tables\n",
      "  --no-space-check  auch laufen, wenn --wav oder --gif bei der L\u00e4nge des\n"
      "                    Skripts oder den Schritten eines Laufs nicht auf seinen\n"
-     "                    Datentr\u00e4ger passt, oder --values bei der Schrittzahl eines\n"
-     "                    Laufs\n"},
+     "                    Datentr\u00e4ger passt, --values bei der Schrittzahl eines\n"
+     "                    Laufs, oder die Tabellen des Diagramms\n"},
     {"Each output is written whole or not at all; FILE - is standard output, and so\n"
      "are /dev/stdout and /dev/fd/N (written as they stand, >> appends). A link is\n"
      "followed, never replaced; a write-protected file is refused. Every output is\n"

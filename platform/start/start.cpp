@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ausgaben/datei.h"
+#include "ausgaben/werte.h"
 #include "fenster_laden.h"
 #include "grafik/grafik.h"
 #include "headless/headless.h"
@@ -44,6 +45,7 @@ int plat_start(int argc, char** argv) {
     const int status = BefehlszeileLesen(argc, argv, feigenbaum_lauf, &bz);
     if (status != weiter) return status;
     datei_platzpruefung_setzen(!bz.platz_egal);
+    werte_grenze_setzen(bz.lange_tabelle, bz.sprache == "en");
     // In every run anew, before the diagram or the menu draws a text.
     if (sprachwahl) sprachwahl(bz.sprache.c_str());
     signale_einrichten();  // before the window: SDL then keeps its own handlers out
@@ -53,13 +55,17 @@ int plat_start(int argc, char** argv) {
     skript_setzen(bz.tasten, bz.takt_ms);
     if (bz.mit_feigenbaum && bz.headless) {
         // The diagram's values instead of the runs' table.
-        const std::string werte = bz.maschine.werte;
+        FeigenbaumTabellen tabellen;
+        tabellen.werte = bz.maschine.werte;
+        tabellen.gezaehlt = bz.gezaehlt;
+        tabellen.lyapunov = bz.lyapunov;
+        tabellen.csv_de = bz.maschine.csv_de;
+        tabellen.lange_tabelle = bz.lange_tabelle;
         bz.maschine.werte.clear();
         const Backend* maschine = headless_backend_oeffnen(bz.maschine);
         if (!maschine) return 1;
         backend_setzen(maschine);
-        const int ergebnis =
-            feigenbaum_lauf->zeichnen(bz.feigenbaum, werte, bz.lyapunov, bz.maschine.csv_de);
+        const int ergebnis = feigenbaum_lauf->zeichnen(bz.feigenbaum, tabellen);
         if (ergebnis == 0) plat_ende();
         return ergebnis;
     }

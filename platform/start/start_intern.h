@@ -32,6 +32,8 @@ struct Befehlszeile {
     bool feigenbaum_gegeben = false;     // with ITEMS (in the window it may be left out)
     std::string feigenbaum;              // its ITEMS
     std::string lyapunov;                // --lyapunov
+    std::string gezaehlt;                // --values-counted
+    bool lange_tabelle = false;          // --long-table
     bool sprache_gegeben = false;        // --lang
     std::string sprache = "de";
 };

@@ -180,18 +180,24 @@ TEST(Feigenbaum, TabellenAufDerStandardausgabe) {
     ASSERT_EQ(lyapunov.status, 0);
     const std::vector<std::string> zeilen = Zeilen(lyapunov.aus);
     ASSERT_EQ(zeilen.size(), 4u);
-    EXPECT_EQ(zeilen[1].rfind("2.7999999999999998,", 0), 0u);
+    EXPECT_EQ(zeilen[1].rfind("2.8,", 0), 0u);
     EXPECT_EQ(zeilen[3].rfind("4,", 0), 0u);
-    // For German spreadsheets: the same numbers, ';' and ',' and the mark
-    // of UTF-8 first.
+    // For German spreadsheets: the same numbers in quotes with ',', ';'
+    // between them, no byte order mark.
     for (const char* tabelle : {"--lyapunov", "--values"}) {
         const Lauf de =
             Feigenbaum("width=3,points=5,transient=10", {tabelle, "-", "--csv-de"});
         ASSERT_EQ(de.status, 0) << tabelle;
         const Lauf en = Feigenbaum("width=3,points=5,transient=10", {tabelle, "-"});
-        std::string erwartet = en.aus;
-        for (char& c : erwartet) c = c == ',' ? ';' : c == '.' ? ',' : c;
-        EXPECT_EQ(de.aus, "\xEF\xBB\xBF" + erwartet) << tabelle;
+        const std::vector<std::string> zeilen_en = Zeilen(en.aus);
+        std::string erwartet = zeilen_en.at(0) + "\n";
+        for (char& c : erwartet) c = c == ',' ? ';' : c;
+        for (size_t z = 1; z < zeilen_en.size(); ++z) {
+            std::string zeile = "\"";
+            for (char c : zeilen_en[z]) zeile += c == ',' ? "\";\"" : c == '.' ? "," : std::string(1, c);
+            erwartet += zeile + "\"\n";
+        }
+        EXPECT_EQ(de.aus, erwartet) << tabelle;
     }
 }
 
@@ -217,10 +223,12 @@ TEST(Feigenbaum, BedienfehlerInEinerZeile) {
          "--fullscreen, --mute, --keys, --keys-file and --lang; the outputs need --headless)\n"},
         {{"--headless", "--feigenbaum", "", "--gif", "@g.gif"},
          "zyklor: --gif does not go with --feigenbaum (it takes --png, --svg, --values, "
-         "--lyapunov, --light, --csv-de and --lang)\n"},
+         "--lyapunov, --values-counted, --light, --csv-de, --long-table, --no-space-check and "
+         "--lang)\n"},
         {{"--headless", "--feigenbaum", "", "--keys", "E"},
          "zyklor: --keys does not go with --feigenbaum (it takes --png, --svg, --values, "
-         "--lyapunov, --light, --csv-de and --lang)\n"},
+         "--lyapunov, --values-counted, --light, --csv-de, --long-table, --no-space-check and "
+         "--lang)\n"},
         {{"--headless", "--lyapunov", "@l.csv"}, "zyklor: --lyapunov needs --feigenbaum\n"},
         {{"--headless", "--feigenbaum", "", "--lyapunov", "@l.csv", "--values", "@l.csv"},
          nullptr},  // one file for two outputs: said by the check of the files

@@ -102,7 +102,7 @@ const Fall faelle[] = {
     // 4. A streamed output that cannot write ends the run at once, status 1,
     // the earlier file kept: a full disk (a full file system, /dev/full), a
     // pipe closed with SIGPIPE ignored.
-    {"VollesGeraet_values", "", "$Z --headless " ENDLOS " --values /dev/full", 1,
+    {"VollesGeraet_values", "", "$Z --headless " ENDLOS " --values /dev/full --long-table", 1,
      "cannot write /dev/full: No space left on device", "true", 5},
     {"VollesGeraet_gif", "", "$Z --headless --keys 'ti2147483647\\rlc' --gif /dev/full", 1,
      "cannot write /dev/full: No space left on device", "true", 5},
@@ -118,13 +118,13 @@ const Fall faelle[] = {
     // A run's values are known by its steps: refused as it begins, the
     // check off: written until the disk is full.
     {"WerteDesLaufsPassenNicht", "echo OLD > m/x",
-     "$Z --headless --keys 'i2147483647\\rlc' --values m/x", 1,
+     "$Z --headless --keys 'i2147483647\\rlc' --values m/x --long-table", 1,
      "--values m/x needs about 81604.4 MB for the run's 2147483647 steps, but its file system has",
      "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1", 2, true},
     {"WerteDesLaufsPassen", "", "$Z --headless --keys 'i20000\\rlc' --values m/x", 0, "",
      "test $(wc -l < m/x) = 20002", 10, true},
     {"VollePlatte_values", "echo OLD > m/x",
-     "$Z --headless --keys 'i2147483647\\rlc' --values m/x --no-space-check", 1,
+     "$Z --headless --keys 'i2147483647\\rlc' --values m/x --no-space-check --long-table", 1,
      "cannot write m/x: No space left", "test \"$(cat m/x)\" = OLD && test $(ls -A m | wc -l) = 1",
      5, true},
     {"VollePlatte_gif", "echo OLD > m/x",
@@ -142,7 +142,7 @@ const Fall faelle[] = {
      "trap \"\" PIPE; $Z --headless --keys '" keys "' " option                               \
      " - | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}",                                  \
      1, "cannot write standard output: Broken pipe", "true", 5}
-    PIPE("values", "--values", "i2147483647\\rlc"), PIPE("wav", "--wav", "ti800000\\rlc"),
+    PIPE("values", "--long-table --values", "i2147483647\\rlc"), PIPE("wav", "--wav", "ti800000\\rlc"),
     PIPE("gif", "--gif", "ti2147483647\\rlc"),
     PIPE("sound_log", "--sound-log", "ti2147483647\\rlc"),
     // 7. Messages with reasons; a repeated --pace, two outputs on one terminal.

@@ -32,10 +32,10 @@ const FeigenbaumLauf diagramm = {
         if (!vorgabe_gut) *fehler = "planted reason";
         return vorgabe_gut;
     },
-    [](const std::string& vorgabe, const std::string& werte, const std::string& lyapunov,
-       bool csv_de) {
-        protokoll += "zeichnen '" + vorgabe + "' '" + fs::path(werte).filename().string() + "' '" +
-                     fs::path(lyapunov).filename().string() + "'" + (csv_de ? " de" : "") + "; ";
+    [](const std::string& vorgabe, const FeigenbaumTabellen& t) {
+        protokoll += "zeichnen '" + vorgabe + "' '" + fs::path(t.werte).filename().string() +
+                     "' '" + fs::path(t.lyapunov).filename().string() + "'" +
+                     (t.csv_de ? " de" : "") + "; ";
         return zeichnen_status;
     },
     nullptr,

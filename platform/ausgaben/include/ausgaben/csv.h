@@ -1,18 +1,31 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 // The flavours of the CSV tables (--values and every other table): the
 // standard one with ',' between fields and '.' as decimal mark, and one for
 // spreadsheets with German settings (--csv-de), which read ',' as the
-// decimal mark and '.' as the thousands separator.
+// decimal mark and '.' as the thousands separator: ';' between fields and
+// every number in double quotes, so that an import that splits at ',' as
+// well (the shipped default of LibreOffice Calc) keeps it whole. The tables
+// are ASCII in both flavours: no byte order mark, which an import would
+// read into the first field's name.
 enum class CsvArt { standard, deutsch };
 
-// What begins the file: nothing, or for deutsch the UTF-8 byte order mark,
-// by which a double click opens the table as UTF-8.
-const char* csv_anfang(CsvArt art);
 // Between two fields: ',' or, for deutsch, ';'.
 char csv_trenner(CsvArt art);
-// A double in full precision (%.17g, which reads back exactly), for deutsch
-// with ',' as the decimal mark; ziel holds csv_zahl_platz bytes.
+
+// A double in the shortest digits that read back as the same double (2.8,
+// not 2.7999999999999998), for deutsch in quotes with ',' as the decimal
+// mark ("2,8"); ziel holds csv_zahl_platz bytes.
 constexpr size_t csv_zahl_platz = 32;
 void csv_zahl(double wert, CsvArt art, char* ziel);
+// The most bytes csv_zahl writes: a sign, 17 digits, the point, an
+// exponent of three digits with its sign ("-2.2250738585072014e-308"), and
+// the quotes.
+constexpr size_t csv_zahl_hoechstens = 26;
+
+// The rows a spreadsheet keeps (LibreOffice Calc and Excel), the header
+// included: a longer table is refused unless asked for (--long-table),
+// since what lies beyond would be cut without a word.
+constexpr uint64_t csv_zeilen_hoechstens = uint64_t{1} << 20;

@@ -20,10 +20,15 @@ void werte_verwerfen();
 // werte_passt_nicht when a run would not fit (said already).
 int werte_fehler();
 constexpr int werte_passt_nicht = -1;
+// Before the table opens: whether it may pass csv_zeilen_hoechstens rows
+// (--long-table), and the language of the line that says it may not.
+void werte_grenze_setzen(bool lange_tabelle, bool englisch);
 // A run of display mode darstellung begins (the table's "mode"); with a
-// second orbit its steps fill x2_n. Its schritte steps must fit the table's
-// file system at the rate it is written (unless --no-space-check): when they
-// will not, it says so and werte_fehler gives werte_passt_nicht.
+// second orbit its steps fill x2_n. Its schritte steps (at most schritte + 1
+// rows) must keep the table within csv_zeilen_hoechstens rows (unless
+// --long-table) and fit its file system at the rate it is written (unless
+// --no-space-check): when they will not, it says so and werte_fehler gives
+// werte_passt_nicht, before a row of the run is written.
 void werte_lauf(int darstellung, bool mit_zweitem_orbit, int64_t schritte);
 // A cobweb step: x_n and the shown function of it (f or f^k).
 void werte_treppe(int32_t n, double x, double fx);

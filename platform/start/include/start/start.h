@@ -25,18 +25,26 @@ void plat_einstellungen_geber_setzen(EinstellungenGeber geber);
 using SprachWahl = bool (*)(const char* kuerzel);
 void plat_sprachwahl_setzen(SprachWahl wahl);
 
+// The tables of the diagram (empty paths: none).
+struct FeigenbaumTabellen {
+    std::string werte;           // --values
+    std::string gezaehlt;        // --values-counted
+    std::string lyapunov;        // --lyapunov
+    bool csv_de = false;         // --csv-de
+    bool lange_tabelle = false;  // --long-table
+};
+
 // The Feigenbaum diagram, drawn instead of the program (--feigenbaum ITEMS).
 // It lives above the platform, so the binary hands it down before
 // plat_start. pruefen checks ITEMS while the command line is read (false with
 // the reason); zeichnen draws it on the opened headless machine, whose
-// picture outputs then show it, and writes its tables (--values,
-// --lyapunov; empty paths none), giving the exit status. fenster is the
+// picture outputs then show it, and writes its tables, giving the exit
+// status. fenster is the
 // diagram as the window's view (its key, or --feigenbaum without
 // --headless); nullptr: none.
 struct FeigenbaumLauf {
     bool (*pruefen)(const std::string& vorgabe, std::string* fehler);
-    int (*zeichnen)(const std::string& vorgabe, const std::string& werte,
-                    const std::string& lyapunov, bool csv_de);
+    int (*zeichnen)(const std::string& vorgabe, const FeigenbaumTabellen& tabellen);
     const FensterSicht* fenster;
 };
 void plat_feigenbaum_setzen(const FeigenbaumLauf* lauf);
