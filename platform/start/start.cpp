@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ausgaben/csv.h"
 #include "ausgaben/datei.h"
 #include "ausgaben/werte.h"
 #include "fenster_laden.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "start/start.h"
+#include "ausgaben/csv.h"
 
 // The diagram instead of the program (zyklor --headless --feigenbaum ITEMS):
 // the start calls these (the binary hands them down, start/start.h).
@@ -9,7 +9,7 @@
 // While the command line is read: false with the reason naming the bad item.
 bool FeigenbaumPruefen(const std::string& vorgabe, std::string* fehler);
 // Computes and draws the diagram on the open machine, whose picture outputs
-// (--png, --svg) then show it, and writes the tables (start/start.h): the
+// (--png, --svg) then show it, and writes the tables (ausgaben/csv.h): the
 // values (--values, CSV "param,x", one line per plotted value, column by
 // column), the values counted (--values-counted, "param,x,count", one line
 // per column and distinct value, by value) and the exponent (--lyapunov,

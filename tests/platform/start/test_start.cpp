@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ausgaben/csv.h"
 #include "gemeinsam/lauf.h"
 #include "maschine/backend.h"
 #include "start/start.h"

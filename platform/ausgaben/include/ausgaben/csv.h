@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // The flavours of the CSV tables (--values and every other table): the
 // standard one with ',' between fields and '.' as decimal mark, and one for
@@ -29,3 +30,13 @@ constexpr size_t csv_zahl_hoechstens = 26;
 // included: a longer table is refused unless asked for (--long-table),
 // since what lies beyond would be cut without a word.
 constexpr uint64_t csv_zeilen_hoechstens = uint64_t{1} << 20;
+
+// The tables of the Feigenbaum diagram as the command line asks for them
+// (empty paths: none): the start fills it, the diagram writes them.
+struct FeigenbaumTabellen {
+    std::string werte;           // --values
+    std::string gezaehlt;        // --values-counted
+    std::string lyapunov;        // --lyapunov
+    bool csv_de = false;         // --csv-de
+    bool lange_tabelle = false;  // --long-table
+};

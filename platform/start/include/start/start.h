@@ -25,14 +25,9 @@ void plat_einstellungen_geber_setzen(EinstellungenGeber geber);
 using SprachWahl = bool (*)(const char* kuerzel);
 void plat_sprachwahl_setzen(SprachWahl wahl);
 
-// The tables of the diagram (empty paths: none).
-struct FeigenbaumTabellen {
-    std::string werte;           // --values
-    std::string gezaehlt;        // --values-counted
-    std::string lyapunov;        // --lyapunov
-    bool csv_de = false;         // --csv-de
-    bool lange_tabelle = false;  // --long-table
-};
+// The tables of the diagram (ausgaben/csv.h): the start fills them, the
+// diagram writes them.
+struct FeigenbaumTabellen;
 
 // The Feigenbaum diagram, drawn instead of the program (--feigenbaum ITEMS).
 // It lives above the platform, so the binary hands it down before
