@@ -103,11 +103,14 @@ bool TaktLesen(const char* text, unsigned* ziel) {
 int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     std::string fehler;
     if (option.art == Wert::tasten) {
+        bz->tasten_bytes += std::strlen(wert);
+        if (bz->tasten_bytes > tasten_datei_grenze)
+            return Bedienfehler("bad --keys: %s", tasten_zu_viele(bz->tasten_bytes, true).c_str());
         if (!tastenfolge_aufloesen(wert, false, &bz->tasten, &fehler))
             return Bedienfehler("bad --keys: %s", fehler.c_str());
         return weiter;
     }
-    if (!tastenfolge_datei_lesen(wert, &bz->tasten, &fehler))
+    if (!tastenfolge_datei_lesen(wert, &bz->tasten, &bz->tasten_bytes, &fehler))
         return Bedienfehler("bad --keys-file %s: %s", wert, fehler.c_str());
     bz->dateien.push_back({option.name, wert, DateiArt::eingabe});
     return weiter;

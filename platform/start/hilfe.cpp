@@ -7,7 +7,7 @@
 
 // The help names the limits as numbers: tied to their constants here.
 static_assert(fenster_skalierung_hoechstens == 16, "--help says \"1 to 16\"");
-static_assert(tasten_datei_grenze == size_t{4} << 20, "--help says \"at most 4 MiB\"");
+static_assert(tasten_datei_grenze == size_t{4} << 20, "--help says \"at most 4 MiB of them all\"");
 
 const char plat_hilfe[] =
     "Usage: zyklor [OPTION]...\n"
@@ -36,8 +36,8 @@ const char plat_hilfe[] =
     "                    and its scan code; \\w holds the keys after it until the program\n"
     "                    next waits for a key or a line, \\[MS] holds them MS virtual ms\n"
     "  --keys-file FILE  type the keys written in FILE (same notation; the file's\n"
-    "                    line breaks are no keys; at most 4 MiB); --keys and\n"
-    "                    --keys-file add up in order\n"
+    "                    line breaks are no keys); --keys and --keys-file add up\n"
+    "                    in order, at most 4 MiB of them all together\n"
     "  --pace MS         each scripted key comes MS virtual ms after the one before\n"
     "  --png FILE        at the end, the screen as an indexed PNG (palette indices)\n"
     "  --text FILE       at the end, the 25 lines of the text screen in UTF-8\n"

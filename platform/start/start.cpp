@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "ausgaben/datei.h"
 #include "fenster_laden.h"
@@ -48,7 +49,9 @@ int plat_start(int argc, char** argv) {
     kon_zuruecksetzen();
     gr_zuruecksetzen();
     uhr_zuruecksetzen();  // before the script, which times its keys on the clock
-    skript_setzen(bz.tasten, bz.takt_ms);
+    const bool tasten_enden_gehalten =
+        !bz.tasten.empty() && bz.tasten.back().art == TastenSchritt::halten_ms;
+    skript_setzen(std::move(bz.tasten), bz.takt_ms);
     if (bz.mit_feigenbaum && bz.headless) {
         // The diagram's values instead of the runs' table.
         const std::string werte = bz.maschine.werte;
@@ -62,8 +65,7 @@ int plat_start(int argc, char** argv) {
         return ergebnis;
     }
     if (bz.headless) {
-        bz.maschine.tasten_enden_gehalten =
-            !bz.tasten.empty() && bz.tasten.back().art == TastenSchritt::halten_ms;
+        bz.maschine.tasten_enden_gehalten = tasten_enden_gehalten;
         const Backend* maschine = headless_backend_oeffnen(bz.maschine);
         if (!maschine) return 1;
         backend_setzen(maschine);
