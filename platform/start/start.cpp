@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ausgaben/datei.h"
+#include "ausgaben/fortschritt.h"
 #include "fenster_laden.h"
 #include "grafik/grafik.h"
 #include "headless/headless.h"
@@ -46,6 +47,7 @@ int plat_start(int argc, char** argv) {
     // In every run anew, before the diagram or the menu draws a text.
     if (sprachwahl) sprachwahl(bz.sprache.c_str());
     signale_einrichten();  // before the window: SDL then keeps its own handlers out
+    if (bz.headless) fortschritt_terminal_einschalten();
     kon_zuruecksetzen();
     gr_zuruecksetzen();
     uhr_zuruecksetzen();  // before the script, which times its keys on the clock
