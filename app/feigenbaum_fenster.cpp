@@ -61,6 +61,9 @@ void Befehl(int befehl) {
         case sicht_punkte_weniger:
             FeigenbaumSichtPunkte(befehl == sicht_punkte_mehr);
             break;
+        case sicht_anhalten:
+            FeigenbaumSichtAnhalten();
+            break;
         default:
             break;
     }

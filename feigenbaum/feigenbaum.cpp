@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ausgaben/fortschritt.h"
 #include "maschine/arbeiter.h"
 
 namespace {
@@ -77,6 +78,28 @@ int32_t Zeile(const FeigenbaumVorgabe& v, datentyp y) {
     return static_cast<int32_t>(zeile);
 }
 
+// The steps of all columns done so far, counted at each look: the caller's
+// thread reports them as the diagram's progress.
+struct Schritte {
+    std::atomic<int64_t> getan{0};
+    int64_t gesamt = 0;
+};
+
+void Gezaehlt(Schritte* schritte, int64_t n, int faden) {
+    if (!schritte) return;
+    const int64_t getan = schritte->getan.fetch_add(n, std::memory_order_relaxed) + n;
+    if (faden == 0)
+        fortschritt_melden(static_cast<uint64_t>(getan), static_cast<uint64_t>(schritte->gesamt));
+}
+
+// The diagram is one piece of work for the progress, whichever way it ends.
+struct FortschrittKlammer {
+    FortschrittKlammer() { fortschritt_anfang(); }
+    ~FortschrittKlammer() { fortschritt_ende(); }
+    FortschrittKlammer(const FortschrittKlammer&) = delete;
+    FortschrittKlammer& operator=(const FortschrittKlammer&) = delete;
+};
+
 // A look at the stop, every schritte_je_blick steps of a column. faden 0,
 // the thread that called FeigenbaumRechnen, asks zwischendurch as well and
 // sets the stop from its answer; the pool's threads look at the stop only.
@@ -93,18 +116,24 @@ bool Abgebrochen(FeigenbaumSteuerung* steuerung, int faden) {
 // stop is seen in time; f applied piece after piece gives the bits of one
 // long iteration.
 void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
-                   FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung, int faden) {
+                   FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung, Schritte* schritte,
+                   int faden) {
     datentyp a = 0, b = 0;
     SpaltenAb(v, spalte, &a, &b);
     datentyp x = v.start;
     for (int32_t rest = v.vorlauf; rest > 0; rest -= schritte_je_blick) {
         if (Abgebrochen(steuerung, faden)) return;
-        IterierteFktFeld(v.map_nr, a, b, std::min(rest, schritte_je_blick), &x, 1);
+        const int32_t n = std::min(rest, schritte_je_blick);
+        IterierteFktFeld(v.map_nr, a, b, n, &x, 1);
+        Gezaehlt(schritte, n, faden);
     }
     uint32_t* zellen = d->treffer.data() + static_cast<size_t>(spalte) * v.hoehe;
     Produkt produkt;
     for (int32_t i = 0; i < v.punkte; ++i) {
-        if (i % schritte_je_blick == 0 && Abgebrochen(steuerung, faden)) return;
+        if (i % schritte_je_blick == 0) {
+            if (i > 0) Gezaehlt(schritte, schritte_je_blick, faden);
+            if (Abgebrochen(steuerung, faden)) return;
+        }
         Mal(produkt, Faktor(v.map_nr, a, x));
         x = Fkt(v.map_nr, a, b, x);
         if (werte) werte[i] = x;
@@ -112,6 +141,7 @@ void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
         if (zeile >= 0) ++zellen[zeile];
     }
     d->lyapunov[spalte] = LyapunovMittel(v.map_nr, a, b, produkt, v.punkte);
+    Gezaehlt(schritte, (v.punkte - 1) % schritte_je_blick + 1, faden);
 }
 
 // Columns von.. as the pool's job, one a piece; the values of column c go to
@@ -122,6 +152,7 @@ struct Block {
     datentyp* block;
     FeigenbaumDiagramm* d;
     FeigenbaumSteuerung* steuerung;
+    Schritte* schritte;
 };
 
 void BlockSpalte(void* kontext, int32_t nr, int faden) {
@@ -129,7 +160,7 @@ void BlockSpalte(void* kontext, int32_t nr, int faden) {
     // A stop leaves the columns not begun empty: their pieces return at once.
     if (Abgebrochen(b.steuerung, faden)) return;
     datentyp* werte = b.block ? b.block + static_cast<size_t>(nr) * b.v.punkte : nullptr;
-    SpalteRechnen(b.v, b.von + nr, werte, b.d, b.steuerung, faden);
+    SpalteRechnen(b.v, b.von + nr, werte, b.d, b.steuerung, b.schritte, faden);
     if (b.steuerung) ++b.steuerung->fertig;
 }
 
@@ -163,19 +194,22 @@ void SpaltenAb(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* a, datentyp
 
 void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
                        SpaltenAbnehmer abnehmer, void* kontext, FeigenbaumSteuerung* steuerung) {
+    const FortschrittKlammer klammer;
+    Schritte schritte;
+    schritte.gesamt = int64_t{v.breite} * (int64_t{v.vorlauf} + v.punkte);
     d->breite = v.breite;
     d->hoehe = v.hoehe;
     d->treffer.assign(static_cast<size_t>(v.breite) * v.hoehe, 0);
     d->lyapunov.assign(static_cast<size_t>(v.breite), 0.0);
     if (!FeigenbaumMoeglich(v.map_nr) || v.breite <= 0 || v.punkte <= 0) return;
     // Nobody wants the values: every column in one job, nothing held.
-    if (!abnehmer) return BlockRechnen(Block{v, 0, nullptr, d, steuerung}, v.breite);
+    if (!abnehmer) return BlockRechnen(Block{v, 0, nullptr, d, steuerung, &schritte}, v.breite);
     const int32_t je_block = static_cast<int32_t>(std::clamp<int64_t>(
         werte_je_block / v.punkte, std::min(arbeiter_zahl(), v.breite), v.breite));
     std::vector<datentyp> block(static_cast<size_t>(je_block) * v.punkte);
     for (int32_t von = 0; von < v.breite; von += je_block) {
         const int32_t bis = std::min(v.breite, von + je_block);
-        BlockRechnen(Block{v, von, block.data(), d, steuerung}, bis);
+        BlockRechnen(Block{v, von, block.data(), d, steuerung, &schritte}, bis);
         if (Abgebrochen(steuerung, 0)) return;
         // An abnehmer that cannot take more (its file failed) sets the stop.
         for (int32_t c = von; c < bis && !Abgebrochen(steuerung, 0); ++c)

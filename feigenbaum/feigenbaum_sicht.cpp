@@ -40,6 +40,7 @@ struct Rechnung {
 struct Sicht {
     GrSicherung* sicherung = nullptr;  // the program's screen while the view is up
     bool begonnen = false;
+    bool angehalten = false;  // stopped by the user: nothing computed until the next command
     FeigenbaumVorgabe eingang{};         // what it was opened with
     std::vector<FeigenbaumVorgabe> zooms;  // the last one is the current view
     bool gezeigt = false;                // a diagram is on the screen
@@ -95,6 +96,7 @@ void Nebenher(void* kontext) {
 // is done the last picture stays, or, at first, the empty axes.
 void Rechnen() {
     Anhalten();
+    sicht.angehalten = false;
     const FeigenbaumVorgabe& v = sicht.zooms.back();
     if (!sicht.gezeigt) {
         FeigenbaumDiagramm leer;
@@ -164,6 +166,12 @@ const char* ParameterName(const FeigenbaumVorgabe& v) {
     return "\xC2\xB5";  // µ in UTF-8
 }
 
+// The current view is still to be computed (not stopped by the user).
+bool Faellig() {
+    return !sicht.angehalten && sicht.sicherung && !sicht.zooms.empty() &&
+           (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back()));
+}
+
 }  // namespace
 
 void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v) {
@@ -179,13 +187,30 @@ void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v) {
 }
 
 bool FeigenbaumSichtPflegen() {
-    if (!sicht.rechnung && sicht.sicherung && !sicht.zooms.empty() &&
-        (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back())))
-        Rechnen();
+    if (!sicht.rechnung && Faellig()) Rechnen();
     if (!sicht.rechnung) return false;
     if (!sicht.rechnung->fertig.load(std::memory_order_acquire)) return true;
     Fertig();
     return false;
+}
+
+bool FeigenbaumSichtAnhalten() {
+    if (!sicht.rechnung && !Faellig()) return false;
+    Anhalten();
+    sicht.angehalten = true;
+    if (!sicht.gezeigt) return true;
+    // The zooms as the picture is: a changed transient or number of points
+    // is the shown one again, a zoom not computed is taken back.
+    for (FeigenbaumVorgabe& z : sicht.zooms) {
+        z.vorlauf = sicht.gezeigt_v.vorlauf;
+        z.punkte = sicht.gezeigt_v.punkte;
+    }
+    if (Gleich(sicht.zooms.back(), sicht.gezeigt_v)) return true;
+    if (sicht.zooms.size() >= 2 && Gleich(sicht.zooms[sicht.zooms.size() - 2], sicht.gezeigt_v))
+        sicht.zooms.pop_back();
+    else
+        sicht.zooms.back() = sicht.gezeigt_v;
+    return true;
 }
 
 void FeigenbaumSichtAbwarten() {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ausgaben/fortschritt.h"
 #include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
 #include "konsole/konsole.h"
@@ -122,6 +123,9 @@ void Iterieren(datentyp* werte, int32_t anzahl) {
         std::max<int64_t>(1, (faeden > 1 ? runde_je_faden * faeden : runde_allein) / anzahl);
     // Small at first: how long a round takes is known only after one.
     int64_t je_runde = std::max<int64_t>(1, geplant >> 8);
+    // The rounds know how far they are: progress for a long graph. A stop
+    // in the middle (a closed window) ends the process.
+    fortschritt_anfang();
     for (int64_t getan = 0; getan < k;) {
         const int32_t schritte = static_cast<int32_t>(std::min<int64_t>(k - getan, je_runde));
         if (getan > 0) kon_kbhit();
@@ -131,7 +135,9 @@ void Iterieren(datentyp* werte, int32_t anzahl) {
         const std::chrono::duration<double, std::milli> dauer = Uhr::now() - anfang;
         je_runde = RundeAnpassen(je_runde, geplant, dauer.count());
         getan += schritte;
+        fortschritt_melden(static_cast<uint64_t>(getan), static_cast<uint64_t>(k));
     }
+    fortschritt_ende();
 }
 
 // f^k at the cobweb run's start, computed beside the graph's samples: the

@@ -1,4 +1,5 @@
 // The orbit run of display modes 3 to 6: x_n over n, one or two orbits.
+#include "ausgaben/fortschritt.h"
 #include "ausgaben/werte.h"
 #include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
@@ -136,7 +137,8 @@ Folge TasteAusfuehren(bool& offen) {
 }
 
 // Steps 0 to iter; "offen" tells whether graphics are open after them.
-Folge Schritte(bool& offen) {
+// Fast steps tell their progress (a step mode's time is the user's).
+Folge SchritteGehen(bool& offen) {
     Einstellungen& e = einstellungen;
     // Ends on iter itself rather than counting past it: iter = INT32_MAX
     // must not overflow n.
@@ -147,8 +149,16 @@ Folge Schritte(bool& offen) {
         Folge folge = TasteAusfuehren(offen);
         if (folge != Folge::weiter) return folge;
         if (e.n == e.iter) break;
+        if (e.schnell) fortschritt_melden(static_cast<uint64_t>(e.n), static_cast<uint64_t>(e.iter));
     }
     return Folge::weiter;
+}
+
+Folge Schritte(bool& offen) {
+    fortschritt_anfang();
+    const Folge folge = SchritteGehen(offen);
+    fortschritt_ende();
+    return folge;
 }
 
 // The end message needs an open plot. After a wipe at the last step an

@@ -1,4 +1,5 @@
 // The cobweb run of display modes 1 and 2.
+#include "ausgaben/fortschritt.h"
 #include "ausgaben/werte.h"
 #include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
@@ -142,8 +143,9 @@ Folge TasteAusfuehren(int taste) {
     return Folge::weiter;
 }
 
-// Steps 1 to iter; ends early on "e" or a failed drawing.
-Folge Schritte() {
+// Steps 1 to iter; ends early on "e" or a failed drawing. Fast steps tell
+// their progress (a step mode's time is the user's).
+Folge SchritteGehen() {
     Einstellungen& e = einstellungen;
     if (e.iter < 1) return Folge::weiter;
     // Ends on iter itself rather than counting past it: iter = INT32_MAX
@@ -154,7 +156,15 @@ Folge Schritte() {
         if (taste == 'e') return Folge::ende;
         if (taste != ohne_taste && TasteAusfuehren(taste) == Folge::fehler) return Folge::fehler;
         if (e.n == e.iter) return Folge::weiter;
+        if (e.schnell) fortschritt_melden(static_cast<uint64_t>(e.n), static_cast<uint64_t>(e.iter));
     }
+}
+
+Folge Schritte() {
+    fortschritt_anfang();
+    const Folge folge = SchritteGehen();
+    fortschritt_ende();
+    return folge;
 }
 
 }  // namespace

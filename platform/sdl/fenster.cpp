@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ausgaben/fortschritt.h"
 #include "fenster_intern.h"
 
 namespace {
@@ -101,6 +102,7 @@ const Backend* sdl_backend_oeffnen(const FensterOptionen& optionen) {
     klang_oeffnen(optionen.stumm);
     ereignisse_zuruecksetzen();
     sicht_anmelden(optionen);
+    fortschritt_anzeige_setzen(titel_fortschritt);
     offen = true;
     return &fenster_backend;
 }

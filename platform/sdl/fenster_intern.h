@@ -54,6 +54,9 @@ const FensterTexte& fenster_texte();
 void titel_pflegen(SDL_Window* fenster);
 // The title that stands when no message shows; empty: the program's own.
 void titel_setzen(const std::string& text);
+// A long computation of the program (the graph of f^k) in the title while
+// it runs (ausgaben/fortschritt.h); the view's own stays its own.
+void titel_fortschritt(bool zeigen, double anteil, double rest_s);
 // The mouse moved over the window: the pointer shows again.
 void zeiger_bewegt();
 void zeiger_pflegen(SDL_Window* fenster);

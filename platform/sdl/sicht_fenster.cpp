@@ -27,6 +27,7 @@ struct Zustand {
     bool zieht = false;
     int von_x = 0, von_y = 0;  // where the drag began
     std::string tasten;        // of a take-over
+    bool rechnet = false;      // the view computes (as its last turn said)
 };
 
 void zeiger_setzen(Zustand* z, int x, int y) {
@@ -50,8 +51,16 @@ Ausgang taste(Zustand* z, const SDL_KeyboardEvent& t) {
     if (ereignisse_fensterkuerzel(t)) return Ausgang::bleiben;
     if (t.repeat && t.keysym.scancode == SDL_SCANCODE_F12) return Ausgang::bleiben;
     switch (t.keysym.scancode) {
-        case SDL_SCANCODE_F12:
         case SDL_SCANCODE_ESCAPE:
+            // Esc stops a computation first, the last picture stays; the
+            // next one closes.
+            if (z->rechnet) {
+                sicht->befehl(sicht_anhalten);
+                z->rechnet = false;
+                return Ausgang::bleiben;
+            }
+            return Ausgang::zurueck;
+        case SDL_SCANCODE_F12:
             return Ausgang::zurueck;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
@@ -229,6 +238,7 @@ void zeigen() {
         SDL_Event e;
         while (ausgang == Ausgang::bleiben && SDL_PollEvent(&e)) ausgang = verarbeiten(&z, e);
         const bool rechnet = sicht->pflegen();
+        z.rechnet = rechnet;
         std::string titel;
         sicht->ablesen(z.zeiger_x, z.zeiger_y, &titel);
         titel_setzen(titel);

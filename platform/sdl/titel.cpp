@@ -1,6 +1,7 @@
 // The window's title, which confirms a screenshot for two seconds: a
 // window started from the desktop has no terminal to read stderr on.
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "fenster_intern.h"
@@ -41,6 +42,24 @@ void titel_setzen(const std::string& text) {
     if (neu == stehend) return;
     stehend = neu;
     stehend_neu = true;
+}
+
+void titel_fortschritt(bool zeigen, double anteil, double rest_s) {
+    if (!zeigen) {
+        titel_setzen("");
+        return;
+    }
+    // Percent and the rest as h:mm:ss, in either language.
+    const int prozent = anteil >= 1 ? 100 : anteil > 0 ? static_cast<int>(anteil * 100) : 0;
+    char text[64];
+    if (rest_s >= 0 && rest_s < 1e7) {
+        const long rest = static_cast<long>(rest_s + 0.5);
+        std::snprintf(text, sizeof text, "%s \xE2\x80\x93 %d %% (%ld:%02ld:%02ld)", titel, prozent,
+                      rest / 3600, rest / 60 % 60, rest % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%s \xE2\x80\x93 %d %%", titel, prozent);
+    }
+    titel_setzen(text);
 }
 
 void titel_pflegen(SDL_Window* fenster) {

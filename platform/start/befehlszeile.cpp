@@ -134,12 +134,16 @@ bool TaktLesen(const char* text, unsigned* ziel) {
 int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     std::string fehler;
     if (option.art == Wert::tasten) {
+        bz->tasten_bytes += std::strlen(wert);
+        if (bz->tasten_bytes > tasten_datei_grenze)
+            return Bedienfehler(Sprachlich("bad --keys: %s", "ung\u00fcltiges --keys: %s"),
+                                tasten_zu_viele(bz->tasten_bytes, true).c_str());
         if (!tastenfolge_aufloesen(wert, false, &bz->tasten, &fehler))
             return Bedienfehler(Sprachlich("bad --keys: %s", "ung\u00fcltiges --keys: %s"),
                                 fehler.c_str());
         return weiter;
     }
-    if (!tastenfolge_datei_lesen(wert, &bz->tasten, &fehler))
+    if (!tastenfolge_datei_lesen(wert, &bz->tasten, &bz->tasten_bytes, &fehler))
         return Bedienfehler(
             Sprachlich("bad --keys-file %s: %s", "ung\u00fcltige --keys-file %s: %s"), wert,
             fehler.c_str());

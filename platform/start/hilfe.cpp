@@ -13,7 +13,8 @@
 // constants here.
 static_assert(fenster_skalierung_hoechstens == 16, "--help says \"1 to 16\", \"1 bis 16\"");
 static_assert(headless_skalierung_hoechstens == 8, "--help says \"1 to 8\", \"1 bis 8\"");
-static_assert(tasten_datei_grenze == size_t{4} << 20, "--help says \"at most 4 MiB\"");
+static_assert(tasten_datei_grenze == size_t{4} << 20,
+              "--help says \"at most 4 MiB of them all\", \"h\u00f6chstens 4 MiB\"");
 
 namespace {
 
@@ -79,12 +80,12 @@ const HilfeZeile hilfe[] = {
      "                    danach zur\u00fcck, bis das Programm wieder auf eine Taste oder\n"
      "                    Zeile wartet, \\[MS] h\u00e4lt sie MS virtuelle ms\n"},
     {"  --keys-file FILE  type the keys written in FILE (same notation; the file's\n"
-     "                    line breaks are no keys; at most 4 MiB); --keys and\n"
-     "                    --keys-file add up in order\n",
+     "                    line breaks are no keys); --keys and --keys-file add up\n"
+     "                    in order, at most 4 MiB of them all together\n",
      "  --keys-file FILE  die Tasten aus FILE tippen (gleiche Schreibweise; die\n"
-     "                    Zeilenumbr\u00fcche der Datei sind keine Tasten; h\u00f6chstens\n"
-     "                    4 MiB); --keys und --keys-file folgen in ihrer Reihenfolge\n"
-     "                    aufeinander\n"},
+     "                    Zeilenumbr\u00fcche der Datei sind keine Tasten); --keys und\n"
+     "                    --keys-file folgen in ihrer Reihenfolge aufeinander, alle\n"
+     "                    zusammen h\u00f6chstens 4 MiB\n"},
     {"  --pace MS         each scripted key comes MS virtual ms after the one before\n",
      "  --pace MS         jede Taste des Skripts kommt MS virtuelle ms nach der\n"
      "                    vorigen\n"},
@@ -192,7 +193,9 @@ const HilfeZeile hilfe[] = {
      "stops the run with status 1. A WAV holds at most 4 GiB (13.5 hours): a script or\n"
      "a run that surely takes longer is refused before it is written. Two\n"
      "options on one file or one terminal are refused. In the window, keys typed\n"
-     "while the script runs wait until it has been typed.\n"
+     "while the script runs wait until it has been typed. Work that takes longer\n"
+     "than about 2 s (a diagram, a graph of f^k, a fast run) shows its percent and\n"
+     "the time left in one line on stderr when that is a terminal, gone at the end.\n"
      "\n",
      "Jede Ausgabe wird ganz oder gar nicht geschrieben; FILE - ist die\n"
      "Standardausgabe, ebenso /dev/stdout und /dev/fd/N (so beschrieben, wie sie\n"
@@ -204,6 +207,9 @@ const HilfeZeile hilfe[] = {
      "etwas geschrieben ist.\n"
      "Zwei Optionen auf einer Datei oder einem Terminal werden abgelehnt. Im Fenster\n"
      "warten Tasten, die w\u00e4hrend des Skripts getippt werden, bis es getippt ist.\n"
+     "Arbeit, die l\u00e4nger als etwa 2 s dauert (ein Diagramm, ein Graph von f^k, ein\n"
+     "schneller Lauf), zeigt Prozent und Restzeit in einer Zeile auf stderr, wenn\n"
+     "das ein Terminal ist; am Ende verschwindet sie.\n"
      "\n"},
 
     {"Both:\n",

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "ausgaben/csv.h"
 #include "ausgaben/datei.h"
+#include "ausgaben/fortschritt.h"
 #include "ausgaben/werte.h"
 #include "fenster_laden.h"
 #include "grafik/grafik.h"
@@ -50,10 +52,13 @@ int plat_start(int argc, char** argv) {
     // In every run anew, before the diagram or the menu draws a text.
     if (sprachwahl) sprachwahl(bz.sprache.c_str());
     signale_einrichten();  // before the window: SDL then keeps its own handlers out
+    if (bz.headless) fortschritt_terminal_einschalten();
     kon_zuruecksetzen();
     gr_zuruecksetzen();
     uhr_zuruecksetzen();  // before the script, which times its keys on the clock
-    skript_setzen(bz.tasten, bz.takt_ms);
+    const bool tasten_enden_gehalten =
+        !bz.tasten.empty() && bz.tasten.back().art == TastenSchritt::halten_ms;
+    skript_setzen(std::move(bz.tasten), bz.takt_ms);
     if (bz.mit_feigenbaum && bz.headless) {
         // The diagram's values instead of the runs' table.
         FeigenbaumTabellen tabellen;
@@ -71,8 +76,7 @@ int plat_start(int argc, char** argv) {
         return ergebnis;
     }
     if (bz.headless) {
-        bz.maschine.tasten_enden_gehalten =
-            !bz.tasten.empty() && bz.tasten.back().art == TastenSchritt::halten_ms;
+        bz.maschine.tasten_enden_gehalten = tasten_enden_gehalten;
         const Backend* maschine = headless_backend_oeffnen(bz.maschine);
         if (!maschine) return 1;
         backend_setzen(maschine);

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the start: the command line as read, which its reading, the checks
 // of its files and the choice of backend share.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ constexpr int status_bedienfehler = 2;
 struct Befehlszeile {
     bool headless = false;
     Tastenfolge tasten;
+    uint64_t tasten_bytes = 0;  // of all --keys and --keys-file, against tasten_datei_grenze
     unsigned takt_ms = 0;  // --pace
     bool takt_gegeben = false;
     bool platz_egal = false;  // --no-space-check

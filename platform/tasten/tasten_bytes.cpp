@@ -22,7 +22,8 @@ bool tasten_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, std
 
 bool tasten_datei_lesen(const char* pfad, std::string* ziel, std::string* fehler) {
     Tastenfolge folge;
-    if (!tastenfolge_datei_lesen(pfad, &folge, fehler)) return false;
+    uint64_t bytes = 0;
+    if (!tastenfolge_datei_lesen(pfad, &folge, &bytes, fehler)) return false;
     NurTasten(folge, ziel);
     return true;
 }

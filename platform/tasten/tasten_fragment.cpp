@@ -99,7 +99,7 @@ bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::str
             return false;
         }
     }
-    ziel->insert(ziel->end(), folge.begin(), folge.end());
+    ziel->append(folge);
     return true;
 }
 

@@ -1,7 +1,11 @@
 // The key notation shared by the command line and the browser page.
 #include "tasten/tastenfolge.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 
@@ -100,17 +104,28 @@ int Escape(std::string_view text, size_t i, TastenSchritt* schritt, size_t* laen
     return taste;
 }
 
-}  // namespace
+// The longest escape, "\[" with nine digits and "]": a piece of a file cut
+// closer than this to its end may cut one in two.
+constexpr size_t escape_hoechstens = 2 + ms_stellen + 1;
 
-bool tastenfolge_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, Tastenfolge* ziel,
-                           std::string* fehler) {
-    for (size_t i = 0; i < text.size(); ++i) {
+// The steps of text appended to ziel, up to the end, or (mitten: more text
+// follows) up to an escape that may go on in that text: how far it read, in
+// *gelesen. False on a bad escape.
+bool Aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, bool mitten, Tastenfolge* ziel,
+               size_t* gelesen, std::string* fehler) {
+    if (text.size() > Tastenfolge::schritte_hoechstens - ziel->size()) {
+        *fehler = "too many keys";
+        return false;
+    }
+    size_t i = 0;
+    for (; i < text.size(); ++i) {
         const char c = text[i];
         if (zeilenumbrueche_weglassen && (c == '\n' || c == '\r')) continue;
         if (c != '\\') {
-            ziel->push_back({TastenSchritt::taste, static_cast<unsigned char>(c)});
+            ziel->tasten.push_back(c);
             continue;
         }
+        if (mitten && text.size() - i < escape_hoechstens) break;
         size_t laenge = 0;
         TastenSchritt schritt{};
         const int taste = Escape(text, i, &schritt, &laenge, fehler);
@@ -119,32 +134,124 @@ bool tastenfolge_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen
         ziel->push_back(schritt);
         i += laenge;
     }
+    *gelesen = i;
     return true;
 }
 
-bool tastenfolge_datei_lesen(const char* pfad, Tastenfolge* ziel, std::string* fehler) {
+// The bytes of a regular file as it stands, else 0.
+uint64_t DateiGroesse(FILE* datei) {
+    struct stat info;
+    if (fstat(fileno(datei), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return 0;
+    return static_cast<uint64_t>(info.st_size);
+}
+
+}  // namespace
+
+Tastenfolge::Tastenfolge(std::initializer_list<TastenSchritt> schritte) {
+    for (const TastenSchritt& s : schritte) push_back(s);
+}
+
+TastenSchritt Tastenfolge::operator[](size_t i) const {
+    const auto halt = std::lower_bound(halte.begin(), halte.end(), i,
+                                       [](const Halt& h, size_t pos) { return h.pos < pos; });
+    if (halt == halte.end() || halt->pos != i)
+        return {TastenSchritt::taste, static_cast<unsigned char>(tasten[i])};
+    if (halt->wert == halt_wartepunkt) return {TastenSchritt::bis_wartepunkt, 0};
+    return {TastenSchritt::halten_ms, halt->wert};
+}
+
+void Tastenfolge::push_back(TastenSchritt schritt) {
+    if (schritt.art != TastenSchritt::taste) {
+        const uint32_t wert =
+            schritt.art == TastenSchritt::bis_wartepunkt ? halt_wartepunkt : schritt.wert;
+        halte.push_back({static_cast<uint32_t>(tasten.size()), wert});
+    }
+    tasten.push_back(schritt.art == TastenSchritt::taste ? static_cast<char>(schritt.wert) : '\0');
+}
+
+void Tastenfolge::append(const Tastenfolge& andere) {
+    const uint32_t versatz = static_cast<uint32_t>(tasten.size());
+    for (const Halt& h : andere.halte) halte.push_back({h.pos + versatz, h.wert});
+    tasten += andere.tasten;
+}
+
+TastenSchritt Tastenfolge::const_iterator::operator*() const {
+    if (halt_ < folge_->halte.size() && folge_->halte[halt_].pos == i_) {
+        const uint32_t wert = folge_->halte[halt_].wert;
+        if (wert == halt_wartepunkt) return {TastenSchritt::bis_wartepunkt, 0};
+        return {TastenSchritt::halten_ms, wert};
+    }
+    return {TastenSchritt::taste, static_cast<unsigned char>(folge_->tasten[i_])};
+}
+
+Tastenfolge::const_iterator& Tastenfolge::const_iterator::operator++() {
+    if (halt_ < folge_->halte.size() && folge_->halte[halt_].pos == i_) ++halt_;
+    ++i_;
+    return *this;
+}
+
+bool tastenfolge_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, Tastenfolge* ziel,
+                           std::string* fehler) {
+    size_t gelesen = 0;
+    return Aufloesen(text, zeilenumbrueche_weglassen, false, ziel, &gelesen, fehler);
+}
+
+std::string tasten_zu_viele(uint64_t bytes, bool genau) {
+    static_assert(tasten_datei_grenze == size_t{4} << 20, "the message says 4 MiB");
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "the keys come to %s%" PRIu64
+                  " bytes, more than the 4 MiB (%zu bytes) all --keys and --keys-file may "
+                  "hold together",
+                  genau ? "" : "at least ", bytes, tasten_datei_grenze);
+    return text;
+}
+
+bool tastenfolge_datei_lesen(const char* pfad, Tastenfolge* ziel, uint64_t* bisher,
+                             std::string* fehler) {
     FILE* datei = std::fopen(pfad, "rb");
     if (!datei) {
         *fehler = std::strerror(errno);
         return false;
     }
-    std::string inhalt;
-    char puffer[4096];
-    // /dev/zero and its kind have no end: past the limit the file is refused.
-    for (size_t n; inhalt.size() <= tasten_datei_grenze &&
-                   (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0;)
-        inhalt.append(puffer, n);
-    const bool gelesen = !std::ferror(datei);
+    const uint64_t groesse = DateiGroesse(datei);
+    const uint64_t platz = *bisher < tasten_datei_grenze ? tasten_datei_grenze - *bisher : 0;
+    if (groesse > platz) {
+        std::fclose(datei);
+        *fehler = tasten_zu_viele(*bisher + groesse, true);
+        return false;
+    }
+    // No more than a byte a key: room for them all at once, not twice
+    // that while the string grows.
+    ziel->tasten.reserve(ziel->size() + static_cast<size_t>(groesse));
+    // Read and resolved piece by piece: the file is never held whole
+    // beside its keys. /dev/zero and its kind have no end: past the limit
+    // the file is refused.
+    std::string stueck;
+    char puffer[1 << 16];
+    uint64_t gelesen = 0;
+    bool gut = true;
+    for (size_t n; gut && (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0;) {
+        gelesen += n;
+        if (gelesen > platz) break;
+        stueck.append(puffer, n);
+        size_t verbraucht = 0;
+        gut = Aufloesen(stueck, true, true, ziel, &verbraucht, fehler);
+        stueck.erase(0, verbraucht);
+    }
+    const bool lesefehler = std::ferror(datei);
     const int grund = errno;
     std::fclose(datei);
-    if (!gelesen) {
+    if (!gut) return false;
+    if (lesefehler) {
         *fehler = std::strerror(grund);
         return false;
     }
-    static_assert(tasten_datei_grenze == size_t{4} << 20, "the message says 4 MiB");
-    if (inhalt.size() > tasten_datei_grenze) {
-        *fehler = "longer than 4 MiB, the limit of a key file";
+    if (gelesen > platz) {
+        *fehler = tasten_zu_viele(*bisher + gelesen, false);
         return false;
     }
-    return tastenfolge_aufloesen(inhalt, true, ziel, fehler);
+    *bisher += gelesen;
+    size_t verbraucht = 0;
+    return Aufloesen(stueck, true, false, ziel, &verbraucht, fehler);
 }

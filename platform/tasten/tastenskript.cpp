@@ -2,6 +2,7 @@
 #include "tasten/tastenskript.h"
 
 #include <string>
+#include <utility>
 
 #include "maschine/backend.h"
 #include "maschine/uhr.h"
@@ -99,9 +100,9 @@ int NachDemSkript(bool warten) {
 
 }  // namespace
 
-void skript_setzen(const Tastenfolge& folge, unsigned takt_ms) {
+void skript_setzen(Tastenfolge folge, unsigned takt_ms) {
     skript = Skript{};
-    skript.folge = folge;
+    skript.folge = std::move(folge);
     skript.takt_ms = takt_ms;
     skript.seit = skript.letzte_taste = uhr_ms();
 }

@@ -249,3 +249,33 @@ TEST_F(Sicht, SpalteUnterDemZeiger) {
 }
 
 }  // namespace
+
+namespace {
+
+// Esc in the window: a long computation stopped, the last picture and its
+// view kept, no computation taken up again; the next stop finds none.
+TEST_F(Sicht, AnhaltenBehaeltDasLetzteBild) {
+    FeigenbaumSichtOeffnen(Klein());
+    FeigenbaumSichtAbwarten();
+    const std::vector<uint8_t> bild = Bildschirm();
+    const FeigenbaumVorgabe gezeigt = FeigenbaumSichtVorgabe();
+    // Minutes of transient, then a zoom on it: far from done when stopped.
+    for (int i = 0; i < 20; ++i) FeigenbaumSichtVorlauf(true);
+    const int x0 = feigenbaum_bild_links, y0 = feigenbaum_bild_oben;
+    ASSERT_TRUE(FeigenbaumSichtZoomen(x0, y0, x0 + 99, y0 + 75));
+    EXPECT_TRUE(FeigenbaumSichtPflegen());
+    EXPECT_TRUE(FeigenbaumSichtAnhalten());
+    EXPECT_FALSE(FeigenbaumSichtPflegen());
+    EXPECT_EQ(Bildschirm(), bild);
+    EXPECT_EQ(FeigenbaumSichtVorgabe().vorlauf, gezeigt.vorlauf);
+    EXPECT_EQ(FeigenbaumSichtVorgabe().von, gezeigt.von);
+    EXPECT_FALSE(FeigenbaumSichtAnhalten());
+    // The zoom not computed was taken back; a command computes the view shown.
+    EXPECT_FALSE(FeigenbaumSichtZurueck());
+    FeigenbaumSichtPunkte(false);
+    FeigenbaumSichtAbwarten();
+    EXPECT_EQ(FeigenbaumSichtVorgabe().vorlauf, gezeigt.vorlauf);
+    EXPECT_EQ(FeigenbaumSichtVorgabe().punkte, gezeigt.punkte / 2);
+}
+
+}  // namespace

@@ -28,6 +28,10 @@ void FeigenbaumSichtAnfang();
 // Twice or half the transient, twice or half the points, within the limits.
 void FeigenbaumSichtVorlauf(bool mehr);
 void FeigenbaumSichtPunkte(bool mehr);
+// Stops the computation in progress (false when none runs): the picture on
+// the screen stays and is the view from now on, its zooms with it (before
+// the first picture: the empty axes, computed on the next command).
+bool FeigenbaumSichtAnhalten();
 // What the view shows (or computes, before its first picture).
 const FeigenbaumVorgabe& FeigenbaumSichtVorgabe();
 // The column of the diagram shown under the screen point, in the area or

@@ -8,9 +8,9 @@
 // The longest pace between two keys (--pace): a minute.
 constexpr unsigned takt_hoechstens_ms = 60000;
 
-// Sets the script. takt_ms: every key arrives that long after the one before
+// Sets the script (taken over: a long one is not held twice). takt_ms: every key arrives that long after the one before
 // it was taken, as a person types (0: at once; at most takt_hoechstens_ms).
-void skript_setzen(const Tastenfolge& folge, unsigned takt_ms);
+void skript_setzen(Tastenfolge folge, unsigned takt_ms);
 // The next key. warten: the program waits for it (a wait point; the holds
 // run out on the clock, which moves on while it waits). Without warten -1
 // when no key is there yet.
