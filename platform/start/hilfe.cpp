@@ -126,11 +126,11 @@ const HilfeZeile hilfe[] = {
      "  --svg FILE        am Ende der Bildschirm als Vektorgrafik (SVG)\n"},
     {"  --scale N         with --headless: the pictures of --png, --gif and --frames\n"
      "                    N times larger (1 to 8), each pixel an N x N block (not with\n"
-     "                    --feigenbaum, whose picture's size is its width and height)\n",
+     "                    --feigenbaum, whose grid its width and height set)\n",
      "  --scale N         mit --headless: die Bilder von --png, --gif und --frames\n"
      "                    N-mal so gro\u00df (1 bis 8), jedes Pixel ein N x N-Block (nicht\n"
-     "                    mit --feigenbaum, dessen Bildgr\u00f6\u00dfe seine Angaben width\n"
-     "                    und height sind)\n"},
+     "                    mit --feigenbaum, dessen Raster seine Angaben width und\n"
+     "                    height setzen)\n"},
     {"  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
      "                    (with --feigenbaum: param,x, one line per plotted value)\n",
      "  --values FILE     die Zahlen jedes Laufs als CSV: run,mode,n,x_n,f(x_n),x2_n\n"
