@@ -137,9 +137,9 @@ const HilfeZeile hilfe[] = {
      "                    (mit --feigenbaum: param,x, eine Zeile je eingetragenen\n"
      "                    Wert)\n"},
     {"  --csv-de          the CSV for German spreadsheets: ';' between fields, ',' as\n"
-     "                    decimal mark, every number in double quotes\n",
+     "                    decimal mark, the values in double quotes\n",
      "  --csv-de          die CSV f\u00fcr deutsche Tabellenkalkulationen: ';' zwischen den\n"
-     "                    Feldern, ',' als Dezimalkomma, jede Zahl in Anf\u00fchrungszeichen\n"},
+     "                    Feldern, ',' als Dezimalkomma, die Werte in Anf\u00fchrungszeichen\n"},
     {"  --long-table      write a table past the 1048576 rows a spreadsheet keeps;\n"
      "                    without it --values is refused before the diagram, or as a\n"
      "                    run begins whose iterations would take the table past them\n",
