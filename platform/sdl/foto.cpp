@@ -1,4 +1,5 @@
 // Ctrl+F5: the screen as it is, unscaled, into the current directory.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,13 +15,15 @@ namespace {
 
 uint8_t foto[bild_max_hoehe * bild_max_breite];
 
-// The next name zyklor-NNNN.png that is not taken; false when all are.
+// The next name zyklor-NNNN.png that is not taken; false when all are. A
+// name is taken by anything standing there (a FIFO, which opening would
+// wait on; a dangling link; a file no one may read), so it is looked at,
+// never opened.
 bool freier_name(char* name, size_t groesse) {
     for (int nr = 1; nr <= 9999; ++nr) {
         std::snprintf(name, groesse, "zyklor-%04d.png", nr);
-        FILE* da = std::fopen(name, "rb");
-        if (!da) return true;
-        std::fclose(da);
+        struct stat info;
+        if (lstat(name, &info) != 0 && errno == ENOENT) return true;
     }
     return false;
 }

@@ -1,5 +1,12 @@
-// The text of --help.
+// The text of --help, and how it and --version are written out.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "ausgaben/datei.h"
 
 #include "sdl/fenster.h"
 #include "start_intern.h"
@@ -82,3 +89,17 @@ const char plat_hilfe[] =
     "\n"
     "  -h, --help        show this help and exit\n"
     "  --version         show the version and the licences and exit\n";
+
+// Standard output closed at the start is on /dev/null now: the text would
+// vanish with status 0.
+int TextAusgeben(const char* text) {
+    errno = 0;
+    if (datei_standard_geschlossen(STDOUT_FILENO)) {
+        errno = EBADF;
+    } else if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    std::fprintf(stderr, "zyklor: cannot write to standard output: %s\n",
+                 datei_fehlertext(errno ? errno : EIO));
+    return 1;
+}
