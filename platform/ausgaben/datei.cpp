@@ -388,6 +388,16 @@ bool GeraetSchreibbar(const std::string& pfad, bool halten, int* grund) {
         *grund = errno;
         return false;
     }
+    // /dev/tty without a controlling terminal (a job started from cron):
+    // found by opening it, which does nothing else.
+    if (S_ISCHR(info.st_mode) && major(info.st_rdev) == 5 && minor(info.st_rdev) == 0) {
+        const int fd = open(pfad.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            *grund = errno;
+            return false;
+        }
+        close(fd);
+    }
     if (!S_ISFIFO(info.st_mode)) return true;
     if (FifoOeffnen(pfad, info, halten) >= 0) return true;
     *grund = errno ? errno : fifo_ohne_leser;
