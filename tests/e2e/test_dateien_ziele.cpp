@@ -77,8 +77,10 @@ const Fall faelle[] = {
     {"FremdesGeraet", "echo OLD > a", "$Z --headless --keys 'i3000000\\rlc' --text a --png /dev/random",
      1, "cannot write /dev/random: it is a device that takes no output", "test \"$(cat a)\" = OLD",
      "", "", false, 2},
-    {"DevTtyOhneTerminal", "", "setsid -w $Z --headless --keys lc --text /dev/tty < /dev/null", 1,
-     "cannot write /dev/tty: No such device or address", "true", "", "command -v setsid"},
+    {"DevTtyOhneTerminal", "echo OLD > a",
+     "setsid -w $Z --headless --keys 'i3000000\\rlc' --png a --text /dev/tty < /dev/null", 1,
+     "cannot write /dev/tty: No such device or address", "test \"$(cat a)\" = OLD", "",
+     "command -v setsid", false, 2},
     // /dev/tty is the terminal that standard output is on.
     {"DevTtyUndDieStandardausgabe", "",
      "script -qec \"$Z --headless --keys lc --text /dev/tty --svg -; echo status=\\$?\" /dev/null"
