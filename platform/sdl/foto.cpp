@@ -16,15 +16,16 @@ namespace {
 uint8_t foto[bild_max_hoehe * bild_max_breite];
 
 // The next name zyklor-NNNN.png that is not taken; false when all are. A
-// name is taken by anything standing there (a FIFO, which opening would
-// wait on; a dangling link; a file no one may read), so it is looked at,
-// never opened. A folder that cannot be looked into is left to the writer
-// to name.
+// name is taken by whatever stands there (a FIFO, which opening would wait
+// on; a file no one may read), so it is looked at, never opened. A link is
+// followed, as the writer follows it: a dangling one is free, and the
+// writer says why it cannot write there; so does a name that cannot be
+// looked at.
 bool freier_name(char* name, size_t groesse) {
     for (int nr = 1; nr <= 9999; ++nr) {
         std::snprintf(name, groesse, "zyklor-%04d.png", nr);
         struct stat info;
-        if (lstat(name, &info) != 0) return true;
+        if (stat(name, &info) != 0) return true;
     }
     return false;
 }
