@@ -29,7 +29,7 @@ struct Entwurf {
     std::string ziel;
     std::string vorlaeufig;
     FILE* datei = nullptr;
-    int platz = -1;  // slot in offene, -1: none
+    int platz = -1;       // slot in offene, -1: none
     bool direkt = false;  // a descriptor, a pipe or a device: no temporary file
     bool an_ort = false;  // a file with other hard links: copied into it at the end
 };
@@ -203,7 +203,9 @@ bool datei_standard_geschlossen(int fd) {
 }
 
 const char* datei_fehlertext(int grund) {
-    if (grund == EFBIG) return "File too large (the file size limit, ulimit -f, or the largest file its file system holds)";
+    if (grund == EFBIG)
+        return "File too large (the file size limit, ulimit -f, or the largest file its file "
+               "system holds)";
     return std::strerror(grund);
 }
 
@@ -676,9 +678,8 @@ int AnOrtKopieren(const std::string& von, const std::string& nach) {
     struct stat info;
     if (fstat(quelle, &info) != 0) grund = errno;
 #ifdef ZYKLOR_DATEI_ATTRIBUTE
-    if (!grund && info.st_size > 0 &&
-        fallocate(ziel, FALLOC_FL_KEEP_SIZE, 0, info.st_size) != 0 && errno != EOPNOTSUPP &&
-        errno != ENOSYS)
+    if (!grund && info.st_size > 0 && fallocate(ziel, FALLOC_FL_KEEP_SIZE, 0, info.st_size) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
         grund = errno;
 #endif
     if (!grund) {
@@ -695,8 +696,11 @@ int AnOrtKopieren(const std::string& von, const std::string& nach) {
             for (ssize_t weg = 0; weg < n && !grund;) {
                 const ssize_t m = write(ziel, puffer + weg, static_cast<size_t>(n - weg));
                 if (m < 0 && errno == EINTR) continue;
-                if (m <= 0) grund = m < 0 ? errno : EIO;
-                else weg += m;
+                if (m <= 0) {
+                    grund = m < 0 ? errno : EIO;
+                } else {
+                    weg += m;
+                }
             }
             if (grund) break;
             geschrieben += n;

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "ausgaben/datei.h"
-
 #include "sdl/fenster.h"
 #include "start_intern.h"
 #include "tasten/tastenfolge.h"

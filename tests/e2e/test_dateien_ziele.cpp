@@ -38,12 +38,12 @@ struct Fall {
     const char* vorher;  // shell, before the run
     const char* lauf;    // shell, the run: its status counts
     int status;
-    const char* meldung;        // in stderr ("" for none expected)
-    const char* nachher;        // shell condition that must hold afterwards
-    const char* nicht = "";     // not in stderr
-    const char* geht = "";      // shell: when it fails, the case cannot be tried here
-    bool als_root = false;      // needs root (CI runs as root)
-    double hoechstens_s = 30;   // the run ends within this
+    const char* meldung;       // in stderr ("" for none expected)
+    const char* nachher;       // shell condition that must hold afterwards
+    const char* nicht = "";    // not in stderr
+    const char* geht = "";     // shell: when it fails, the case cannot be tried here
+    bool als_root = false;     // needs root (CI runs as root)
+    double hoechstens_s = 30;  // the run ends within this
 };
 
 std::ostream& operator<<(std::ostream& aus, const Fall& fall) {
@@ -270,9 +270,9 @@ TEST(Ziele, JedesSignalRaeumtAuf) {
     // The signals that dump core would leave their core in the folder.
     const rlimit kein_kern{0, 0};
     ASSERT_EQ(setrlimit(RLIMIT_CORE, &kein_kern), 0);
-    const int signale[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2,
-                           SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-                           SIGIO,   SIGPWR,    SIGSYS,  SIGRTMIN, SIGRTMAX};
+    const int signale[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGABRT,  SIGUSR1,   SIGUSR2,
+                           SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ,  SIGVTALRM, SIGPROF,
+                           SIGIO,   SIGPWR,  SIGSYS,  SIGRTMIN, SIGRTMAX};
     for (const int signal : signale) {
         SCOPED_TRACE(strsignal(signal));
         Ordner ordner;
