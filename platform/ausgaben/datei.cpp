@@ -86,7 +86,7 @@ enum Grund {
     ordner_nur_anhaengen = -2,
     fremder_besitzer = -3,
     fifo_ohne_leser = -4,
-    socket = -5,
+    socket_datei = -5,
     blockgeraet = -6,
     fremdes_geraet = -7,
 };
@@ -104,7 +104,7 @@ const GrundText grund_texte[] = {
     {fremder_besitzer, EPERM,
      "it belongs to another owner or group, which a replacement could not keep"},
     {fifo_ohne_leser, ENXIO, "it is a FIFO that no one reads"},
-    {socket, ENXIO, "it is a socket"},
+    {socket_datei, ENXIO, "it is a socket"},
     {blockgeraet, ENXIO, "it is a block device"},
     {fremdes_geraet, ENXIO,
      "it is a device that takes no output (only /dev/null, /dev/zero, /dev/full and terminals do)"},
@@ -336,8 +336,8 @@ int FifoOeffnen(const std::string& pfad, const struct stat& info, bool halten) {
     for (size_t i = 0; i < gehaltene_fifos.size(); ++i) {
         const GehalteneFifo g = gehaltene_fifos[i];
         if (g.geraet != info.st_dev || g.knoten != info.st_ino) continue;
-        if (halten) return g.fd;
-        gehaltene_fifos.erase(gehaltene_fifos.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!halten)
+            gehaltene_fifos.erase(gehaltene_fifos.begin() + static_cast<std::ptrdiff_t>(i));
         return g.fd;
     }
     const int fd = open(pfad.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -366,8 +366,8 @@ bool NimmtAusgaben(const struct stat& info) {
     return haupt == 3 || haupt == 4 || haupt == 5 || (haupt >= 136 && haupt <= 143);
 }
 
-// Whether a device (a FIFO, a terminal, ...) can take an output: 1, else
-// the reason in *grund.
+// Whether a device (a FIFO, a terminal, ...) can take an output; else the
+// reason in *grund. A FIFO is held open when halten.
 bool GeraetSchreibbar(const std::string& pfad, bool halten, int* grund) {
     struct stat info;
     if (stat(pfad.c_str(), &info) != 0) {
@@ -375,7 +375,7 @@ bool GeraetSchreibbar(const std::string& pfad, bool halten, int* grund) {
         return false;
     }
     if (S_ISSOCK(info.st_mode)) {
-        *grund = socket;
+        *grund = socket_datei;
         return false;
     }
     if (S_ISBLK(info.st_mode)) {
