@@ -7,21 +7,31 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
 #include <unistd.h>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#define ZYKLOR_DATEI_ATTRIBUTE 1
+#endif
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 struct Entwurf {
     std::string name;  // as the user wrote it, for the messages
     std::string ziel;
     std::string vorlaeufig;
     FILE* datei = nullptr;
-    int platz = -1;  // slot in offene, -1: none
+    int platz = -1;       // slot in offene, -1: none
     bool direkt = false;  // a descriptor, a pipe or a device: no temporary file
+    bool an_ort = false;  // a file with other hard links: copied into it at the end
 };
 
 namespace {
@@ -68,15 +78,48 @@ void PlatzFreigeben(int platz) {
     if (platz >= 0) std::free(offene[platz].exchange(nullptr));
 }
 
-// grund 0: the target is write-protected (no errno says so for root).
+// Why a target is refused where no errno says it well: the texts of the
+// reasons below zero, each with the errno a caller is left.
+enum Grund {
+    schreibgeschuetzt = 0,  // no errno says so for root
+    unveraenderlich = -1,
+    ordner_nur_anhaengen = -2,
+    fremder_besitzer = -3,
+    fifo_ohne_leser = -4,
+    socket_datei = -5,
+    blockgeraet = -6,
+    fremdes_geraet = -7,
+};
+
+struct GrundText {
+    int grund;
+    int fehlernummer;
+    const char* text;
+};
+
+const GrundText grund_texte[] = {
+    {schreibgeschuetzt, EACCES, "it is write-protected"},
+    {unveraenderlich, EPERM, "it is immutable or append-only (see lsattr)"},
+    {ordner_nur_anhaengen, EPERM, "its folder is append-only (see lsattr)"},
+    {fremder_besitzer, EPERM,
+     "it belongs to another owner or group, which a replacement could not keep"},
+    {fifo_ohne_leser, ENXIO, "it is a FIFO that no one reads"},
+    {socket_datei, ENXIO, "it is a socket"},
+    {blockgeraet, ENXIO, "it is a block device"},
+    {fremdes_geraet, ENXIO,
+     "it is a device that takes no output (only /dev/null, /dev/zero, /dev/full and terminals do)"},
+};
+
 bool Melden(const std::string& pfad, int grund) {
     const std::string name = datei_anzeigename(pfad);
-    if (grund == 0) {
-        std::fprintf(stderr, "zyklor: cannot write %s: it is write-protected\n", name.c_str());
-    } else {
-        std::fprintf(stderr, "zyklor: cannot write %s: %s\n", name.c_str(), std::strerror(grund));
+    for (const GrundText& g : grund_texte) {
+        if (g.grund != grund) continue;
+        std::fprintf(stderr, "zyklor: cannot write %s: %s\n", name.c_str(), g.text);
+        errno = g.fehlernummer;  // for a caller that says it once more (a window's title)
+        return false;
     }
-    errno = grund ? grund : EACCES;  // for a caller that says it once more (a window's title)
+    std::fprintf(stderr, "zyklor: cannot write %s: %s\n", name.c_str(), datei_fehlertext(grund));
+    errno = grund;
     return false;
 }
 
@@ -155,6 +198,17 @@ bool DeskriptorSchreibbar(int fd) {
 
 }  // namespace
 
+bool datei_standard_geschlossen(int fd) {
+    return fd >= 0 && fd <= 2 && standard_geschlossen[fd];
+}
+
+const char* datei_fehlertext(int grund) {
+    if (grund == EFBIG)
+        return "File too large (the file size limit, ulimit -f, or the largest file its file "
+               "system holds)";
+    return std::strerror(grund);
+}
+
 std::string datei_anzeigename(const std::string& pfad) {
     return pfad == "-" ? "standard output" : pfad;
 }
@@ -208,6 +262,9 @@ DateiZiel datei_ziel(const std::string& pfad) {
         ziel.pfad = voll;
         ziel.vorhanden = true;
         ziel.rechte = info.st_mode & 07777;
+        ziel.besitzer = info.st_uid;
+        ziel.gruppe = info.st_gid;
+        ziel.verweise = info.st_nlink;
         ziel.schreibgeschuetzt = S_ISREG(info.st_mode) && Schreibgeschuetzt(voll, info);
         return ziel;
     }
@@ -229,19 +286,185 @@ void datei_standard_sichern() {
 
 namespace {
 
+// A name of at most grenze bytes that begins with name's beginning: cut
+// before a UTF-8 sequence, with a hash of the whole name after it.
+std::string Gekuerzt(const std::string& name, size_t grenze) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    char anhang[16];
+    std::snprintf(anhang, sizeof anhang, "~%08x", static_cast<unsigned>(hash));
+    const size_t anhang_laenge = std::strlen(anhang);
+    size_t n = grenze > anhang_laenge ? grenze - anhang_laenge : 0;
+    if (n > name.size()) n = name.size();
+    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+    return name.substr(0, n) + anhang;
+}
+
 // A temporary file beside the target: its descriptor, with its name noted
-// for the signal handler in *platz (or removed again when pruefen).
+// for the signal handler in *platz (or removed again when pruefen). The
+// name stays within the folder's limit, however long the target's is.
 int VorlaeufigAnlegen(const std::string& ziel, std::string* muster, int* platz) {
-    *muster = Ordner(ziel) + "." + Name(ziel) + ".zyklor-XXXXXX";
+    const std::string ordner = Ordner(ziel);
+    const std::string name = Name(ziel);
+    constexpr const char* endung = ".zyklor-XXXXXX";
+    const long grenze = pathconf(ordner.empty() ? "." : ordner.c_str(), _PC_NAME_MAX);
+    const size_t hoechstens = grenze > 0 ? static_cast<size_t>(grenze) : NAME_MAX;
+    const size_t zusatz = 1 + std::strlen(endung);
+    const std::string kern = name.size() + zusatz <= hoechstens
+                                 ? name
+                                 : Gekuerzt(name, hoechstens > zusatz ? hoechstens - zusatz : 0);
+    *muster = ordner + "." + kern + endung;
     SignaleAufgeschoben aufgeschoben;
     const int fd = mkstemp(muster->data());
     if (fd >= 0 && platz) *platz = PlatzBelegen(*muster);
     return fd;
 }
 
+// FIFOs opened by the check before the run, kept open until their output
+// is written: a reader that saw the check's descriptor close would take it
+// for the end and go.
+struct GehalteneFifo {
+    dev_t geraet;
+    ino_t knoten;
+    int fd;
+};
+std::vector<GehalteneFifo> gehaltene_fifos;
+
+// Written to as it comes, blocking as a pipe does; opened without waiting
+// for a reader, which must be there.
+int FifoOeffnen(const std::string& pfad, const struct stat& info, bool halten) {
+    for (size_t i = 0; i < gehaltene_fifos.size(); ++i) {
+        const GehalteneFifo g = gehaltene_fifos[i];
+        if (g.geraet != info.st_dev || g.knoten != info.st_ino) continue;
+        if (!halten)
+            gehaltene_fifos.erase(gehaltene_fifos.begin() + static_cast<std::ptrdiff_t>(i));
+        return g.fd;
+    }
+    const int fd = open(pfad.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENXIO) errno = 0;  // no reader
+        return -1;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int grund = errno;
+        close(fd);
+        errno = grund;
+        return -1;
+    }
+    if (halten) gehaltene_fifos.push_back({info.st_dev, info.st_ino, fd});
+    return fd;
+}
+
+// The memory devices that take outputs, and the terminals (consoles,
+// serial lines, pseudo-terminals); every other device is refused unopened,
+// since opening one may already act (a tape rewinds when closed).
+bool NimmtAusgaben(const struct stat& info) {
+    const unsigned haupt = major(info.st_rdev);
+    const unsigned neben = minor(info.st_rdev);
+    if (haupt == 1) return neben == 3 || neben == 5 || neben == 7;  // null, zero, full
+    return haupt == 3 || haupt == 4 || haupt == 5 || (haupt >= 136 && haupt <= 143);
+}
+
+// Whether a device (a FIFO, a terminal, ...) can take an output; else the
+// reason in *grund. A FIFO is held open when halten.
+bool GeraetSchreibbar(const std::string& pfad, bool halten, int* grund) {
+    struct stat info;
+    if (stat(pfad.c_str(), &info) != 0) {
+        *grund = errno;
+        return false;
+    }
+    if (S_ISSOCK(info.st_mode)) {
+        *grund = socket_datei;
+        return false;
+    }
+    if (S_ISBLK(info.st_mode)) {
+        *grund = blockgeraet;
+        return false;
+    }
+    if (S_ISCHR(info.st_mode) && !NimmtAusgaben(info)) {
+        *grund = fremdes_geraet;
+        return false;
+    }
+    if (faccessat(AT_FDCWD, pfad.c_str(), W_OK, AT_EACCESS) != 0) {
+        *grund = errno;
+        return false;
+    }
+    // /dev/tty without a controlling terminal (a job started from cron):
+    // found by opening it, which does nothing else.
+    if (S_ISCHR(info.st_mode) && major(info.st_rdev) == 5 && minor(info.st_rdev) == 0) {
+        const int fd = open(pfad.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            *grund = errno;
+            return false;
+        }
+        close(fd);
+    }
+    if (!S_ISFIFO(info.st_mode)) return true;
+    if (FifoOeffnen(pfad, info, halten) >= 0) return true;
+    *grund = errno ? errno : fifo_ohne_leser;
+    return false;
+}
+
+// The file's (or folder's) attributes: immutable, append-only.
+bool Attribute(const std::string& pfad, bool ordner, long* flags) {
+#ifdef ZYKLOR_DATEI_ATTRIBUTE
+    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                          (ordner ? O_DIRECTORY : O_NOFOLLOW));
+    if (fd < 0) return false;
+    int wert = 0;
+    const bool ok = ioctl(fd, FS_IOC_GETFLAGS, &wert) == 0;
+    close(fd);
+    *flags = wert;
+    return ok;
+#else
+    (void)pfad;
+    (void)ordner;
+    (void)flags;
+    return false;
+#endif
+}
+
+// An immutable or append-only file cannot be replaced, nor a file in an
+// append-only folder (and the check's own temporary file not removed).
+int AttributeVerbieten(const DateiZiel& ziel) {
+#ifdef ZYKLOR_DATEI_ATTRIBUTE
+    long flags = 0;
+    const std::string ordner = Ordner(ziel.pfad);
+    if (Attribute(ordner.empty() ? "." : ordner, true, &flags) && (flags & FS_APPEND_FL))
+        return ordner_nur_anhaengen;
+    if (ziel.vorhanden && Attribute(ziel.pfad, false, &flags) &&
+        (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)))
+        return unveraenderlich;
+#endif
+    if (ziel.vorhanden && faccessat(AT_FDCWD, ziel.pfad.c_str(), W_OK, AT_EACCESS) != 0 &&
+        errno == EPERM)
+        return unveraenderlich;
+    return 1;
+}
+
+// A file replaced keeps its owner and group (so root's run does not take a
+// user's file) and its permission bits; set-user-ID and set-group-ID are
+// not kept, since an output is no program. A file with other hard links
+// is copied into, and keeps all of it.
+bool BesitzUebernehmen(int fd, const DateiZiel& ziel) {
+    if (!ziel.vorhanden) {
+        (void)fchmod(fd, NeueRechte());  // what fopen would give a new file
+        return true;
+    }
+    if (ziel.verweise > 1) return true;  // the temporary file is only the content
+    struct stat eigen;
+    if (fstat(fd, &eigen) != 0) return false;
+    if ((eigen.st_uid != ziel.besitzer || eigen.st_gid != ziel.gruppe) &&
+        fchown(fd, ziel.besitzer, ziel.gruppe) != 0)
+        return false;
+    (void)fchmod(fd, ziel.rechte & 0777);
+    return true;
+}
+
 // Whether pfad can be written as entwurf_anlegen will write it; the reason
-// in *grund (0: write-protected).
-bool Schreibbar(const std::string& pfad, const DateiZiel& ziel, int* grund) {
+// in *grund (an errno, or a Grund).
+bool Schreibbar(const DateiZiel& ziel, int* grund) {
     switch (ziel.art) {
         case DateiZiel::fehler:
             *grund = ziel.grund;
@@ -251,41 +474,56 @@ bool Schreibbar(const std::string& pfad, const DateiZiel& ziel, int* grund) {
             *grund = errno;
             return false;
         case DateiZiel::geraet:
-            if (faccessat(AT_FDCWD, ziel.pfad.c_str(), W_OK, AT_EACCESS) == 0) return true;
-            *grund = errno;
-            return false;
+            return GeraetSchreibbar(ziel.pfad, true, grund);
         case DateiZiel::datei:
             break;
     }
     if (ziel.schreibgeschuetzt) {
-        *grund = 0;
+        *grund = schreibgeschuetzt;
         return false;
     }
-    (void)pfad;
+    if (const int verbot = AttributeVerbieten(ziel); verbot != 1) {
+        *grund = verbot;
+        return false;
+    }
     std::string muster;
     const int fd = VorlaeufigAnlegen(ziel.pfad, &muster, nullptr);
     if (fd < 0) {
         *grund = errno;
         return false;
     }
+    const bool besitz = BesitzUebernehmen(fd, ziel);
     close(fd);
     unlink(muster.c_str());
-    return true;
+    if (!besitz) *grund = fremder_besitzer;
+    return besitz;
 }
 
 // A descriptor (standard output too), a pipe, a terminal, a device: written
 // as it comes, since a file renamed over them would replace what the user
 // meant. A descriptor keeps its position and its appending.
 FILE* DirektOeffnen(const DateiZiel& ziel) {
-    if (ziel.art == DateiZiel::geraet) return std::fopen(ziel.pfad.c_str(), "wb");
-    if (!DeskriptorSchreibbar(ziel.fd)) return nullptr;
-    if (ziel.fd == STDOUT_FILENO) return stdout;
-    const int kopie = fcntl(ziel.fd, F_DUPFD_CLOEXEC, 3);
-    if (kopie < 0) return nullptr;
-    FILE* datei = fdopen(kopie, "wb");
+    int fd = -1;
+    if (ziel.art == DateiZiel::geraet) {
+        struct stat info;
+        if (stat(ziel.pfad.c_str(), &info) != 0) return nullptr;
+        if (S_ISFIFO(info.st_mode)) {
+            fd = FifoOeffnen(ziel.pfad, info, false);
+            if (fd < 0 && errno == 0) errno = ENXIO;
+        } else {
+            fd = open(ziel.pfad.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        }
+        if (fd < 0) return nullptr;
+    } else {
+        if (!DeskriptorSchreibbar(ziel.fd)) return nullptr;
+        if (ziel.fd == STDOUT_FILENO) return stdout;
+        fd = fcntl(ziel.fd, F_DUPFD_CLOEXEC, 3);
+        if (fd < 0) return nullptr;
+    }
+    FILE* datei = fdopen(fd, "wb");
     if (!datei) {
         const int grund = errno;
-        close(kopie);
+        close(fd);
         errno = grund;
     }
     return datei;
@@ -295,7 +533,7 @@ FILE* DirektOeffnen(const DateiZiel& ziel) {
 
 bool datei_pruefen(const std::string& pfad) {
     int grund = 0;
-    return Schreibbar(pfad, datei_ziel(pfad), &grund) || Melden(pfad, grund);
+    return Schreibbar(datei_ziel(pfad), &grund) || Melden(pfad, grund);
 }
 
 bool ordner_pruefen(const std::string& ordner) {
@@ -332,10 +570,22 @@ bool ordner_pruefen(const std::string& ordner) {
 Entwurf* entwurf_anlegen(const std::string& pfad) {
     const DateiZiel ziel = datei_ziel(pfad);
     int grund = 0;
+    // What the check before the run refuses is refused here too, for a
+    // writer that did not check (the window's screenshot).
     if (ziel.art == DateiZiel::fehler || (ziel.art == DateiZiel::datei && ziel.schreibgeschuetzt)) {
-        Schreibbar(pfad, ziel, &grund);
+        Schreibbar(ziel, &grund);
         Melden(pfad, grund);
         return nullptr;
+    }
+    if (ziel.art == DateiZiel::geraet && !GeraetSchreibbar(ziel.pfad, true, &grund)) {
+        Melden(pfad, grund);
+        return nullptr;
+    }
+    if (ziel.art == DateiZiel::datei) {
+        if (const int verbot = AttributeVerbieten(ziel); verbot != 1) {
+            Melden(pfad, verbot);
+            return nullptr;
+        }
     }
     auto* entwurf = new Entwurf;
     entwurf->name = pfad;
@@ -356,8 +606,13 @@ Entwurf* entwurf_anlegen(const std::string& pfad) {
         return nullptr;
     }
     entwurf->vorlaeufig = muster;
-    // A file replaced keeps its permissions; a new one has what fopen gives.
-    (void)fchmod(fd, ziel.vorhanden ? ziel.rechte : NeueRechte());
+    entwurf->an_ort = ziel.vorhanden && ziel.verweise > 1;
+    if (!BesitzUebernehmen(fd, ziel)) {
+        close(fd);
+        entwurf_verwerfen(entwurf);
+        Melden(pfad, fremder_besitzer);
+        return nullptr;
+    }
     entwurf->datei = fdopen(fd, "wb");
     if (!entwurf->datei) {
         grund = errno;
@@ -405,6 +660,58 @@ void platz_fehlt_melden(const Entwurf* entwurf, const char* option, uint64_t byt
 
 namespace {
 
+// A file with other hard links gets the finished content as cp gives it:
+// written into the file itself, so that every name of it sees it. The
+// room it needs is claimed first, where the file system can, so that a
+// full disk refuses it before the old content is touched; and no signal
+// cuts the copy short. 0, or the errno.
+int AnOrtKopieren(const std::string& von, const std::string& nach) {
+    const int quelle = open(von.c_str(), O_RDONLY | O_CLOEXEC);
+    if (quelle < 0) return errno;
+    const int ziel = open(nach.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (ziel < 0) {
+        const int grund = errno;
+        close(quelle);
+        return grund;
+    }
+    int grund = 0;
+    struct stat info;
+    if (fstat(quelle, &info) != 0) grund = errno;
+#ifdef ZYKLOR_DATEI_ATTRIBUTE
+    if (!grund && info.st_size > 0 && fallocate(ziel, FALLOC_FL_KEEP_SIZE, 0, info.st_size) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        grund = errno;
+#endif
+    if (!grund) {
+        SignaleAufgeschoben aufgeschoben;
+        static char puffer[1 << 16];
+        off_t geschrieben = 0;
+        for (;;) {
+            const ssize_t n = read(quelle, puffer, sizeof puffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n < 0) grund = errno;
+                break;
+            }
+            for (ssize_t weg = 0; weg < n && !grund;) {
+                const ssize_t m = write(ziel, puffer + weg, static_cast<size_t>(n - weg));
+                if (m < 0 && errno == EINTR) continue;
+                if (m <= 0) {
+                    grund = m < 0 ? errno : EIO;
+                } else {
+                    weg += m;
+                }
+            }
+            if (grund) break;
+            geschrieben += n;
+        }
+        if (!grund && ftruncate(ziel, geschrieben) != 0) grund = errno;
+    }
+    close(quelle);
+    if (close(ziel) != 0 && !grund) grund = errno;
+    return grund;
+}
+
 bool DirektAbschliessen(Entwurf* entwurf) {
     FILE* datei = entwurf->datei;
     const std::string name = entwurf->name;
@@ -423,12 +730,15 @@ bool entwurf_abschliessen(Entwurf* entwurf) {
     if (std::ferror(entwurf->datei)) grund = errno ? errno : EIO;
     if (std::fclose(entwurf->datei) != 0 && !grund) grund = errno ? errno : EIO;
     entwurf->datei = nullptr;
-    if (!grund && std::rename(entwurf->vorlaeufig.c_str(), entwurf->ziel.c_str()) != 0)
+    if (!grund && entwurf->an_ort) {
+        grund = AnOrtKopieren(entwurf->vorlaeufig, entwurf->ziel);
+    } else if (!grund && std::rename(entwurf->vorlaeufig.c_str(), entwurf->ziel.c_str()) != 0) {
         grund = errno;
+    }
     const std::string name = entwurf->name;
-    if (grund) {
+    if (grund || entwurf->an_ort) {
         entwurf_verwerfen(entwurf);
-        return Melden(name, grund);
+        return grund ? Melden(name, grund) : true;
     }
     PlatzFreigeben(entwurf->platz);
     delete entwurf;

@@ -5,7 +5,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "ausgaben/bilder.h"
@@ -19,6 +23,7 @@ struct Kennung {
     bool da = false;  // exists: geraet and knoten say which file
     dev_t geraet = 0;
     ino_t knoten = 0;
+    dev_t terminal = 0;    // a terminal: its device, whatever node names it
     bool teilbar = false;  // /dev/null, /dev/zero, /dev/full: any number may write there
     int strom = -1;        // a descriptor ("-", /dev/stdout, /dev/fd/N): its number
     std::string pfad;      // resolved, where it does not exist
@@ -44,6 +49,33 @@ bool Teilbar(const struct stat& info) {
     return S_ISCHR(info.st_mode) && major(info.st_rdev) == 1;
 }
 
+// /dev/tty is the controlling terminal of whoever opens it: the device of
+// that terminal (0 when there is none).
+dev_t SteuerTerminal() {
+    std::ifstream datei("/proc/self/stat");
+    std::string stat;
+    std::getline(datei, stat);
+    // The name in parentheses may hold spaces: the fields count from after it.
+    const size_t klammer = stat.rfind(')');
+    if (klammer == std::string::npos) return 0;
+    std::istringstream felder(stat.substr(klammer + 1));
+    std::string feld;
+    long long nr = 0;
+    for (int i = 3; i <= 7 && felder >> feld; ++i)
+        if (i == 7) nr = std::atoll(feld.c_str());
+    return nr > 0 ? static_cast<dev_t>(nr) : 0;
+}
+
+// A terminal's device: the consoles and serial lines (majors 3 and 4),
+// /dev/tty and /dev/console (5), the pseudo-terminals (136 to 143).
+dev_t TerminalVon(const struct stat& info) {
+    if (!S_ISCHR(info.st_mode)) return 0;
+    const unsigned haupt = major(info.st_rdev);
+    if (haupt == 5 && minor(info.st_rdev) == 0) return SteuerTerminal();
+    const bool terminal = haupt == 3 || haupt == 4 || haupt == 5 || (haupt >= 136 && haupt <= 143);
+    return terminal ? info.st_rdev : 0;
+}
+
 Kennung KennungVon(const std::string& pfad) {
     Kennung k;
     const DateiZiel ziel = datei_ziel(pfad);
@@ -61,6 +93,7 @@ Kennung KennungVon(const std::string& pfad) {
         k.geraet = info.st_dev;
         k.knoten = info.st_ino;
         k.teilbar = Teilbar(info);
+        k.terminal = TerminalVon(info);
     } else if (ziel.art == DateiZiel::strom) {
         k.pfad = "descriptor " + std::to_string(ziel.fd);
     } else {
@@ -73,6 +106,7 @@ bool Gleich(const Kennung& a, const Kennung& b) {
     if (a.strom >= 0 && a.strom == b.strom) return true;  // /dev/null too: one stream
     if (a.da != b.da) return false;
     if (!a.da) return a.pfad == b.pfad;
+    if (a.terminal && a.terminal == b.terminal) return true;
     return a.geraet == b.geraet && a.knoten == b.knoten && !a.teilbar;
 }
 

@@ -144,8 +144,10 @@ bool wav_abschliessen(WavStrom* strom, uint64_t gesamt_ms) {
     }
     if (!strom->fehler) laengen_eintragen(strom);
     if (strom->fehler) {
+        const bool zu_lang = strom->fehler == EFBIG && gesamt_ms > max_ms;
         std::fprintf(stderr, "zyklor: cannot write %s: %s%s\n", strom->pfad.c_str(),
-                     std::strerror(strom->fehler), strom->fehler == EFBIG ? wav_zu_lang : "");
+                     zu_lang ? std::strerror(strom->fehler) : datei_fehlertext(strom->fehler),
+                     zu_lang ? wav_zu_lang : "");
         wav_verwerfen(strom);
         return false;
     }

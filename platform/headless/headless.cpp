@@ -49,10 +49,13 @@ uint64_t schrittgrenze = 0;
 // ends the run at once: it says why, and every unfinished output is dropped
 // (the temporary files removed, the earlier files kept), as a signal would.
 [[noreturn]] void Abbrechen(const std::string& pfad, int grund) {
-    const bool wav_zu_lang = grund == EFBIG && pfad == zustand.optionen.wav;
+    // Past the format's length, not a write that met the file size limit.
+    const bool wav_zu_lang =
+        grund == EFBIG && pfad == zustand.optionen.wav && zustand.uhr_ms > wav_grenze_ms();
     if (!pfad.empty())
         std::fprintf(stderr, "zyklor: cannot write %s: %s%s; the run is stopped\n",
-                     datei_anzeigename(pfad).c_str(), std::strerror(grund),
+                     datei_anzeigename(pfad).c_str(),
+                     wav_zu_lang ? std::strerror(grund) : datei_fehlertext(grund),
                      wav_zu_lang ? " (a WAV file holds at most 4 GiB, 13.5 hours of sound)" : "");
     werte_verwerfen();
     gif_verwerfen();

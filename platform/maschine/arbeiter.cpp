@@ -12,6 +12,9 @@
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sched.h>
 #endif
+#ifndef __EMSCRIPTEN__
+#include <signal.h>
+#endif
 
 namespace {
 
@@ -27,6 +30,26 @@ int KerneZaehlen() {
 #endif
     return static_cast<int>(std::thread::hardware_concurrency());
 }
+
+// The threads start with the signals from outside blocked and keep them
+// so: such a signal then reaches the caller's thread, where a file being
+// finished holds it back until the file is whole. A thread's own fault
+// stays its own.
+class SignaleFernhalten {
+   public:
+    SignaleFernhalten() {
+        sigset_t fremde;
+        sigfillset(&fremde);
+        for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&fremde, s);
+        pthread_sigmask(SIG_BLOCK, &fremde, &vorher_);
+    }
+    ~SignaleFernhalten() { pthread_sigmask(SIG_SETMASK, &vorher_, nullptr); }
+    SignaleFernhalten(const SignaleFernhalten&) = delete;
+    SignaleFernhalten& operator=(const SignaleFernhalten&) = delete;
+
+   private:
+    sigset_t vorher_;
+};
 
 // -1: no limit (arbeiter_faeden_begrenzen).
 std::atomic<int> faeden_grenze{-1};
@@ -88,6 +111,7 @@ int Erlaubt(int anzahl) {
 int Starten(Pool& p, int anzahl) {
     while (p.gestartet < anzahl) {
         try {
+            SignaleFernhalten fern;
             std::thread(Laufen, &p, p.gestartet).detach();
         } catch (const std::system_error&) {
             break;
@@ -160,6 +184,7 @@ void arbeiter_verteilen(int32_t stuecke, int faeden, ArbeitsStueck stueck, void*
 bool arbeiter_faden_starten(std::thread* faden, void (*lauf)(void* kontext), void* kontext) {
     if (faeden_grenze.load(std::memory_order_relaxed) >= 0) return false;
     try {
+        SignaleFernhalten fern;
         *faden = std::thread(lauf, kontext);
     } catch (const std::system_error&) {
         return false;

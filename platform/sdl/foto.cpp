@@ -1,4 +1,5 @@
 // Ctrl+F5: the screen as it is, unscaled, into the current directory.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,13 +15,17 @@ namespace {
 
 uint8_t foto[bild_max_hoehe * bild_max_breite];
 
-// The next name zyklor-NNNN.png that is not taken; false when all are.
+// The next name zyklor-NNNN.png that is not taken; false when all are. A
+// name is taken by whatever stands there (a FIFO, which opening would wait
+// on; a file no one may read), so it is looked at, never opened. A link is
+// followed, as the writer follows it: a dangling one is free, and the
+// writer says why it cannot write there; so does a name that cannot be
+// looked at.
 bool freier_name(char* name, size_t groesse) {
     for (int nr = 1; nr <= 9999; ++nr) {
         std::snprintf(name, groesse, "zyklor-%04d.png", nr);
-        FILE* da = std::fopen(name, "rb");
-        if (!da) return true;
-        std::fclose(da);
+        struct stat info;
+        if (stat(name, &info) != 0) return true;
     }
     return false;
 }

@@ -1,5 +1,4 @@
 // The command line: the options, their values, and what goes together.
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -258,23 +257,11 @@ bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
     return pfad || wert[1] == '-';
 }
 
-// --help and --version: 0, or 1 when standard output did not take the text
-// (a full disk, a closed pipe).
-int Ausgeben(const char* text) {
-    errno = 0;
-    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
-    std::fprintf(stderr,
-                 Sprachlich("zyklor: cannot write to standard output: %s\n",
-                            "zyklor: kann nicht auf die Standardausgabe schreiben: %s\n"),
-                 std::strerror(errno ? errno : EIO));
-    return 1;
-}
-
 // A switch: weiter, or the exit status.
 int Schalter(Befehlszeile* bz, const char* name) {
     if (Gleich(name, "--help") || Gleich(name, "-h"))
-        return Ausgeben(plat_hilfe(meldungen_deutsch).c_str());
-    if (Gleich(name, "--version")) return Ausgeben(plat_version);
+        return TextAusgeben(plat_hilfe(meldungen_deutsch).c_str());
+    if (Gleich(name, "--version")) return TextAusgeben(plat_version);
     if (Gleich(name, "--headless")) {
         bz->headless = true;
     } else if (Gleich(name, "--no-graphics")) {

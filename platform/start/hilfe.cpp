@@ -1,9 +1,15 @@
 // The text of --help, in English and German side by side: one row per
 // option or paragraph, so that an option's lines in both languages stand
-// together and a new option is one new row.
+// together and a new option is one new row; and how it and --version are
+// written out.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
+#include "ausgaben/datei.h"
 #include "headless/headless.h"
 #include "sdl/fenster.h"
 #include "start_intern.h"
@@ -188,28 +194,35 @@ const HilfeZeile hilfe[] = {
      "                    Laufs, oder die Tabellen des Diagramms\n"},
     {"Each output is written whole or not at all; FILE - is standard output, and so\n"
      "are /dev/stdout and /dev/fd/N (written as they stand, >> appends). A link is\n"
-     "followed, never replaced; a write-protected file is refused. Every output is\n"
-     "checked before the run, and one that cannot write (a full disk, a closed pipe)\n"
-     "stops the run with status 1. A WAV holds at most 4 GiB (13.5 hours): a script or\n"
-     "a run that surely takes longer is refused before it is written. Two\n"
-     "options on one file or one terminal are refused. In the window, keys typed\n"
-     "while the script runs wait until it has been typed. Work that takes longer\n"
-     "than about 2 s (a diagram, a graph of f^k, a fast run) shows its percent and\n"
-     "the time left in one line on stderr when that is a terminal, gone at the end.\n"
+     "followed, never replaced; a write-protected file is refused. A file replaced\n"
+     "keeps its owner, group and mode (never set-user-ID or set-group-ID); one with\n"
+     "other hard links is written into, as cp does. Sockets, block devices, devices\n"
+     "other than /dev/null, /dev/zero, /dev/full and terminals, and a FIFO no one\n"
+     "reads are refused before the run. Every output is checked before the run, and\n"
+     "one that cannot write (a full disk, a closed pipe) stops the run with status 1.\n"
+     "A WAV holds at most 4 GiB (13.5 hours): a script or a run that surely takes\n"
+     "longer is refused before it is written. Two options on one file or one terminal\n"
+     "are refused. In the window, keys typed while the script runs wait until it has\n"
+     "been typed. Work that takes longer than about 2 s (a diagram, a graph of f^k, a\n"
+     "fast run) shows its percent and the time left in one line on stderr when that is\n"
+     "a terminal, gone at the end.\n"
      "\n",
      "Jede Ausgabe wird ganz oder gar nicht geschrieben; FILE - ist die\n"
      "Standardausgabe, ebenso /dev/stdout und /dev/fd/N (so beschrieben, wie sie\n"
      "stehen, >> h\u00e4ngt an). Einem Link wird gefolgt, er wird nie ersetzt; eine\n"
-     "schreibgesch\u00fctzte Datei wird abgelehnt. Jede Ausgabe wird vor dem Lauf gepr\u00fcft,\n"
+     "schreibgesch\u00fctzte Datei wird abgelehnt. Eine ersetzte Datei beh\u00e4lt Besitzer,\n"
+     "Gruppe und Rechte (nie Set-User-ID oder Set-Group-ID); eine mit weiteren harten\n"
+     "Links wird hineingeschrieben, wie cp es tut. Sockets, Blockger\u00e4te, andere Ger\u00e4te\n"
+     "als /dev/null, /dev/zero, /dev/full und Terminals und eine FIFO, die niemand\n"
+     "liest, werden vor dem Lauf abgelehnt. Jede Ausgabe wird vor dem Lauf gepr\u00fcft,\n"
      "und eine, die nicht schreiben kann (volle Platte, geschlossene Pipe), beendet\n"
-     "den Lauf mit Status 1. Eine WAV-Datei fasst h\u00f6chstens 4 GiB (13,5 Stunden):\n"
-     "ein Skript oder ein Lauf, der sicher l\u00e4nger dauert, wird abgelehnt, bevor\n"
-     "etwas geschrieben ist.\n"
-     "Zwei Optionen auf einer Datei oder einem Terminal werden abgelehnt. Im Fenster\n"
-     "warten Tasten, die w\u00e4hrend des Skripts getippt werden, bis es getippt ist.\n"
-     "Arbeit, die l\u00e4nger als etwa 2 s dauert (ein Diagramm, ein Graph von f^k, ein\n"
-     "schneller Lauf), zeigt Prozent und Restzeit in einer Zeile auf stderr, wenn\n"
-     "das ein Terminal ist; am Ende verschwindet sie.\n"
+     "den Lauf mit Status 1. Eine WAV-Datei fasst h\u00f6chstens 4 GiB (13,5 Stunden): ein\n"
+     "Skript oder ein Lauf, der sicher l\u00e4nger dauert, wird abgelehnt, bevor etwas\n"
+     "geschrieben ist. Zwei Optionen auf einer Datei oder einem Terminal werden\n"
+     "abgelehnt. Im Fenster warten Tasten, die w\u00e4hrend des Skripts getippt werden, bis\n"
+     "es getippt ist. Arbeit, die l\u00e4nger als etwa 2 s dauert (ein Diagramm, ein Graph\n"
+     "von f^k, ein schneller Lauf), zeigt Prozent und Restzeit in einer Zeile auf\n"
+     "stderr, wenn das ein Terminal ist; am Ende verschwindet sie.\n"
      "\n"},
 
     {"Both:\n",
@@ -235,4 +248,20 @@ std::string plat_hilfe(bool deutsch) {
     std::string text;
     for (const HilfeZeile& zeile : hilfe) text += deutsch ? zeile.deutsch : zeile.englisch;
     return text;
+}
+
+// Standard output closed at the start is on /dev/null now: the text would
+// vanish with status 0.
+int TextAusgeben(const char* text) {
+    errno = 0;
+    if (datei_standard_geschlossen(STDOUT_FILENO)) {
+        errno = EBADF;
+    } else if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    std::fprintf(stderr,
+                 Sprachlich("zyklor: cannot write to standard output: %s\n",
+                            "zyklor: kann nicht auf die Standardausgabe schreiben: %s\n"),
+                 datei_fehlertext(errno ? errno : EIO));
+    return 1;
 }

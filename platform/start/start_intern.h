@@ -60,6 +60,9 @@ int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_la
 
 // --- hilfe.cpp: the text of --help ---
 std::string plat_hilfe(bool deutsch);
+// --help and --version: 0, or 1 with one line on stderr when standard
+// output does not take the text (closed, a full disk, a closed pipe).
+int TextAusgeben(const char* text);
 
 // --- dateien_pruefen.cpp: the files, before the run ---
 // No file used twice, every output writable, a frames folder without frames

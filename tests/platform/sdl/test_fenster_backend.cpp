@@ -3,6 +3,7 @@
 // window, closing ends the program, and the speaker's sound lands in a file.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -117,6 +118,16 @@ TEST_F(SdlFenster, FotoTasteUndVollbildTasteErreichenDasProgrammNicht) {
     EXPECT_TRUE(std::filesystem::exists("zyklor-0001.png"));
     EXPECT_TRUE(std::filesystem::exists("zyklor-0002.png"));
     EXPECT_GT(std::filesystem::file_size("zyklor-0001.png"), 100u);
+}
+
+// A FIFO of the first name (which opening would wait on) is taken like a
+// file: the screenshot goes to the next name, and at once.
+TEST_F(SdlFenster, FotoUebergehtEineFifo) {
+    ASSERT_EQ(mkfifo("zyklor-0001.png", 0600), 0);
+    druecken(SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL, nullptr);
+    EXPECT_EQ(tasten(), std::vector<int>{});
+    EXPECT_TRUE(std::filesystem::is_fifo("zyklor-0001.png"));
+    EXPECT_GT(std::filesystem::file_size("zyklor-0002.png"), 100u);
 }
 
 // Closing the window ends the program at once, with status 0, wherever it

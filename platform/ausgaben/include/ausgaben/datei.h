@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <sys/types.h>
 
 // Files the user asked for are written whole or not at all: into a
 // temporary file beside the target, renamed over it only when complete, so
-// an earlier file of that name stays untouched until then. Every failure
-// has said why in one line on stderr when these return false, and left the
-// reason in errno.
+// an earlier file of that name stays untouched until then. A file replaced
+// keeps its owner, group and permission bits (never set-user-ID or
+// set-group-ID); one whose owner or group the writer could not give the
+// new file is refused. A file with other hard links is copied into once
+// the whole content is ready (as cp does), so that all its names see it.
+// Every failure has said why in one line on stderr when these return
+// false, and left the reason in errno.
 
 // The whole content at once.
 bool datei_schreiben(const std::string& pfad, const void* daten, size_t laenge);
@@ -50,13 +55,20 @@ struct DateiZiel {
     int grund = 0;                   // fehler: errno
     bool vorhanden = false;          // datei, geraet: exists
     unsigned rechte = 0;             // its permission bits, when vorhanden
+    uid_t besitzer = 0;              // datei, when vorhanden: its owner and group
+    gid_t gruppe = 0;
+    unsigned long verweise = 0;      // datei, when vorhanden: its hard links
     bool schreibgeschuetzt = false;  // an existing file no one may write: refused
 };
 DateiZiel datei_ziel(const std::string& pfad);
 
 // Before a run: whether pfad can be written as entwurf_anlegen will write it
 // (a temporary file is made beside the target and removed again); false
-// when not, having said why on stderr.
+// when not, having said why on stderr. Refused: a write-protected,
+// immutable or append-only file, one whose owner cannot be kept, a socket,
+// a block device, a device other than /dev/null, /dev/zero, /dev/full and
+// terminals, a FIFO that no one reads. A FIFO with a reader is held open
+// from here to its output, so that the reader does not see an end between.
 bool datei_pruefen(const std::string& pfad);
 // The same for a folder that --frames will fill (and make if need be).
 bool ordner_pruefen(const std::string& ordner);
@@ -65,6 +77,13 @@ bool ordner_pruefen(const std::string& ordner);
 // so that no file the program opens takes their place; an output to one of
 // them is then refused (EBADF), as it was closed.
 void datei_standard_sichern();
+
+// Whether descriptor fd (0 to 2) was closed when the program started.
+bool datei_standard_geschlossen(int fd);
+
+// What a write's errno means, for the messages: strerror, but EFBIG names
+// the file size limit (ulimit -f), which a write meets before any format's.
+const char* datei_fehlertext(int grund);
 
 // The file as the messages name it: "standard output" for "-".
 std::string datei_anzeigename(const std::string& pfad);
