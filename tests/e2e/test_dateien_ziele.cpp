@@ -104,7 +104,7 @@ const Fall faelle[] = {
     {"HarterVerweis", "echo OLD > a; ln a h; chmod 640 a", "$Z --headless --keys lc --text h", 0, "",
      "test a -ef h && grep -q Zyklor a && test $(stat -c %h:%a a) = 2:640"},
     {"HarterVerweisNachEinemFehler", "echo OLD > a; ln a h",
-     "$Z --headless --keys 'i2147483647\\rlc' --text h --values /dev/full", 1, "No space left",
+     "$Z --headless --keys 'i2147483647\\rlc' --text h --long-table --values /dev/full", 1, "No space left",
      "test a -ef h && test \"$(cat a)\" = OLD", "", "", false, 5},
     // The longest name the folder takes: the temporary one is shortened.
     {"LangerName", "echo OLD > " LANG_NAME, "$Z --headless --keys lc --text " LANG_NAME, 0, "",
@@ -122,11 +122,11 @@ const Fall faelle[] = {
     // The file size limit: at the signal's default it ends the run as a
     // signal does; ignored, the write says so.
     {"DateiGroessenGrenzeSignal", "echo OLD > w.wav",
-     "ulimit -c 0; ulimit -f 1024; $Z --headless --keys 'ti4000000\\rlc' --wav w.wav; "
+     "ulimit -c 0; ulimit -f 1024; $Z --headless --keys 'ti800000\\rlc' --wav w.wav; "
      "test $? = $((128 + $(kill -l XFSZ)))",
      0, "", "test \"$(cat w.wav)\" = OLD"},
     {"DateiGroessenGrenzeIgnoriert", "echo OLD > w.wav",
-     "trap '' XFSZ; ulimit -f 1024; $Z --headless --keys 'ti4000000\\rlc' --wav w.wav", 1,
+     "trap '' XFSZ; ulimit -f 1024; $Z --headless --keys 'ti800000\\rlc' --wav w.wav", 1,
      "cannot write w.wav: File too large (the file size limit", "test \"$(cat w.wav)\" = OLD",
      "4 GiB"},
     // --help and --version that no one receives fail.
@@ -278,7 +278,7 @@ TEST(Ziele, JedesSignalRaeumtAuf) {
         Ordner ordner;
         std::ofstream(ordner / "ton.wav") << alt;
         const pid_t pid = MitStandardSignalenStarten(
-            {"--headless", "--keys", "ti4000000\\rlc", "--wav", ordner / "ton.wav"});
+            {"--headless", "--keys", "ti800000\\rlc", "--wav", ordner / "ton.wav"});
         ASSERT_GT(pid, 0);
         const bool schreibt = WartenAufDatei(ordner / "", ".ton.wav.zyklor-", 1 << 20);
         kill(pid, schreibt ? signal : SIGKILL);
