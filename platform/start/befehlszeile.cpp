@@ -1,5 +1,4 @@
 // The command line: the options, their values, and what goes together.
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,44 +8,6 @@
 #include "start_intern.h"
 #include "tasten/tastenskript.h"
 #include "version.h"
-
-namespace {
-
-bool meldungen_deutsch = false;
-
-}  // namespace
-
-bool MeldungenDeutsch(int argc, char** argv) {
-    // --lang wins wherever it stands; a bad value is refused later, in the
-    // language of the locale.
-    for (int i = 1; i < argc; ++i) {
-        const char* wert = nullptr;
-        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) wert = argv[i + 1];
-        if (std::strncmp(argv[i], "--lang=", 7) == 0) wert = argv[i] + 7;
-        if (wert && (std::strcmp(wert, "de") == 0 || std::strcmp(wert, "en") == 0))
-            return wert[0] == 'd';
-        if (wert) break;
-    }
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* wert = std::getenv(name);
-        if (wert && *wert) return std::strncmp(wert, "de", 2) == 0;
-    }
-    return false;
-}
-
-const char* Sprachlich(const char* englisch, const char* deutsch) {
-    return meldungen_deutsch ? deutsch : englisch;
-}
-
-int Bedienfehler(const char* format, ...) {
-    std::fputs("zyklor: ", stderr);
-    va_list argumente;
-    va_start(argumente, format);
-    std::vfprintf(stderr, format, argumente);
-    va_end(argumente);
-    std::fputs("\n", stderr);
-    return status_bedienfehler;
-}
 
 namespace {
 
@@ -260,7 +221,7 @@ bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
 // A switch: weiter, or the exit status.
 int Schalter(Befehlszeile* bz, const char* name) {
     if (Gleich(name, "--help") || Gleich(name, "-h"))
-        return TextAusgeben(plat_hilfe(meldungen_deutsch).c_str());
+        return TextAusgeben(plat_hilfe(MeldungenAufDeutsch()).c_str());
     if (Gleich(name, "--version")) return TextAusgeben(plat_version);
     if (Gleich(name, "--headless")) {
         bz->headless = true;
@@ -429,7 +390,7 @@ int SkalierungPruefen(Befehlszeile* bz) {
 
 int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_lauf,
                       Befehlszeile* bz) {
-    meldungen_deutsch = MeldungenDeutsch(argc, argv);
+    MeldungenSpracheSetzen(MeldungenDeutsch(argc, argv));
     for (int i = 1; i < argc; ++i) {
         const int status = Argument(argc, argv, &i, bz);
         if (status != weiter) return status;

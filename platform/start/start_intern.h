@@ -40,18 +40,24 @@ struct Befehlszeile {
     std::string sprache = "de";
 };
 
-// --- befehlszeile.cpp: the options ---
+// --- meldungen.cpp: the messages' language and their one way out ---
 // The language of --help and of the messages: --lang de|en wherever it
 // stands, else the locale's first variable that is set and not empty, in
 // the order POSIX gives them (LC_ALL, LC_MESSAGES, LANG); German when that
 // begins with "de", else English.
 bool MeldungenDeutsch(int argc, char** argv);
+// The language chosen for the messages (MeldungenDeutsch's answer), and
+// whether it is German.
+void MeldungenSpracheSetzen(bool deutsch);
+bool MeldungenAufDeutsch();
 // One of the two, in the language BefehlszeileLesen chose; both are formats
 // of the same arguments, which the compiler checks as such.
 const char* Sprachlich(const char* englisch, const char* deutsch)
     __attribute__((format_arg(1), format_arg(2)));
 // "zyklor: " and the message on stderr; status_bedienfehler.
 int Bedienfehler(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// --- befehlszeile.cpp: the options ---
 // Reads all arguments and checks that they go together (ITEMS by the
 // diagram, feigenbaum_lauf, when there is one), then their files: weiter
 // when the program is to run, else the exit status.
