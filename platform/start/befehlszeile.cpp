@@ -158,8 +158,7 @@ int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
 int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     const bool lyapunov = option.art == Wert::lyapunov;
     if (option.art == Wert::gezaehlt || option.art == Wert::bifurkationen) {
-        std::string& ziel =
-            option.art == Wert::gezaehlt ? bz->gezaehlt : bz->bifurkationen;
+        std::string& ziel = option.art == Wert::gezaehlt ? bz->gezaehlt : bz->bifurkationen;
         if (!ziel.empty())
             return Bedienfehler(Sprachlich("%s is given twice", "%s ist zweimal angegeben"),
                                 option.name);
