@@ -21,6 +21,7 @@
 
 #include "ausgaben/csv.h"
 #include "ausgaben/datei.h"
+#include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/feigenbaum_bild.h"
 #include "feigenbaum/vorgabe.h"
@@ -44,7 +45,7 @@ struct Tabelle {
 constexpr int zu_lang = -1;
 
 struct Tabellen {
-    Tabelle werte, gezaehlt, lyapunov;
+    Tabelle werte, gezaehlt, lyapunov, bifurkationen;
     CsvArt art = CsvArt::standard;
     bool lange_tabelle = false;
     int32_t breite = 0;
@@ -151,6 +152,21 @@ void LyapunovSchreiben(Tabellen* t, const FeigenbaumVorgabe& v, const Feigenbaum
     }
 }
 
+// n, R_n and delta_n (empty for the first two) per row.
+void BifurkationenSchreiben(Tabellen* t, const FeigenbaumVorgabe& v) {
+    const char trenner = csv_trenner(t->art);
+    char zeile[8 + 2 * csv_zahl_platz + 2];
+    char r[csv_zahl_platz], d[csv_zahl_platz];
+    for (const Bifurkation& b : BifurkationenFinden(v)) {
+        csv_zahl(b.parameter, t->art, r);
+        d[0] = '\0';
+        if (b.mit_delta) csv_zahl(b.delta, t->art, d);
+        std::snprintf(zeile, sizeof zeile, "%d%c%s%c%s\n", static_cast<int>(b.n), trenner, r,
+                      trenner, d);
+        Schreiben(t, &t->bifurkationen, zeile);
+    }
+}
+
 uint64_t Stellen(uint64_t zahl) {
     uint64_t stellen = 1;
     for (; zahl >= 10; zahl /= 10) ++stellen;
@@ -166,6 +182,9 @@ void BytesSchaetzen(Tabellen* t, const FeigenbaumVorgabe& v) {
     t->werte.bytes = std::strlen("param,x\n");
     t->gezaehlt.bytes = std::strlen("param,x,count\n");
     t->lyapunov.bytes = std::strlen("param,lyapunov\n");
+    t->bifurkationen.bytes =
+        std::strlen("n,parameter,delta\n") +
+        (bifurkation_n_hoechstens + 1) * (Stellen(bifurkation_n_hoechstens) + 2 * laengste + 3);
     if (!FeigenbaumMoeglich(v.map_nr)) return;
     const uint64_t punkte = static_cast<uint64_t>(v.punkte);
     char p[csv_zahl_platz];
@@ -219,7 +238,7 @@ dev_t Geraet(const Tabelle& tabelle) {
 // Every table against its file system's free space, together with the
 // other tables on the same one (unless --no-space-check).
 bool PlatzPruefen(Tabellen* t) {
-    Tabelle* alle[] = {&t->werte, &t->gezaehlt, &t->lyapunov};
+    Tabelle* alle[] = {&t->werte, &t->gezaehlt, &t->lyapunov, &t->bifurkationen};
     for (Tabelle* tabelle : alle) {
         if (!tabelle->entwurf) continue;
         uint64_t bytes = 0;
@@ -249,7 +268,7 @@ bool Anlegen(Tabelle* tabelle, const char* option, const std::string& name) {
 }
 
 void Verwerfen(Tabellen* t) {
-    for (Tabelle* tabelle : {&t->werte, &t->gezaehlt, &t->lyapunov}) {
+    for (Tabelle* tabelle : {&t->werte, &t->gezaehlt, &t->lyapunov, &t->bifurkationen}) {
         entwurf_verwerfen(tabelle->entwurf);
         tabelle->entwurf = nullptr;
         tabelle->datei = nullptr;
@@ -329,10 +348,22 @@ int FeigenbaumHeadless(const std::string& vorgabe, const FeigenbaumTabellen& aus
     t.art = ausgaben.csv_de ? CsvArt::deutsch : CsvArt::standard;
     t.lange_tabelle = ausgaben.lange_tabelle;
     t.breite = v.breite;
+    if (!ausgaben.bifurkationen.empty() && !BifurkationenMoeglich(v.map_nr)) {
+        std::fputs(Englisch()
+                       ? "zyklor: --bifurcations measures the logistic map (map=2): the Lorenz "
+                         "map's one candidate, its jump at x = 0, is a fixed point (f(0) = 0), "
+                         "so no cycle runs through it\n"
+                       : "zyklor: --bifurcations misst die logistische Abbildung (map=2): der "
+                         "einzige Kandidat der Lorenz-Abbildung, ihr Sprung bei x = 0, ist ein "
+                         "Fixpunkt (f(0) = 0), kein Zyklus l\u00e4uft durch ihn\n",
+                   stderr);
+        return 2;
+    }
     if (!ZeilenPruefen(ausgaben, v)) return 1;
     if (!Anlegen(&t.werte, "--values", ausgaben.werte) ||
         !Anlegen(&t.gezaehlt, "--values-counted", ausgaben.gezaehlt) ||
-        !Anlegen(&t.lyapunov, "--lyapunov", ausgaben.lyapunov)) {
+        !Anlegen(&t.lyapunov, "--lyapunov", ausgaben.lyapunov) ||
+        !Anlegen(&t.bifurkationen, "--bifurcations", ausgaben.bifurkationen)) {
         Verwerfen(&t);
         return 1;
     }
@@ -347,6 +378,9 @@ int FeigenbaumHeadless(const std::string& vorgabe, const FeigenbaumTabellen& aus
         Schreiben(&t, &t.gezaehlt,
                   (std::string("param") + trenner + "x" + trenner + "count\n").c_str());
     if (t.lyapunov.datei) Schreiben(&t, &t.lyapunov, Kopf("param", "lyapunov", t.art).c_str());
+    if (t.bifurkationen.datei)
+        Schreiben(&t, &t.bifurkationen,
+                  (std::string("n") + trenner + "parameter" + trenner + "delta\n").c_str());
     // The headers out at once: a full disk or a pipe without a reader says
     // so before the columns, which may take long until their first write.
     for (Tabelle* tabelle : {&t.werte, &t.gezaehlt})
@@ -359,7 +393,8 @@ int FeigenbaumHeadless(const std::string& vorgabe, const FeigenbaumTabellen& aus
         FeigenbaumRechnen(v, &d, mit_werten ? WerteSchreiben : nullptr, &t, &t.steuerung);
     }
     if (t.lyapunov.datei && !t.steuerung.abbrechen) LyapunovSchreiben(&t, v, d);
-    for (const Tabelle* tabelle : {&t.werte, &t.gezaehlt, &t.lyapunov}) {
+    if (t.bifurkationen.datei && !t.steuerung.abbrechen) BifurkationenSchreiben(&t, v);
+    for (const Tabelle* tabelle : {&t.werte, &t.gezaehlt, &t.lyapunov, &t.bifurkationen}) {
         const int grund = tabelle->fehler;
         if (!grund) continue;
         if (grund != zu_lang)
@@ -368,9 +403,9 @@ int FeigenbaumHeadless(const std::string& vorgabe, const FeigenbaumTabellen& aus
         Verwerfen(&t);
         return 1;
     }
-    // The exponent's table first: when it fails, the values are not left
+    // The small tables first: when one fails, the values are not left
     // behind alone.
-    for (Tabelle* tabelle : {&t.lyapunov, &t.werte, &t.gezaehlt}) {
+    for (Tabelle* tabelle : {&t.bifurkationen, &t.lyapunov, &t.werte, &t.gezaehlt}) {
         if (!tabelle->entwurf) continue;
         Entwurf* entwurf = tabelle->entwurf;
         tabelle->entwurf = nullptr;

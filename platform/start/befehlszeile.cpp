@@ -45,6 +45,7 @@ enum class Wert {
     feigenbaum,
     lyapunov,
     gezaehlt,
+    bifurkationen,
     sprache,
     gif_mal
 };
@@ -69,6 +70,7 @@ const MitWertOption mit_wert[] = {
     {"--feigenbaum", Wert::feigenbaum, nullptr},
     {"--lyapunov", Wert::lyapunov, nullptr},
     {"--values-counted", Wert::gezaehlt, nullptr},
+    {"--bifurcations", Wert::bifurkationen, nullptr},
     {"--lang", Wert::sprache, nullptr},
     {"--gif-loop", Wert::gif_mal, nullptr},
 };
@@ -112,15 +114,17 @@ int Tasten(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
 }
 
 // --feigenbaum ITEMS (checked once every option is read, by the diagram
-// itself) and its --lyapunov FILE and --values-counted FILE.
+// itself) and its --lyapunov FILE, --values-counted FILE and
+// --bifurcations FILE.
 int Feigenbaum(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     const bool lyapunov = option.art == Wert::lyapunov;
-    if (option.art == Wert::gezaehlt) {
-        if (!bz->gezaehlt.empty())
+    if (option.art == Wert::gezaehlt || option.art == Wert::bifurkationen) {
+        std::string& ziel = option.art == Wert::gezaehlt ? bz->gezaehlt : bz->bifurkationen;
+        if (!ziel.empty())
             return Bedienfehler(Sprachlich("%s is given twice", "%s ist zweimal angegeben"),
                                 option.name);
         Merken(&bz->nur_headless, option.name);
-        bz->gezaehlt = wert;
+        ziel = wert;
         bz->dateien.push_back({option.name, wert, DateiArt::ausgabe});
         return weiter;
     }
@@ -164,7 +168,7 @@ int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     if (option.art == Wert::tasten || option.art == Wert::tastendatei)
         return Tasten(bz, option, wert);
     if (option.art == Wert::feigenbaum || option.art == Wert::lyapunov ||
-        option.art == Wert::gezaehlt)
+        option.art == Wert::gezaehlt || option.art == Wert::bifurkationen)
         return Feigenbaum(bz, option, wert);
     Merken(&bz->nur_headless, option.name);
     if (option.art == Wert::takt) {
@@ -214,7 +218,8 @@ const MitWertOption* MitWertSuchen(const std::string& name) {
 bool SiehtAusWieOption(const MitWertOption& option, const char* wert) {
     if (wert[0] != '-' || wert[1] == '\0') return false;  // "-" is standard output
     const bool pfad = option.feld || option.art == Wert::tastendatei ||
-                      option.art == Wert::lyapunov || option.art == Wert::gezaehlt;
+                      option.art == Wert::lyapunov || option.art == Wert::gezaehlt ||
+                      option.art == Wert::bifurkationen;
     return pfad || wert[1] == '-';
 }
 
@@ -316,6 +321,9 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
         if (!bz.gezaehlt.empty())
             return Bedienfehler(Sprachlich("--values-counted needs --feigenbaum",
                                            "--values-counted braucht --feigenbaum"));
+        if (!bz.bifurkationen.empty())
+            return Bedienfehler(Sprachlich("--bifurcations needs --feigenbaum",
+                                           "--bifurcations braucht --feigenbaum"));
         return weiter;
     }
     if (!feigenbaum_lauf)
@@ -324,7 +332,8 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
     static const char* const dazu[] = {"--headless",       "--feigenbaum", "--png",
                                        "--svg",            "--values",     "--lyapunov",
                                        "--light",          "--csv-de",     "--lang",
-                                       "--values-counted", "--long-table", "--no-space-check"};
+                                       "--values-counted", "--long-table", "--no-space-check",
+                                       "--bifurcations"};
     // In the window the program runs behind the view: its keys and the
     // window's options go with it.
     static const char* const im_fenster[] = {
@@ -339,11 +348,11 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
         if (bz.headless)
             return Bedienfehler(
                 Sprachlich("%s does not go with --feigenbaum (it takes --png, --svg, --values, "
-                           "--lyapunov, --values-counted, --light, --csv-de, --long-table, "
-                           "--no-space-check and --lang)",
+                           "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, "
+                           "--long-table, --no-space-check and --lang)",
                            "%s geht nicht mit --feigenbaum (es nimmt --png, --svg, --values, "
-                           "--lyapunov, --values-counted, --light, --csv-de, --long-table, "
-                           "--no-space-check und --lang)"),
+                           "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, "
+                           "--long-table, --no-space-check und --lang)"),
                 name.c_str());
         return Bedienfehler(
             Sprachlich("%s does not go with --feigenbaum in the window (it takes --scale, "
@@ -417,7 +426,8 @@ int BefehlszeileLesen(int argc, char** argv, const FeigenbaumLauf* feigenbaum_la
                             bz->ab_lauf_name);
     if (m.gif.empty() && bz->gif_mal_gegeben)
         return Bedienfehler(Sprachlich("--gif-loop needs --gif", "--gif-loop braucht --gif"));
-    if (m.csv_de && m.werte.empty() && bz->lyapunov.empty() && bz->gezaehlt.empty())
+    if (m.csv_de && m.werte.empty() && bz->lyapunov.empty() && bz->gezaehlt.empty() &&
+        bz->bifurkationen.empty())
         return Bedienfehler(
             Sprachlich("--csv-de formats only tables: give --values or --lyapunov",
                        "--csv-de formatiert nur Tabellen: --values oder --lyapunov angeben"));

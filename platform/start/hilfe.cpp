@@ -164,18 +164,18 @@ const HilfeZeile hilfe[] = {
      "  --no-graphics     ein PC ohne Grafikkarte\n"},
     {"  --feigenbaum ITEMS  instead of the program, the Feigenbaum diagram and the\n"
      "                    Lyapunov exponent, for --png, --svg, --values,\n"
-     "                    --values-counted, --lyapunov, --light, --csv-de,\n"
-     "                    --long-table, --no-space-check and --lang; ITEMS are\n"
-     "                    name=value,... of map (1, 2), param (a, b), from, to, ymin,\n"
-     "                    ymax, start, transient, points, a, b, width, height, each\n"
-     "                    optional (defaults: man zyklor)\n",
+     "                    --values-counted, --lyapunov, --bifurcations, --light,\n"
+     "                    --csv-de, --long-table, --no-space-check and --lang;\n"
+     "                    ITEMS are name=value,... of map (1, 2), param (a, b), from,\n"
+     "                    to, ymin, ymax, start, transient, points, a, b, width,\n"
+     "                    height, each optional (defaults: man zyklor)\n",
      "  --feigenbaum ITEMS  statt des Programms das Feigenbaum-Diagramm und den\n"
      "                    Lyapunov-Exponenten, f\u00fcr --png, --svg, --values,\n"
-     "                    --values-counted, --lyapunov, --light, --csv-de,\n"
-     "                    --long-table, --no-space-check und --lang; ITEMS sind\n"
-     "                    name=wert,... aus map (1, 2), param (a, b), from, to, ymin,\n"
-     "                    ymax, start, transient, points, a, b, width, height, jedes\n"
-     "                    nach Wahl (Vorgaben: man zyklor)\n"},
+     "                    --values-counted, --lyapunov, --bifurcations, --light,\n"
+     "                    --csv-de, --long-table, --no-space-check und --lang;\n"
+     "                    ITEMS sind name=wert,... aus map (1, 2), param (a, b), from,\n"
+     "                    to, ymin, ymax, start, transient, points, a, b, width,\n"
+     "                    height, jedes nach Wahl (Vorgaben: man zyklor)\n"},
     {"  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
      "                    param,lyapunov\n",
      "  --lyapunov FILE   mit --feigenbaum: der Exponent jeder Spalte als CSV:\n"
@@ -185,6 +185,15 @@ const HilfeZeile hilfe[] = {
      "  --values-counted FILE  mit --feigenbaum: die verschiedenen Werte jeder Spalte\n"
      "                    mit ihrer Anzahl als CSV: param,x,count, nach Spalte, dann\n"
      "                    Wert\n"},
+    {"  --bifurcations FILE  with --feigenbaum: the superstable parameters R_n of the\n"
+     "                    logistic map in from..to, where its 2^n-cycle runs through\n"
+     "                    x = 1/2, and the estimates delta_n of Feigenbaum's delta as\n"
+     "                    CSV: n,parameter,delta (not for the Lorenz map)\n",
+     "  --bifurcations FILE  mit --feigenbaum: die superstabilen Parameter R_n der\n"
+     "                    logistischen Abbildung in from..to, bei denen ihr\n"
+     "                    2^n-Zyklus durch x = 1/2 l\u00e4uft, und die Sch\u00e4tzungen\n"
+     "                    delta_n der Feigenbaum-Konstante als CSV: n,parameter,delta\n"
+     "                    (nicht f\u00fcr die Lorenz-Abbildung)\n"},
     {"  --no-space-check  run even when --wav or --gif does not fit its disk at the script's\n"
      "                    length or a run's steps, --values at a run's number of steps,\n"
      "                    or the diagram's tables\n",

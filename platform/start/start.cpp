@@ -65,6 +65,7 @@ int plat_start(int argc, char** argv) {
         tabellen.werte = bz.maschine.werte;
         tabellen.gezaehlt = bz.gezaehlt;
         tabellen.lyapunov = bz.lyapunov;
+        tabellen.bifurkationen = bz.bifurkationen;
         tabellen.csv_de = bz.maschine.csv_de;
         tabellen.lange_tabelle = bz.lange_tabelle;
         bz.maschine.werte.clear();

@@ -35,6 +35,7 @@ struct Befehlszeile {
     std::string feigenbaum;              // its ITEMS
     std::string lyapunov;                // --lyapunov
     std::string gezaehlt;                // --values-counted
+    std::string bifurkationen;           // --bifurcations
     bool lange_tabelle = false;          // --long-table
     bool sprache_gegeben = false;        // --lang
     std::string sprache = "de";

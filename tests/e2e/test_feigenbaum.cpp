@@ -223,12 +223,12 @@ TEST(Feigenbaum, BedienfehlerInEinerZeile) {
          "--fullscreen, --mute, --keys, --keys-file and --lang; the outputs need --headless)\n"},
         {{"--headless", "--feigenbaum", "", "--gif", "@g.gif"},
          "zyklor: --gif does not go with --feigenbaum (it takes --png, --svg, --values, "
-         "--lyapunov, --values-counted, --light, --csv-de, --long-table, --no-space-check and "
-         "--lang)\n"},
+         "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, --long-table, "
+         "--no-space-check and --lang)\n"},
         {{"--headless", "--feigenbaum", "", "--keys", "E"},
          "zyklor: --keys does not go with --feigenbaum (it takes --png, --svg, --values, "
-         "--lyapunov, --values-counted, --light, --csv-de, --long-table, --no-space-check and "
-         "--lang)\n"},
+         "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, --long-table, "
+         "--no-space-check and --lang)\n"},
         {{"--headless", "--lyapunov", "@l.csv"}, "zyklor: --lyapunov needs --feigenbaum\n"},
         {{"--headless", "--feigenbaum", "", "--lyapunov", "@l.csv", "--values", "@l.csv"},
          nullptr},  // one file for two outputs: said by the check of the files

@@ -168,11 +168,11 @@ const FehlerFall fehlerfaelle[] = {
      "zyklor: --scale braucht eine ganze Zahl von 1 bis 16, nicht '17'\n"},
     {{"--headless", "--feigenbaum", "", "--text", "-"},
      "zyklor: --text does not go with --feigenbaum (it takes --png, --svg, --values, "
-     "--lyapunov, --values-counted, --light, --csv-de, --long-table, --no-space-check and "
-     "--lang)\n",
+     "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, --long-table, "
+     "--no-space-check and --lang)\n",
      "zyklor: --text geht nicht mit --feigenbaum (es nimmt --png, --svg, --values, "
-     "--lyapunov, --values-counted, --light, --csv-de, --long-table, --no-space-check und "
-     "--lang)\n"},
+     "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, --long-table, "
+     "--no-space-check und --lang)\n"},
 };
 
 TEST(Kommandozeile, BedienfehlerInDerSprache) {

@@ -12,8 +12,10 @@ bool FeigenbaumPruefen(const std::string& vorgabe, std::string* fehler);
 // (--png, --svg) then show it, and writes the tables (ausgaben/csv.h): the
 // values (--values, CSV "param,x", one line per plotted value, column by
 // column), the values counted (--values-counted, "param,x,count", one line
-// per column and distinct value, by value) and the exponent (--lyapunov,
-// "param,lyapunov", one line per column), each whole or not at all.
+// per column and distinct value, by value), the exponent (--lyapunov,
+// "param,lyapunov", one line per column) and the cascade's superstable
+// parameters (--bifurcations, "n,parameter,delta", feigenbaum/bifurkation.h;
+// refused with 2 for a map without one), each whole or not at all.
 // Before anything is computed, --values is refused when it would pass what
 // a spreadsheet keeps (unless --long-table), and every table when it may
 // not fit its file system (unless --no-space-check); a write that fails (a

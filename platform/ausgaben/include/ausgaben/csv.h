@@ -37,6 +37,7 @@ struct FeigenbaumTabellen {
     std::string werte;           // --values
     std::string gezaehlt;        // --values-counted
     std::string lyapunov;        // --lyapunov
+    std::string bifurkationen;   // --bifurcations
     bool csv_de = false;         // --csv-de
     bool lange_tabelle = false;  // --long-table
 };
