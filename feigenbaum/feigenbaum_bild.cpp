@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "einstellungen/darstellungen.h"
 #include "grafik/grafik.h"
@@ -18,7 +20,6 @@ constexpr int rahmenfarbe = farbe_gruen;  // the program's frame and text colour
 constexpr int textfarbe = farbe_gruen;
 constexpr int titelfarbe = farbe_weiss;
 constexpr int zeichen = 8;        // font 0: 8 x 8 pixels
-constexpr int rand_rechts = 4;    // of the labels left of the area
 constexpr int titel_y = 6;
 constexpr int achse_y = feigenbaum_bild_oben + feigenbaum_bildhoehe + 5;
 constexpr int streifen_text_y = feigenbaum_streifen_oben - 12;
@@ -100,34 +101,128 @@ int StreifenZeile(double l, double unten, double oben) {
     return static_cast<int>(std::lround(t));
 }
 
+// The column under the pixel's middle.
+int32_t MittlereSpalte(const FeigenbaumDiagramm& d, int px) {
+    return std::min<int32_t>(d.breite - 1,
+                             static_cast<int32_t>((int64_t{2} * px + 1) * d.breite /
+                                                  (int64_t{2} * feigenbaum_bildbreite)));
+}
+
+// Pixel (from 0) of value w in a range drawn over anzahl pixels, the first
+// pixel at `anfang`, the last at `ende`; w lies within the range.
+int Stelle(double w, double anfang, double ende, int anzahl) {
+    const double t = (w - anfang) / (ende - anfang) * (anzahl - 1);
+    if (!(t > 0)) return 0;
+    if (t >= anzahl - 1) return anzahl - 1;
+    return static_cast<int>(std::lround(t));
+}
+
+int TextBreite(const char* text) {
+    return static_cast<int>(std::strlen(text)) * zeichen;
+}
+
+// The parameter axis' ticks: as many as 8 whose texts stand apart, fewer
+// when the texts are long.
+FeigenbaumStriche ParameterStriche(const FeigenbaumVorgabe& v) {
+    FeigenbaumStriche striche;
+    for (int hoechstens = feigenbaum_striche_hoechstens; hoechstens >= 2; --hoechstens) {
+        striche = FeigenbaumTeilen(v.von, v.bis, hoechstens);
+        if (striche.anzahl < 2) return striche;
+        int breiteste = 0;
+        for (int i = 0; i < striche.anzahl; ++i)
+            breiteste = std::max(breiteste, TextBreite(striche.strich[i].text));
+        const double abstand = (striche.strich[1].wert - striche.strich[0].wert) / (v.bis - v.von) *
+                               (feigenbaum_bildbreite - 1);
+        if (breiteste + zeichen <= abstand) return striche;
+    }
+    return striche;
+}
+
+FeigenbaumStriche WertStriche(const FeigenbaumVorgabe& v) {
+    return FeigenbaumTeilen(v.ymin, v.ymax, feigenbaum_striche_hoechstens);
+}
+
+int ParameterSpalte(const FeigenbaumVorgabe& v, double w) {
+    return feigenbaum_bild_links + Stelle(w, v.von, v.bis, feigenbaum_bildbreite);
+}
+
+int WertZeile(const FeigenbaumVorgabe& v, double w) {
+    return feigenbaum_bild_oben + Stelle(w, v.ymax, v.ymin, feigenbaum_bildhoehe);
+}
+
+// A dotted line, every other pixel.
+void Punktiert(int x0, int y0, int x1, int y1) {
+    for (int x = x0; x <= x1; x += 2)
+        for (int y = y0; y <= y1; y += 2) gr_putpixel(x, y, feigenbaum_farbe_gitter);
+}
+
+// The grid at the ticks, before the hits and bars, which cover it.
+void Gitter(const FeigenbaumVorgabe& v, const FeigenbaumStriche& spalten, double unten,
+            double oben) {
+    const int rechts = feigenbaum_bild_links + feigenbaum_bildbreite - 1;
+    const int streifen_unten = feigenbaum_streifen_oben + feigenbaum_streifen_hoehe - 1;
+    if (spalten.anzahl >= 2)
+        for (int i = 0; i < spalten.anzahl; ++i) {
+            const int x = ParameterSpalte(v, spalten.strich[i].wert);
+            Punktiert(x, feigenbaum_bild_oben, x, feigenbaum_bild_oben + feigenbaum_bildhoehe - 1);
+            Punktiert(x, feigenbaum_streifen_oben, x, streifen_unten);
+        }
+    const FeigenbaumStriche zeilen = WertStriche(v);
+    if (zeilen.anzahl >= 2)
+        for (int i = 0; i < zeilen.anzahl; ++i) {
+            const int y = WertZeile(v, zeilen.strich[i].wert);
+            Punktiert(feigenbaum_bild_links, y, rechts, y);
+        }
+    const FeigenbaumStriche lambda = FeigenbaumTeilen(unten, oben, feigenbaum_striche_streifen);
+    for (int i = 0; i < lambda.anzahl; ++i) {
+        const int y = feigenbaum_streifen_oben + StreifenZeile(lambda.strich[i].wert, unten, oben);
+        Punktiert(feigenbaum_bild_links, y, rechts, y);
+    }
+}
+
+// A tick left of the frame at row y and its text beside it, centred on it.
+void LinkerStrich(int y, const char* text) {
+    const int x = feigenbaum_bild_links - 1;
+    gr_setcolor(feigenbaum_farbe_strich);
+    gr_line(x - feigenbaum_strich, y, x - 1, y);
+    Text(x - feigenbaum_strich - 1, y - zeichen / 2, gr_rechts, textfarbe, text);
+}
+
 void Streifen(const FeigenbaumDiagramm& d) {
     double unten = 0, oben = 0;
     StreifenBereich(d, &unten, &oben);
     const int null = feigenbaum_streifen_oben + StreifenZeile(0.0, unten, oben);
+    const int fuss = feigenbaum_streifen_oben + feigenbaum_streifen_hoehe - 1;
+    double tiefster = INFINITY;  // -inf where the orbit is superstable
     for (int px = 0; px < feigenbaum_bildbreite; ++px) {
-        // The column under the pixel's middle.
-        const int32_t c = std::min<int32_t>(
-            d.breite - 1, static_cast<int32_t>((int64_t{2} * px + 1) * d.breite /
-                                               (int64_t{2} * feigenbaum_bildbreite)));
-        const double l = d.lyapunov[static_cast<size_t>(c)];
+        const double l = d.lyapunov[static_cast<size_t>(MittlereSpalte(d, px))];
         if (std::isnan(l)) continue;
+        const int x = feigenbaum_bild_links + px;
         const int y = feigenbaum_streifen_oben + StreifenZeile(l, unten, oben);
         gr_setcolor(l < 0 ? feigenbaum_farbe_ordnung : feigenbaum_farbe_chaos);
-        gr_line(feigenbaum_bild_links + px, null, feigenbaum_bild_links + px, y);
+        gr_line(x, null, x, y);
+        if (l < unten) {
+            // Cut off: its foot marked.
+            gr_setcolor(feigenbaum_farbe_gekappt);
+            gr_line(x, fuss - 1, x, fuss);
+        }
     }
+    for (double l : d.lyapunov)
+        if (!std::isnan(l)) tiefster = std::min(tiefster, l);
     gr_setcolor(feigenbaum_farbe_null);
     gr_line(feigenbaum_bild_links, null, feigenbaum_bild_links + feigenbaum_bildbreite - 1, null);
     Rahmen(feigenbaum_streifen_oben, feigenbaum_streifen_hoehe);
-    char text[40];
-    const int x = feigenbaum_bild_links - rand_rechts;
-    std::snprintf(text, sizeof text, "%.3g", oben);
-    Text(x, feigenbaum_streifen_oben, gr_rechts, textfarbe, text);
-    Text(x, null - zeichen / 2, gr_rechts, textfarbe, "0");
-    std::snprintf(text, sizeof text, "%.3g", unten);
-    Text(x, feigenbaum_streifen_oben + feigenbaum_streifen_hoehe - zeichen, gr_rechts, textfarbe,
-         text);
-    Text(feigenbaum_bild_links, streifen_text_y, gr_links, textfarbe,
-         Texte().fb_lyapunov);
+    const FeigenbaumStriche lambda = FeigenbaumTeilen(unten, oben, feigenbaum_striche_streifen);
+    for (int i = 0; i < lambda.anzahl; ++i)
+        LinkerStrich(feigenbaum_streifen_oben + StreifenZeile(lambda.strich[i].wert, unten, oben),
+                     lambda.strich[i].text);
+    Text(feigenbaum_bild_links, streifen_text_y, gr_links, textfarbe, Texte().fb_lyapunov);
+    if (tiefster < unten) {
+        char text[80];
+        std::snprintf(text, sizeof text, Texte().fb_minimum, tiefster);
+        Text(feigenbaum_bild_links + feigenbaum_bildbreite, streifen_text_y, gr_rechts, textfarbe,
+             text);
+    }
 }
 
 const char* MapName(int16_t map_nr) {
@@ -135,22 +230,66 @@ const char* MapName(int16_t map_nr) {
     return eintrag ? eintrag->name : "";
 }
 
-void Achsen(const FeigenbaumVorgabe& v) {
+void Achsen(const FeigenbaumVorgabe& v, const FeigenbaumStriche& spalten) {
     Rahmen(feigenbaum_bild_oben, feigenbaum_bildhoehe);
     char text[120];
-    const int x = feigenbaum_bild_links - rand_rechts;
-    std::snprintf(text, sizeof text, "%.4g", v.ymax);
-    Text(x, feigenbaum_bild_oben, gr_rechts, textfarbe, text);
-    Text(x, feigenbaum_bild_oben + feigenbaum_bildhoehe / 2 - zeichen / 2, gr_rechts, textfarbe,
-         "x_n");
-    std::snprintf(text, sizeof text, "%.4g", v.ymin);
-    Text(x, feigenbaum_bild_oben + feigenbaum_bildhoehe - zeichen, gr_rechts, textfarbe, text);
-    std::snprintf(text, sizeof text, "%.10g", v.von);
-    Text(feigenbaum_bild_links, achse_y, gr_links, textfarbe, text);
-    std::snprintf(text, sizeof text, "%.10g", v.bis);
-    Text(feigenbaum_bild_links + feigenbaum_bildbreite, achse_y, gr_rechts, textfarbe, text);
+    const int rand = feigenbaum_bild_links - 1 - feigenbaum_strich - 1;  // right of the left texts
+    const FeigenbaumStriche zeilen = WertStriche(v);
+    if (zeilen.anzahl >= 2) {
+        for (int i = 0; i < zeilen.anzahl; ++i)
+            LinkerStrich(WertZeile(v, zeilen.strich[i].wert), zeilen.strich[i].text);
+    } else {
+        // Too narrow for round ticks: the range's ends.
+        std::snprintf(text, sizeof text, "%.4g", v.ymax);
+        Text(rand, feigenbaum_bild_oben, gr_rechts, textfarbe, text);
+        std::snprintf(text, sizeof text, "%.4g", v.ymin);
+        Text(rand, feigenbaum_bild_oben + feigenbaum_bildhoehe - zeichen, gr_rechts, textfarbe,
+             text);
+    }
+    Text(rand, titel_y, gr_rechts, textfarbe, "x_n");
+    int erster_links = feigenbaum_bild_links;  // where the parameter's texts begin
+    if (spalten.anzahl >= 2) {
+        const int unter = feigenbaum_bild_oben + feigenbaum_bildhoehe;  // the frame's bottom line
+        int frei = 0;  // the first pixel that a next text may take
+        bool erster = true;
+        for (int i = 0; i < spalten.anzahl; ++i) {
+            const FeigenbaumStrich& s = spalten.strich[i];
+            const int x = ParameterSpalte(v, s.wert);
+            gr_setcolor(feigenbaum_farbe_strich);
+            gr_line(x, unter + 1, x, unter + feigenbaum_strich);
+            const int breite = TextBreite(s.text);
+            const int links = std::clamp(x - breite / 2, 0, gr_breite - breite);
+            if (links < frei) continue;  // it would run into the one before
+            Text(links, achse_y, gr_links, textfarbe, s.text);
+            frei = links + breite + zeichen;
+            if (erster) erster_links = links;
+            erster = false;
+        }
+    } else {
+        std::snprintf(text, sizeof text, "%.10g", v.von);
+        Text(feigenbaum_bild_links, achse_y, gr_links, textfarbe, text);
+        std::snprintf(text, sizeof text, "%.10g", v.bis);
+        Text(feigenbaum_bild_links + feigenbaum_bildbreite, achse_y, gr_rechts, textfarbe, text);
+    }
+    // The parameter's name at the start of the row of its numbers.
     const char* name = v.map_nr == map_lorenz ? (v.parameter == 'b' ? "b" : "a") : CP437_MY;
-    Text(feigenbaum_bild_links + feigenbaum_bildbreite / 2, achse_y, gr_mitte, textfarbe, name);
+    Text(std::min(rand, erster_links - zeichen), achse_y, gr_rechts, textfarbe, name);
+}
+
+// The shades from rare to often, at the right end of the caption's line.
+void Rampe(int y) {
+    const Textsatz& t = Texte();
+    constexpr int feld = zeichen, luecke = 2;
+    int x = feigenbaum_bild_links + feigenbaum_bildbreite;
+    x -= TextBreite(t.fb_oft);
+    Text(x, y, gr_links, textfarbe, t.fb_oft);
+    x -= zeichen - luecke;
+    for (int s = feigenbaum_stufen - 1; s >= 0; --s) {
+        x -= feld + luecke;
+        gr_setcolor(feigenbaum_rampe[s]);
+        for (int r = 0; r < zeichen; ++r) gr_line(x, y + r, x + feld - 1, y + r);
+    }
+    Text(x - zeichen + luecke, y, gr_rechts, textfarbe, t.fb_selten);
 }
 
 void Beschriftung(const FeigenbaumVorgabe& v) {
@@ -170,9 +309,85 @@ void Beschriftung(const FeigenbaumVorgabe& v) {
     Text(feigenbaum_bild_links, legende_y, gr_links, textfarbe, text);
     Text(feigenbaum_bild_links, unterschrift_y, gr_links, textfarbe,
          t.fb_helligkeit);
+    Rampe(unterschrift_y);
+}
+
+// 10^n for n >= 0 (exact up to 10^22).
+double Zehnhoch(int n) {
+    double z = 1;
+    for (int i = 0; i < n; ++i) z *= 10;
+    return z;
+}
+
+// The steps' powers of ten stay within the doubles' normal numbers; the
+// ticks' multiples of the step within the whole numbers a double holds.
+constexpr int zehner_hoechstens = 300;
+constexpr double ganz_hoechstens = 9007199254740992.0;  // 2^53
+
+// Tick k of the step faktor * 10^zehner: the double nearest the decimal
+// (one rounding: k * faktor is a whole number a double holds).
+double StrichWert(double k, int faktor, int zehner) {
+    return zehner >= 0 ? k * faktor * Zehnhoch(zehner) : k * faktor / Zehnhoch(-zehner);
+}
+
+// The decimal exponent of |w| > 0, exactly (from its 17 digits).
+int Zehnerstelle(double w) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.16e", std::fabs(w));
+    const char* e = std::strchr(text, 'e');
+    return e ? std::atoi(e + 1) : 0;
 }
 
 }  // namespace
+
+[[gnu::noinline]] FeigenbaumStriche FeigenbaumTeilen(double von, double bis, int hoechstens) {
+    FeigenbaumStriche striche;
+    hoechstens = std::min(hoechstens, feigenbaum_striche_hoechstens);
+    const double tief = std::min(von, bis), hoch = std::max(von, bis);
+    const double weite = hoch - tief;
+    if (hoechstens < 1 || !std::isfinite(weite) || !(weite > 0)) return striche;
+    // From a decade below the step that would give hoechstens ticks.
+    const int grob = Zehnerstelle(weite / hoechstens);
+    if (std::abs(grob) > zehner_hoechstens) return striche;
+    static constexpr int faktoren[] = {1, 2, 5};
+    for (int zehner = grob - 1; zehner <= zehner_hoechstens; ++zehner) {
+        if (zehner < -zehner_hoechstens) continue;
+        for (int faktor : faktoren) {
+            const double schritt = StrichWert(1, faktor, zehner);
+            double k0 = std::ceil(tief / schritt), k1 = std::floor(hoch / schritt);
+            if (!(std::fabs(k0 * faktor) < ganz_hoechstens && std::fabs(k1 * faktor) < ganz_hoechstens))
+                return striche;  // the doubles cannot tell such ticks apart
+            // The quotients may miss a tick at an end by a rounding.
+            if (StrichWert(k0 - 1, faktor, zehner) >= tief) --k0;
+            if (StrichWert(k0, faktor, zehner) < tief) ++k0;
+            if (StrichWert(k1 + 1, faktor, zehner) <= hoch) ++k1;
+            if (StrichWert(k1, faktor, zehner) > hoch) --k1;
+            if (k1 - k0 + 1 > hoechstens) continue;
+            // As many digits as the step needs at the largest tick; whole
+            // numbers below a million in full.
+            const double groesster =
+                std::max(std::fabs(StrichWert(k0, faktor, zehner)), std::fabs(StrichWert(k1, faktor, zehner)));
+            int stellen = 1;
+            if (groesster > 0) {
+                const int oben = Zehnerstelle(groesster);
+                stellen = oben - zehner + 1;
+                if (oben >= 0 && oben < 6) stellen = std::max(stellen, oben + 1);
+                stellen = std::clamp(stellen, 1, 17);
+            }
+            for (double k = k0; k <= k1; ++k) {
+                const double wert = StrichWert(k, faktor, zehner);
+                const int n = striche.anzahl;
+                if (n > 0 && !(wert > striche.strich[n - 1].wert)) continue;
+                FeigenbaumStrich& s = striche.strich[n];
+                s.wert = wert;
+                std::snprintf(s.text, sizeof s.text, "%.*g", stellen, wert == 0 ? 0.0 : wert);
+                striche.anzahl = n + 1;
+            }
+            return striche;
+        }
+    }
+    return striche;
+}
 
 bool FeigenbaumZeichnen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
     int treiber = 0, modus = 0;
@@ -186,8 +401,14 @@ bool FeigenbaumZeichnen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d)
         Text(gr_breite / 2, gr_hoehe / 2 - zeichen / 2, gr_mitte, titelfarbe, text);
         return true;
     }
+    const FeigenbaumStriche spalten = ParameterStriche(v);
+    if (v.gitter) {
+        double unten = 0, oben = 0;
+        StreifenBereich(d, &unten, &oben);
+        Gitter(v, spalten, unten, oben);
+    }
     Treffer(v, d);
-    Achsen(v);
+    Achsen(v, spalten);
     Streifen(d);
     Beschriftung(v);
     return true;
