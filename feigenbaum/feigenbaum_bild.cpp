@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "einstellungen/darstellungen.h"
@@ -82,9 +81,12 @@ void Treffer(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
 }
 
 // The range of the strip: every finite exponent, within the limits above.
-void StreifenBereich(const FeigenbaumDiagramm& d, double* unten, double* oben) {
+// Also the lowest exponent (-inf where the orbit is superstable).
+void StreifenBereich(const FeigenbaumDiagramm& d, double* unten, double* oben, double* tiefster) {
     double hoch = streifen_mindestens, tief = -streifen_mindestens;
+    *tiefster = INFINITY;
     for (double l : d.lyapunov) {
+        if (!std::isnan(l)) *tiefster = std::min(*tiefster, l);
         if (!std::isfinite(l)) continue;
         hoch = std::max(hoch, l);
         tief = std::min(tief, l);
@@ -100,6 +102,12 @@ int StreifenZeile(double l, double unten, double oben) {
     if (t >= feigenbaum_streifen_hoehe - 1) return feigenbaum_streifen_hoehe - 1;
     return static_cast<int>(std::lround(t));
 }
+
+// The ticks of the three axes and the strip's range, found once.
+struct Teilung {
+    FeigenbaumStriche spalten, zeilen, lambda;
+    double unten, oben, tiefster;
+};
 
 // The column under the pixel's middle.
 int32_t MittlereSpalte(const FeigenbaumDiagramm& d, int px) {
@@ -127,7 +135,7 @@ FeigenbaumStriche ParameterStriche(const FeigenbaumVorgabe& v) {
     FeigenbaumStriche striche;
     for (int hoechstens = feigenbaum_striche_hoechstens; hoechstens >= 2; --hoechstens) {
         striche = FeigenbaumTeilen(v.von, v.bis, hoechstens);
-        if (striche.anzahl < 2) return striche;
+        if (striche.anzahl < 2) break;
         int breiteste = 0;
         for (int i = 0; i < striche.anzahl; ++i)
             breiteste = std::max(breiteste, TextBreite(striche.strich[i].text));
@@ -135,11 +143,16 @@ FeigenbaumStriche ParameterStriche(const FeigenbaumVorgabe& v) {
                                (feigenbaum_bildbreite - 1);
         if (breiteste + zeichen <= abstand) return striche;
     }
+    if (striche.anzahl >= 2) return striche;
+    // A single parameter, or a range too narrow for round ticks: its ends
+    // (one, when they are the same).
+    striche.anzahl = 2;
+    striche.strich[0].wert = v.von;
+    striche.strich[1].wert = v.bis;
+    for (int i = 0; i < 2; ++i)
+        std::snprintf(striche.strich[i].text, sizeof striche.strich[i].text, "%.10g",
+                      striche.strich[i].wert);
     return striche;
-}
-
-FeigenbaumStriche WertStriche(const FeigenbaumVorgabe& v) {
-    return FeigenbaumTeilen(v.ymin, v.ymax, feigenbaum_striche_hoechstens);
 }
 
 int ParameterSpalte(const FeigenbaumVorgabe& v, double w) {
@@ -150,33 +163,27 @@ int WertZeile(const FeigenbaumVorgabe& v, double w) {
     return feigenbaum_bild_oben + Stelle(w, v.ymax, v.ymin, feigenbaum_bildhoehe);
 }
 
-// A dotted line, every other pixel.
-void Punktiert(int x0, int y0, int x1, int y1) {
-    for (int x = x0; x <= x1; x += 2)
-        for (int y = y0; y <= y1; y += 2) gr_putpixel(x, y, feigenbaum_farbe_gitter);
-}
-
-// The grid at the ticks, before the hits and bars, which cover it.
-void Gitter(const FeigenbaumVorgabe& v, const FeigenbaumStriche& spalten, double unten,
-            double oben) {
+// The grid at the ticks, before the hits and bars, which cover it: lines
+// across the area at the parameter's and the value's ticks, across the
+// strip at the parameter's and the exponent's.
+void Gitter(const FeigenbaumVorgabe& v, const Teilung& t) {
+    const FeigenbaumStriche& spalten = t.spalten;
     const int rechts = feigenbaum_bild_links + feigenbaum_bildbreite - 1;
     const int streifen_unten = feigenbaum_streifen_oben + feigenbaum_streifen_hoehe - 1;
-    if (spalten.anzahl >= 2)
-        for (int i = 0; i < spalten.anzahl; ++i) {
-            const int x = ParameterSpalte(v, spalten.strich[i].wert);
-            Punktiert(x, feigenbaum_bild_oben, x, feigenbaum_bild_oben + feigenbaum_bildhoehe - 1);
-            Punktiert(x, feigenbaum_streifen_oben, x, streifen_unten);
-        }
-    const FeigenbaumStriche zeilen = WertStriche(v);
-    if (zeilen.anzahl >= 2)
-        for (int i = 0; i < zeilen.anzahl; ++i) {
-            const int y = WertZeile(v, zeilen.strich[i].wert);
-            Punktiert(feigenbaum_bild_links, y, rechts, y);
-        }
-    const FeigenbaumStriche lambda = FeigenbaumTeilen(unten, oben, feigenbaum_striche_streifen);
-    for (int i = 0; i < lambda.anzahl; ++i) {
-        const int y = feigenbaum_streifen_oben + StreifenZeile(lambda.strich[i].wert, unten, oben);
-        Punktiert(feigenbaum_bild_links, y, rechts, y);
+    gr_setcolor(feigenbaum_farbe_gitter);
+    for (int i = 0; i < spalten.anzahl; ++i) {
+        const int x = ParameterSpalte(v, spalten.strich[i].wert);
+        gr_line(x, feigenbaum_bild_oben, x, feigenbaum_bild_oben + feigenbaum_bildhoehe - 1);
+        gr_line(x, feigenbaum_streifen_oben, x, streifen_unten);
+    }
+    for (int i = 0; i < t.zeilen.anzahl; ++i) {
+        const int y = WertZeile(v, t.zeilen.strich[i].wert);
+        gr_line(feigenbaum_bild_links, y, rechts, y);
+    }
+    for (int i = 0; i < t.lambda.anzahl; ++i) {
+        const int y =
+            feigenbaum_streifen_oben + StreifenZeile(t.lambda.strich[i].wert, t.unten, t.oben);
+        gr_line(feigenbaum_bild_links, y, rechts, y);
     }
 }
 
@@ -188,12 +195,9 @@ void LinkerStrich(int y, const char* text) {
     Text(x - feigenbaum_strich - 1, y - zeichen / 2, gr_rechts, textfarbe, text);
 }
 
-void Streifen(const FeigenbaumDiagramm& d) {
-    double unten = 0, oben = 0;
-    StreifenBereich(d, &unten, &oben);
+void Streifen(const FeigenbaumDiagramm& d, const Teilung& t) {
+    const double unten = t.unten, oben = t.oben;
     const int null = feigenbaum_streifen_oben + StreifenZeile(0.0, unten, oben);
-    const int fuss = feigenbaum_streifen_oben + feigenbaum_streifen_hoehe - 1;
-    double tiefster = INFINITY;  // -inf where the orbit is superstable
     for (int px = 0; px < feigenbaum_bildbreite; ++px) {
         const double l = d.lyapunov[static_cast<size_t>(MittlereSpalte(d, px))];
         if (std::isnan(l)) continue;
@@ -201,25 +205,18 @@ void Streifen(const FeigenbaumDiagramm& d) {
         const int y = feigenbaum_streifen_oben + StreifenZeile(l, unten, oben);
         gr_setcolor(l < 0 ? feigenbaum_farbe_ordnung : feigenbaum_farbe_chaos);
         gr_line(x, null, x, y);
-        if (l < unten) {
-            // Cut off: its foot marked.
-            gr_setcolor(feigenbaum_farbe_gekappt);
-            gr_line(x, fuss - 1, x, fuss);
-        }
     }
-    for (double l : d.lyapunov)
-        if (!std::isnan(l)) tiefster = std::min(tiefster, l);
     gr_setcolor(feigenbaum_farbe_null);
     gr_line(feigenbaum_bild_links, null, feigenbaum_bild_links + feigenbaum_bildbreite - 1, null);
     Rahmen(feigenbaum_streifen_oben, feigenbaum_streifen_hoehe);
-    const FeigenbaumStriche lambda = FeigenbaumTeilen(unten, oben, feigenbaum_striche_streifen);
-    for (int i = 0; i < lambda.anzahl; ++i)
-        LinkerStrich(feigenbaum_streifen_oben + StreifenZeile(lambda.strich[i].wert, unten, oben),
-                     lambda.strich[i].text);
+    for (int i = 0; i < t.lambda.anzahl; ++i)
+        LinkerStrich(feigenbaum_streifen_oben + StreifenZeile(t.lambda.strich[i].wert, unten, oben),
+                     t.lambda.strich[i].text);
     Text(feigenbaum_bild_links, streifen_text_y, gr_links, textfarbe, Texte().fb_lyapunov);
-    if (tiefster < unten) {
+    if (t.tiefster < unten) {
+        // The bars below are cut off: the lowest named.
         char text[80];
-        std::snprintf(text, sizeof text, Texte().fb_minimum, tiefster);
+        std::snprintf(text, sizeof text, Texte().fb_minimum, t.tiefster);
         Text(feigenbaum_bild_links + feigenbaum_bildbreite, streifen_text_y, gr_rechts, textfarbe,
              text);
     }
@@ -230,66 +227,46 @@ const char* MapName(int16_t map_nr) {
     return eintrag ? eintrag->name : "";
 }
 
-void Achsen(const FeigenbaumVorgabe& v, const FeigenbaumStriche& spalten) {
+void Achsen(const FeigenbaumVorgabe& v, const Teilung& t) {
+    const FeigenbaumStriche& spalten = t.spalten;
     Rahmen(feigenbaum_bild_oben, feigenbaum_bildhoehe);
-    char text[120];
     const int rand = feigenbaum_bild_links - 1 - feigenbaum_strich - 1;  // right of the left texts
-    const FeigenbaumStriche zeilen = WertStriche(v);
-    if (zeilen.anzahl >= 2) {
-        for (int i = 0; i < zeilen.anzahl; ++i)
-            LinkerStrich(WertZeile(v, zeilen.strich[i].wert), zeilen.strich[i].text);
-    } else {
-        // Too narrow for round ticks: the range's ends.
-        std::snprintf(text, sizeof text, "%.4g", v.ymax);
-        Text(rand, feigenbaum_bild_oben, gr_rechts, textfarbe, text);
-        std::snprintf(text, sizeof text, "%.4g", v.ymin);
-        Text(rand, feigenbaum_bild_oben + feigenbaum_bildhoehe - zeichen, gr_rechts, textfarbe,
-             text);
-    }
+    // (A value window too narrow for round ticks has none: the title tells x.)
+    for (int i = 0; i < t.zeilen.anzahl; ++i)
+        LinkerStrich(WertZeile(v, t.zeilen.strich[i].wert), t.zeilen.strich[i].text);
     Text(rand, titel_y, gr_rechts, textfarbe, "x_n");
     int erster_links = feigenbaum_bild_links;  // where the parameter's texts begin
-    if (spalten.anzahl >= 2) {
-        const int unter = feigenbaum_bild_oben + feigenbaum_bildhoehe;  // the frame's bottom line
-        int frei = 0;  // the first pixel that a next text may take
-        bool erster = true;
-        for (int i = 0; i < spalten.anzahl; ++i) {
-            const FeigenbaumStrich& s = spalten.strich[i];
-            const int x = ParameterSpalte(v, s.wert);
-            gr_setcolor(feigenbaum_farbe_strich);
-            gr_line(x, unter + 1, x, unter + feigenbaum_strich);
-            const int breite = TextBreite(s.text);
-            const int links = std::clamp(x - breite / 2, 0, gr_breite - breite);
-            if (links < frei) continue;  // it would run into the one before
-            Text(links, achse_y, gr_links, textfarbe, s.text);
-            frei = links + breite + zeichen;
-            if (erster) erster_links = links;
-            erster = false;
-        }
-    } else {
-        std::snprintf(text, sizeof text, "%.10g", v.von);
-        Text(feigenbaum_bild_links, achse_y, gr_links, textfarbe, text);
-        std::snprintf(text, sizeof text, "%.10g", v.bis);
-        Text(feigenbaum_bild_links + feigenbaum_bildbreite, achse_y, gr_rechts, textfarbe, text);
+    const int unter = feigenbaum_bild_oben + feigenbaum_bildhoehe;  // the frame's bottom line
+    int frei = 0;  // the first pixel that a next text may take
+    for (int i = 0; i < spalten.anzahl; ++i) {
+        const FeigenbaumStrich& s = spalten.strich[i];
+        const int x = ParameterSpalte(v, s.wert);
+        gr_setcolor(feigenbaum_farbe_strich);
+        gr_line(x, unter + 1, x, unter + feigenbaum_strich);
+        const int breite = TextBreite(s.text);
+        const int links = std::clamp(x - breite / 2, 0, gr_breite - breite);
+        if (links < frei) continue;  // it would run into the one before
+        Text(links, achse_y, gr_links, textfarbe, s.text);
+        frei = links + breite + zeichen;
+        if (i == 0) erster_links = links;
     }
     // The parameter's name at the start of the row of its numbers.
     const char* name = v.map_nr == map_lorenz ? (v.parameter == 'b' ? "b" : "a") : CP437_MY;
     Text(std::min(rand, erster_links - zeichen), achse_y, gr_rechts, textfarbe, name);
 }
 
-// The shades from rare to often, at the right end of the caption's line.
+// The shades from rare to often, at the right end of the caption's line,
+// each a full block of the font.
 void Rampe(int y) {
     const Textsatz& t = Texte();
-    constexpr int feld = zeichen, luecke = 2;
-    int x = feigenbaum_bild_links + feigenbaum_bildbreite;
-    x -= TextBreite(t.fb_oft);
+    int x = feigenbaum_bild_links + feigenbaum_bildbreite - TextBreite(t.fb_oft);
     Text(x, y, gr_links, textfarbe, t.fb_oft);
-    x -= zeichen - luecke;
+    x -= zeichen;
     for (int s = feigenbaum_stufen - 1; s >= 0; --s) {
-        x -= feld + luecke;
-        gr_setcolor(feigenbaum_rampe[s]);
-        for (int r = 0; r < zeichen; ++r) gr_line(x, y + r, x + feld - 1, y + r);
+        x -= zeichen + 2;
+        Text(x, y, gr_links, feigenbaum_rampe[s], CP437_BLOCK);
     }
-    Text(x - zeichen + luecke, y, gr_rechts, textfarbe, t.fb_selten);
+    Text(x - zeichen, y, gr_rechts, textfarbe, t.fb_selten);
 }
 
 void Beschriftung(const FeigenbaumVorgabe& v) {
@@ -324,23 +301,27 @@ double Zehnhoch(int n) {
 constexpr int zehner_hoechstens = 300;
 constexpr double ganz_hoechstens = 9007199254740992.0;  // 2^53
 
-// Tick k of the step faktor * 10^zehner: the double nearest the decimal
-// (one rounding: k * faktor is a whole number a double holds).
-double StrichWert(double k, int faktor, int zehner) {
-    return zehner >= 0 ? k * faktor * Zehnhoch(zehner) : k * faktor / Zehnhoch(-zehner);
-}
+// A step of faktor * 10^zehner; its tick k is the double nearest the
+// decimal (one rounding: k * faktor is a whole number a double holds).
+struct Schritt {
+    int faktor;
+    int zehner;
+    double zehn;  // 10^|zehner|
+    double Wert(double k) const { return zehner >= 0 ? k * faktor * zehn : k * faktor / zehn; }
+};
 
-// The decimal exponent of |w| > 0, exactly (from its 17 digits).
+// The decimal exponent of w > 0, exactly: from its 17 digits, d.(16)e+XX.
 int Zehnerstelle(double w) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.16e", std::fabs(w));
-    const char* e = std::strchr(text, 'e');
-    return e ? std::atoi(e + 1) : 0;
+    std::snprintf(text, sizeof text, "%.16e", w);
+    int zehner = 0;
+    for (const char* z = text + 20; *z >= '0' && *z <= '9'; ++z) zehner = zehner * 10 + (*z - '0');
+    return text[19] == '-' ? -zehner : zehner;
 }
 
 }  // namespace
 
-[[gnu::noinline]] FeigenbaumStriche FeigenbaumTeilen(double von, double bis, int hoechstens) {
+FeigenbaumStriche FeigenbaumTeilen(double von, double bis, int hoechstens) {
     FeigenbaumStriche striche;
     hoechstens = std::min(hoechstens, feigenbaum_striche_hoechstens);
     const double tief = std::min(von, bis), hoch = std::max(von, bis);
@@ -350,41 +331,45 @@ int Zehnerstelle(double w) {
     const int grob = Zehnerstelle(weite / hoechstens);
     if (std::abs(grob) > zehner_hoechstens) return striche;
     static constexpr int faktoren[] = {1, 2, 5};
-    for (int zehner = grob - 1; zehner <= zehner_hoechstens; ++zehner) {
-        if (zehner < -zehner_hoechstens) continue;
-        for (int faktor : faktoren) {
-            const double schritt = StrichWert(1, faktor, zehner);
-            double k0 = std::ceil(tief / schritt), k1 = std::floor(hoch / schritt);
-            if (!(std::fabs(k0 * faktor) < ganz_hoechstens && std::fabs(k1 * faktor) < ganz_hoechstens))
-                return striche;  // the doubles cannot tell such ticks apart
-            // The quotients may miss a tick at an end by a rounding.
-            if (StrichWert(k0 - 1, faktor, zehner) >= tief) --k0;
-            if (StrichWert(k0, faktor, zehner) < tief) ++k0;
-            if (StrichWert(k1 + 1, faktor, zehner) <= hoch) ++k1;
-            if (StrichWert(k1, faktor, zehner) > hoch) --k1;
-            if (k1 - k0 + 1 > hoechstens) continue;
-            // As many digits as the step needs at the largest tick; whole
-            // numbers below a million in full.
-            const double groesster =
-                std::max(std::fabs(StrichWert(k0, faktor, zehner)), std::fabs(StrichWert(k1, faktor, zehner)));
-            int stellen = 1;
-            if (groesster > 0) {
-                const int oben = Zehnerstelle(groesster);
-                stellen = oben - zehner + 1;
-                if (oben >= 0 && oben < 6) stellen = std::max(stellen, oben + 1);
-                stellen = std::clamp(stellen, 1, 17);
-            }
-            for (double k = k0; k <= k1; ++k) {
-                const double wert = StrichWert(k, faktor, zehner);
-                const int n = striche.anzahl;
-                if (n > 0 && !(wert > striche.strich[n - 1].wert)) continue;
-                FeigenbaumStrich& s = striche.strich[n];
-                s.wert = wert;
-                std::snprintf(s.text, sizeof s.text, "%.*g", stellen, wert == 0 ? 0.0 : wert);
-                striche.anzahl = n + 1;
-            }
-            return striche;
+    // The steps in turn, 1, 2, 5, 10, 20 ... times 10^(grob - 1).
+    const int erster = std::max(grob - 1, -zehner_hoechstens);
+    for (int stufe = 0; erster + stufe / 3 <= zehner_hoechstens; ++stufe) {
+        const int zehner = erster + stufe / 3;
+        const Schritt schritt{faktoren[stufe % 3], zehner, Zehnhoch(std::abs(zehner))};
+        // The multiples from one below to one above the range, for the
+        // quotients' rounding.
+        const double k0 = std::floor(tief / schritt.Wert(1)) - 1;
+        const double k1 = std::ceil(hoch / schritt.Wert(1)) + 1;
+        if (!(std::fabs(k0 * schritt.faktor) < ganz_hoechstens &&
+              std::fabs(k1 * schritt.faktor) < ganz_hoechstens))
+            return striche;  // the doubles cannot tell such ticks apart
+        if (k1 - k0 > hoechstens + 2) continue;
+        int n = 0;
+        for (double k = k0; k <= k1 && n <= hoechstens; ++k) {
+            const double wert = schritt.Wert(k);
+            if (wert < tief || wert > hoch || (n > 0 && !(wert > striche.strich[n - 1].wert)))
+                continue;
+            if (n < hoechstens) striche.strich[n].wert = wert == 0 ? 0.0 : wert;
+            ++n;
         }
+        if (n > hoechstens) continue;
+        // As many digits as the step needs at the largest tick; whole
+        // numbers below a million in full.
+        const double groesster =
+            n > 0 ? std::max(-striche.strich[0].wert, striche.strich[n - 1].wert) : 0.0;
+        int stellen = 1;
+        if (groesster > 0) {
+            const int oben = Zehnerstelle(groesster);
+            stellen = oben - zehner + 1;
+            if (oben >= 0 && oben < 6) stellen = std::max(stellen, oben + 1);
+            stellen = std::clamp(stellen, 1, 17);
+        }
+        for (int i = 0; i < n; ++i) {
+            FeigenbaumStrich& st = striche.strich[i];
+            std::snprintf(st.text, sizeof st.text, "%.*g", stellen, st.wert);
+        }
+        striche.anzahl = n;
+        return striche;
     }
     return striche;
 }
@@ -401,15 +386,15 @@ bool FeigenbaumZeichnen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d)
         Text(gr_breite / 2, gr_hoehe / 2 - zeichen / 2, gr_mitte, titelfarbe, text);
         return true;
     }
-    const FeigenbaumStriche spalten = ParameterStriche(v);
-    if (v.gitter) {
-        double unten = 0, oben = 0;
-        StreifenBereich(d, &unten, &oben);
-        Gitter(v, spalten, unten, oben);
-    }
+    Teilung t;
+    t.spalten = ParameterStriche(v);
+    t.zeilen = FeigenbaumTeilen(v.ymin, v.ymax, feigenbaum_striche_hoechstens);
+    StreifenBereich(d, &t.unten, &t.oben, &t.tiefster);
+    t.lambda = FeigenbaumTeilen(t.unten, t.oben, feigenbaum_striche_streifen);
+    if (v.gitter) Gitter(v, t);
     Treffer(v, d);
-    Achsen(v, spalten);
-    Streifen(d);
+    Achsen(v, t);
+    Streifen(d, t);
     Beschriftung(v);
     return true;
 }
