@@ -197,7 +197,9 @@ TEST_F(Sicht, EineLangeRechnungWirdAbgebrochen) {
 // G draws the grid over the picture shown, without computing it again;
 // again, and the picture is as before.
 TEST_F(Sicht, GitterAnUndAus) {
-    FeigenbaumSichtOeffnen(Klein());
+    FeigenbaumVorgabe v = Klein();
+    v.punkte = 60;  // a view of its own: opened again on the same one, a view keeps its picture
+    FeigenbaumSichtOeffnen(v);
     FeigenbaumSichtAbwarten();
     const std::vector<uint8_t> ohne = Bildschirm();
     FeigenbaumSichtGitter();
