@@ -31,8 +31,8 @@ TEST(FeigenbaumStriche, RundeZahlen) {
         {4, 2.8, 8, "2.8 3 3.2 3.4 3.6 3.8 4"},  // either order
         {999.5, 1001.5, 8, "999.5 1000 1000.5 1001 1001.5"},
         {0, 3e6, 8, "0 5e+05 1e+06 1.5e+06 2e+06 2.5e+06 3e+06"},
-        {3, 3, 8, ""},                                       // no range
-        {3.57, std::nextafter(3.57, 4.0), 8, ""},            // no room between the doubles
+        {3, 3, 8, ""},                             // no range
+        {3.57, std::nextafter(3.57, 4.0), 8, ""},  // no room between the doubles
         {0, INFINITY, 8, ""},
         {NAN, 1, 8, ""},
     };
