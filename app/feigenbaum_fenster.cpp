@@ -64,6 +64,9 @@ void Befehl(int befehl) {
         case sicht_anhalten:
             FeigenbaumSichtAnhalten();
             break;
+        case sicht_gitter:
+            FeigenbaumSichtGitter();
+            break;
         default:
             break;
     }

@@ -49,6 +49,7 @@ struct Sicht {
     // On the heap and never freed at the end: a thread that still runs when
     // the process ends must find its data.
     Rechnung* rechnung = nullptr;
+    int32_t gitter = 0;  // the grid, drawn over every picture whatever the zooms say
 };
 
 Sicht sicht;
@@ -80,7 +81,9 @@ void Anhalten() {
 }
 
 void Zeigen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
-    FeigenbaumZeichnen(v, d);
+    FeigenbaumVorgabe mit = v;
+    mit.gitter = sicht.gitter;
+    FeigenbaumZeichnen(mit, d);
 }
 
 #ifndef __EMSCRIPTEN__
@@ -181,6 +184,7 @@ void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v) {
         sicht.eingang = v;
         sicht.zooms.assign(1, v);
         sicht.gezeigt = false;
+        sicht.gitter = v.gitter;
     }
     if (sicht.gezeigt) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
     if (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back())) Rechnen();
@@ -272,6 +276,12 @@ void FeigenbaumSichtPunkte(bool mehr) {
     const int32_t alt = sicht.zooms.back().punkte;
     const int32_t neu = mehr ? std::min(feigenbaum_punkte_hoechstens, alt * 2) : std::max(1, alt / 2);
     if (neu != alt) AlleAendern(&FeigenbaumVorgabe::punkte, neu);
+}
+
+void FeigenbaumSichtGitter() {
+    sicht.gitter = !sicht.gitter;
+    // The picture on the screen drawn again; one still computed takes it up.
+    if (sicht.gezeigt && sicht.sicherung) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
 }
 
 const FeigenbaumVorgabe& FeigenbaumSichtVorgabe() {

@@ -38,6 +38,7 @@ constexpr Eintrag eintraege[] = {
     {"b", Art::reell, &FeigenbaumVorgabe::b, nullptr, 0, 0, 'b'},
     {"width", Art::ganz, nullptr, &FeigenbaumVorgabe::breite, 1, seite_hoechstens, 0},
     {"height", Art::ganz, nullptr, &FeigenbaumVorgabe::hoehe, 1, seite_hoechstens, 0},
+    {"grid", Art::ganz, nullptr, &FeigenbaumVorgabe::gitter, 0, 1, 0},
 };
 constexpr int anzahl = sizeof eintraege / sizeof eintraege[0];
 

@@ -88,6 +88,9 @@ const Textsatz texte_deutsch = {
     .fb_legende = "x_0=%.10g  Vorlauf %ld  Punkte %ld  Raster %ld x %ld",
     .fb_helligkeit = "Farbstufe: wie oft die Werte einen Punkt treffen",
     .fb_lyapunov = "Lyapunov-Exponent (<0 Ordnung, >0 Chaos)",
+    .fb_selten = "selten",
+    .fb_oft = "oft",
+    .fb_minimum = "Minimum %.4g, gekappt",
     .fb_kein = "%s: kein Parameter, kein Feigenbaum-Diagramm",
 
     .fb_fenster = "Zyklor: Feigenbaum-Diagramm",

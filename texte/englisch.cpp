@@ -93,6 +93,9 @@ const Textsatz texte_englisch = {
     .fb_legende = "x_0=%.10g  transient %ld  points %ld  grid %ld x %ld",
     .fb_helligkeit = "Shade: how often the values hit a point",
     .fb_lyapunov = "Lyapunov exponent (<0 order, >0 chaos)",
+    .fb_selten = "rare",
+    .fb_oft = "often",
+    .fb_minimum = "minimum %.4g, cut off",
     .fb_kein = "%s: no parameter, no Feigenbaum diagram",
 
     .fb_fenster = "Zyklor: Feigenbaum diagram",

@@ -165,8 +165,8 @@ function zyklorSichtDoppelklick(ereignis) {
 
 // The view's keys while it is open: Esc back to the program, Enter takes
 // the parameter under the pointer, Backspace one zoom back, Home the whole
-// diagram, V/v and P/p twice or half the transient and the points. The
-// program gets none of them. True when the key was the view's.
+// diagram, V/v and P/p twice or half the transient and the points, G the
+// grid on or off. The program gets none of them. True when the key was the view's.
 function zyklorSichtTaste(ereignis) {
   var s = zyklorSicht;
   if (!s.offen || !zyklorTastenDesProgramms(ereignis.target)) return false;
@@ -174,7 +174,8 @@ function zyklorSichtTaste(ereignis) {
             metaKey: ereignis.metaKey };
   if (zyklorBrowserTaste(t)) return true;
   var befehle = { Backspace: zyklorSichtZurueck, Home: zyklorSichtAnfang, V: zyklorSichtVorlaufMehr,
-                  v: zyklorSichtVorlaufWeniger, P: zyklorSichtPunkteMehr, p: zyklorSichtPunkteWeniger };
+                  v: zyklorSichtVorlaufWeniger, P: zyklorSichtPunkteMehr, p: zyklorSichtPunkteWeniger,
+                  G: zyklorSichtGitter, g: zyklorSichtGitter };
   if (ereignis.key === 'Escape') zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
   else if (ereignis.key === 'Enter') zyklorSichtSenden([zyklorSichtEreignisUebernehmen, s.zeiger[0], s.zeiger[1]]);
   else if (befehle[ereignis.key] && !ereignis.ctrlKey && !ereignis.altKey) zyklorSichtBefehl(befehle[ereignis.key]);

@@ -93,6 +93,10 @@ void text(const char* zeichen) {
         case 'p':
             sicht->befehl(sicht_punkte_weniger);
             break;
+        case 'G':
+        case 'g':
+            sicht->befehl(sicht_gitter);
+            break;
         default:
             break;
     }

@@ -54,15 +54,15 @@ const HilfeZeile hilfe[] = {
      "  the screen as zyklor-0001.png (then 0002, ...) in the current folder, and F12\n"
      "  switches between the program and its Feigenbaum diagram (the program waits\n"
      "  where it was). In the diagram: drag to zoom, Backspace back, Home the first\n"
-     "  range, V/v and P/p twice or half the transient and the points, Enter or a\n"
-     "  double click takes the parameter under the pointer into the menu.\n",
+     "  range, V/v and P/p twice or half the transient and the points, G the grid,\n"
+     "  Enter or a double click takes the parameter under the pointer into the menu.\n",
      "  Im Fenster schaltet Alt+Enter das Vollbild ein und aus, Strg+F5 (Ctrl+F5)\n"
      "  speichert den Bildschirm als zyklor-0001.png (dann 0002, ...) im aktuellen\n"
      "  Ordner, und F12 wechselt zwischen dem Programm und seinem Feigenbaum-Diagramm\n"
      "  (das Programm wartet, wo es war). Im Diagramm: Ziehen vergr\u00f6\u00dfert, R\u00fccktaste\n"
      "  geht zur\u00fcck, Pos1 zum ersten Bereich, V/v und P/p verdoppeln oder halbieren\n"
-     "  Vorlauf und Punkte, Enter oder ein Doppelklick \u00fcbernimmt den Parameter unter\n"
-     "  dem Zeiger ins Men\u00fc.\n"},
+     "  Vorlauf und Punkte, G schaltet das Gitter, Enter oder ein Doppelklick\n"
+     "  \u00fcbernimmt den Parameter unter dem Zeiger ins Men\u00fc.\n"},
     {"  --feigenbaum [ITEMS]  open on the diagram (ITEMS as below; without it, from\n"
      "                    the program's settings)\n"
      "\n",
@@ -168,14 +168,14 @@ const HilfeZeile hilfe[] = {
      "                    --csv-de, --long-table, --no-space-check and --lang;\n"
      "                    ITEMS are name=value,... of map (1, 2), param (a, b), from,\n"
      "                    to, ymin, ymax, start, transient, points, a, b, width,\n"
-     "                    height, each optional (defaults: man zyklor)\n",
+     "                    height, grid, each optional (defaults: man zyklor)\n",
      "  --feigenbaum ITEMS  statt des Programms das Feigenbaum-Diagramm und den\n"
      "                    Lyapunov-Exponenten, f\u00fcr --png, --svg, --values,\n"
      "                    --values-counted, --lyapunov, --bifurcations, --light,\n"
      "                    --csv-de, --long-table, --no-space-check und --lang;\n"
      "                    ITEMS sind name=wert,... aus map (1, 2), param (a, b), from,\n"
      "                    to, ymin, ymax, start, transient, points, a, b, width,\n"
-     "                    height, jedes nach Wahl (Vorgaben: man zyklor)\n"},
+     "                    height, grid, jedes nach Wahl (Vorgaben: man zyklor)\n"},
     {"  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
      "                    param,lyapunov\n",
      "  --lyapunov FILE   mit --feigenbaum: der Exponent jeder Spalte als CSV:\n"

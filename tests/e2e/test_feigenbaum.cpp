@@ -3,6 +3,7 @@
 // the outputs whole or not at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -155,6 +156,43 @@ TEST(Feigenbaum, ChaosUndDruckfarben) {
     EXPECT_GE(chaos, feigenbaum_bildbreite);
 }
 
+// The default diagram's ticks: below the frame at 2.8, 3, ... 4 and left of
+// it at 0, 0.2, ... 1, nowhere else; grid=1 adds the grid's dots on those
+// columns and rows only, under the hits.
+TEST(Feigenbaum, StricheUndGitter) {
+    Ordner ordner;
+    ASSERT_EQ(Feigenbaum("", {"--png", ordner / "a.png"}).status, 0);
+    ASSERT_EQ(Feigenbaum("grid=1", {"--png", ordner / "g.png"}).status, 0);
+    const Bild a = PngLesen(ordner / "a.png"), g = PngLesen(ordner / "g.png");
+    std::vector<int> spalten, zeilen;
+    for (int i = 0; i <= 6; ++i) {
+        const double mu = (28 + 2 * i) / 10.0, x = (2 * i) / 10.0;
+        spalten.push_back(links + int(std::lround((mu - 2.8) / (4 - 2.8) * (feigenbaum_bildbreite - 1))));
+        zeilen.push_back(oben + int(std::lround((1 - x) * (feigenbaum_bildhoehe - 1))));
+    }
+    const auto auf = [](const std::vector<int>& orte, int ort) {
+        return std::find(orte.begin(), orte.end(), ort) != orte.end();
+    };
+    const int unter = oben + feigenbaum_bildhoehe;  // the frame's bottom line
+    for (int y = unter + 1; y <= unter + feigenbaum_strich; ++y)
+        for (int x = links; x < links + feigenbaum_bildbreite; ++x)
+            EXPECT_EQ(a.an(x, y) == feigenbaum_farbe_strich, auf(spalten, x)) << x << "," << y;
+    for (int y = oben; y < unter; ++y)
+        EXPECT_EQ(a.an(links - 2, y) == feigenbaum_farbe_strich, auf(zeilen, y)) << y;
+    std::vector<int> gitterspalten;
+    for (int y = oben; y < unter; ++y)
+        for (int x = links; x < links + feigenbaum_bildbreite; ++x) {
+            EXPECT_NE(a.an(x, y), feigenbaum_farbe_gitter) << x << "," << y;
+            if (g.an(x, y) != feigenbaum_farbe_gitter) {
+                EXPECT_EQ(g.an(x, y), a.an(x, y)) << x << "," << y;  // the hits unchanged
+                continue;
+            }
+            EXPECT_TRUE(auf(spalten, x) || auf(zeilen, y)) << x << "," << y;
+            if (!auf(gitterspalten, x)) gitterspalten.push_back(x);
+        }
+    for (int x : spalten) EXPECT_TRUE(auf(gitterspalten, x)) << x;
+}
+
 TEST(Feigenbaum, VanDerPolSagtEsInEinerZeile) {
     Ordner ordner;
     const Lauf lauf = Feigenbaum("map=3", {"--png", ordner / "a.png", "--values", ordner / "d.csv",
@@ -215,7 +253,7 @@ TEST(Feigenbaum, BedienfehlerInEinerZeile) {
          "zyklor: bad --feigenbaum: item 'from=3': from must not be above to\n"},
         {{"--headless", "--feigenbaum", "hoehe=3"},
          "zyklor: bad --feigenbaum: item 'hoehe=3': unknown name (map, param, from, to, ymin, "
-         "ymax, start, transient, points, a, b, width, height)\n"},
+         "ymax, start, transient, points, a, b, width, height, grid)\n"},
         {{"--headless", "--feigenbaum", "width=1", "--feigenbaum", "width=2"},
          "zyklor: --feigenbaum is given twice\n"},
         {{"--feigenbaum", "width=1"},

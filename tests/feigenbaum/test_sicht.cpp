@@ -194,6 +194,28 @@ TEST_F(Sicht, EineLangeRechnungWirdAbgebrochen) {
     EXPECT_FALSE(FeigenbaumSichtPflegen());
 }
 
+// G draws the grid over the picture shown, without computing it again;
+// again, and the picture is as before.
+TEST_F(Sicht, GitterAnUndAus) {
+    FeigenbaumVorgabe v = Klein();
+    v.punkte = 60;  // a view of its own: opened again on the same one, a view keeps its picture
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    const std::vector<uint8_t> ohne = Bildschirm();
+    FeigenbaumSichtGitter();
+    EXPECT_FALSE(FeigenbaumSichtPflegen());  // nothing to compute
+    const std::vector<uint8_t> mit = Bildschirm();
+    size_t gitter = 0;
+    for (size_t i = 0; i < mit.size(); ++i)
+        if (mit[i] != ohne[i]) {
+            EXPECT_EQ(mit[i], feigenbaum_farbe_gitter) << i;
+            ++gitter;
+        }
+    EXPECT_GT(gitter, 0u);
+    FeigenbaumSichtGitter();
+    EXPECT_EQ(Bildschirm(), ohne);
+}
+
 // The driver of a view that computes on the caller's thread: true (something
 // came) at its halt-th call.
 int treiber_aufrufe = 0;

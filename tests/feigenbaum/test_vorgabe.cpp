@@ -26,12 +26,13 @@ TEST(FeigenbaumVorgabe, LeerIstDieLogistischeMitIhrenVorgaben) {
     EXPECT_EQ(v.punkte, 1000);
     EXPECT_EQ(v.breite, 544);
     EXPECT_EQ(v.hoehe, 304);
+    EXPECT_EQ(v.gitter, 0);
 }
 
 TEST(FeigenbaumVorgabe, JederName) {
     const FeigenbaumVorgabe v = Lesen(
         "map=1,param=b,from=1.5,to=1.75,ymin=-0.5,ymax=0.75,start=0.2,transient=0,points=7,"
-        "a=0.25,width=3,height=9");
+        "a=0.25,width=3,height=9,grid=1");
     EXPECT_EQ(v.map_nr, 1);
     EXPECT_EQ(v.parameter, 'b');
     EXPECT_EQ(v.von, 1.5);
@@ -44,6 +45,7 @@ TEST(FeigenbaumVorgabe, JederName) {
     EXPECT_EQ(v.a, 0.25);
     EXPECT_EQ(v.breite, 3);
     EXPECT_EQ(v.hoehe, 9);
+    EXPECT_EQ(v.gitter, 1);
     // Over a, b stays fixed at the program's value unless given.
     const FeigenbaumVorgabe w = Lesen("map=1");
     EXPECT_EQ(w.parameter, 'a');
@@ -77,7 +79,7 @@ TEST(FeigenbaumVorgabe, FehlerNennenDenPosten) {
         {"ymax=nan", "item 'ymax=nan': not a finite number"},
         {"start=1e999", "item 'start=1e999': not a finite number"},
         {"farbe=3", "item 'farbe=3': unknown name (map, param, from, to, ymin, ymax, start, "
-                    "transient, points, a, b, width, height)"},
+                    "transient, points, a, b, width, height, grid)"},
         {"points", "item 'points': not name=value"},
         {"map=2,", "item '': not name=value"},
         {"map=2,,to=4", "item '': not name=value"},
@@ -97,6 +99,7 @@ TEST(FeigenbaumVorgabe, FehlerNennenDenPosten) {
         {"points=1.5", "item 'points=1.5': not a whole number from 1 to 100000"},
         {"width=4097", "item 'width=4097': not a whole number from 1 to 4096"},
         {"height=99999999999", "item 'height=99999999999': not a whole number from 1 to 4096"},
+        {"grid=2", "item 'grid=2': not a whole number from 0 to 1"},
     };
     for (const Fall& f : faelle) {
         FeigenbaumVorgabe v = FeigenbaumVorgabeStandard(2, 'a');

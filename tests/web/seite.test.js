@@ -120,14 +120,41 @@ test('the page can be installed as an app', async () => {
   assert.deepEqual(installabilityErrors, []);
 });
 
-test('the published folder stays under 100 KB gzipped', (t) => {
+// The download budget: what a visitor loads before the menu appears at most
+// 100 KB gzipped, measured as a fresh browser loads it; what the page loads
+// only when it is used (the link's QR code, the licences) at most 60 KB more.
+test('the menu comes with at most 100 KB gzipped, the rest at most 60 KB', async (t) => {
   const dateien = fs.readdirSync(h.seite);
   for (const name of ['index.html', 'zyklor.js', 'zyklor.wasm', 'sw.js', 'manifest.webmanifest',
                       'LIZENZEN.txt'])
     assert.ok(dateien.includes(name), `${name} is published`);
-  const groesse = dateien
-    .map((name) => zlib.gzipSync(fs.readFileSync(path.join(h.seite, name)), { level: 9 }).length)
-    .reduce((a, b) => a + b);
-  t.diagnostic(`${dateien.length} files: ${(groesse / 1024).toFixed(1)} KB gzipped`);
-  assert.ok(groesse < 100 * 1024, `${groesse} bytes`);
+  const gzip = (name) => zlib.gzipSync(fs.readFileSync(path.join(h.seite, name)), { level: 9 }).length;
+  const browser = await chromium.launch({
+    executablePath: h.chromiumFinden(), headless: true, chromiumSandbox: h.chromiumSandbox,
+    args: h.chromiumArgumente,
+  });
+  t.after(() => browser.close());
+  // A fresh profile: nothing cached, no service worker to answer.
+  const neu = await browser.newContext({ ...h.deutsch, serviceWorkers: 'block' });
+  const tab = await neu.newPage();
+  const geladen = new Set();
+  tab.on('request', (anfrage) => {
+    const name = decodeURIComponent(new URL(anfrage.url()).pathname.slice(1)) || 'index.html';
+    if (dateien.includes(name)) geladen.add(name);
+  });
+  await tab.goto(`http://127.0.0.1:${server.address().port}/`);
+  await h.aufWartepunkt(tab, 0);
+  // A browser may fetch these with the page (the worker's registration, an
+  // install prompt): they count before the menu.
+  for (const name of ['sw.js', 'manifest.webmanifest']) geladen.add(name);
+  const vorher = [...geladen];
+  const spaeter = dateien.filter((name) => !geladen.has(name));
+  const summe = (namen) => namen.map(gzip).reduce((a, b) => a + b, 0);
+  t.diagnostic(`before the menu: ${vorher.sort().join(', ')}: ${(summe(vorher) / 1024).toFixed(1)} KB` +
+               ` gzipped; later: ${spaeter.sort().join(', ')}: ${(summe(spaeter) / 1024).toFixed(1)} KB`);
+  for (const name of ['index.html', 'zyklor.js', 'zyklor.wasm'])
+    assert.ok(geladen.has(name), `${name} loads before the menu`);
+  assert.ok(!geladen.has('qr.js'), 'the QR code loads only with a link');
+  assert.ok(summe(vorher) < 100 * 1024, `${summe(vorher)} bytes before the menu`);
+  assert.ok(summe(spaeter) < 60 * 1024, `${summe(spaeter)} bytes later`);
 });

@@ -20,6 +20,7 @@ struct FeigenbaumVorgabe {
     datentyp a, b;      // map 1: the parameter that stays fixed
     int32_t breite;     // columns
     int32_t hoehe;      // cells of a column, from ymax down to ymin
+    int32_t gitter;     // 1: grid lines at the ticks (the picture only, not the columns)
 };
 
 // The computed diagram.

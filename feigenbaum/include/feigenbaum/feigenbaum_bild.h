@@ -25,6 +25,33 @@ constexpr int feigenbaum_rampe[feigenbaum_stufen] = {farbe_dunkelgrau, farbe_tue
 constexpr int feigenbaum_farbe_ordnung = farbe_hellblau;
 constexpr int feigenbaum_farbe_chaos = farbe_hellrot;
 constexpr int feigenbaum_farbe_null = farbe_hellgrau;
+// The foot of a bar that the strip cuts off; the grid's dots (drawn under
+// the hits and bars, never over them).
+constexpr int feigenbaum_farbe_gekappt = farbe_gelb;
+constexpr int feigenbaum_farbe_gitter = farbe_blau;
+// The axes' ticks: a line this long outside the frame, in the frame's colour.
+constexpr int feigenbaum_strich = 3;
+constexpr int feigenbaum_farbe_strich = farbe_gruen;
+// At most this many ticks on the parameter and the x axis, on the strip's.
+constexpr int feigenbaum_striche_hoechstens = 8;
+constexpr int feigenbaum_striche_streifen = 5;
+
+// A tick: its value and its text; the ticks of a range.
+struct FeigenbaumStrich {
+    double wert;
+    char text[32];
+};
+struct FeigenbaumStriche {
+    int anzahl = 0;
+    FeigenbaumStrich strich[feigenbaum_striche_hoechstens];
+};
+// The ticks of the range between von and bis (either order) at round
+// numbers: the smallest step of 1, 2 or 5 times a power of ten that puts at
+// most hoechstens ticks (up to feigenbaum_striche_hoechstens) into the range, ascending, each value the double
+// nearest its decimal and its text by %g with the digits the step needs.
+// None for an empty range, one that is not finite or one too narrow for
+// the doubles to tell the ticks apart.
+FeigenbaumStriche FeigenbaumTeilen(double von, double bis, int hoechstens);
 
 // Opens graphics and draws; for a map without a parameter, one line that
 // says so. False when graphics could not be opened.

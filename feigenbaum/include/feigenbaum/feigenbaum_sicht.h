@@ -32,6 +32,9 @@ void FeigenbaumSichtPunkte(bool mehr);
 // the screen stays and is the view from now on, its zooms with it (before
 // the first picture: the empty axes, computed on the next command).
 bool FeigenbaumSichtAnhalten();
+// The grid at the ticks on or off, the picture drawn again (the columns
+// stay as computed).
+void FeigenbaumSichtGitter();
 // What the view shows (or computes, before its first picture).
 const FeigenbaumVorgabe& FeigenbaumSichtVorgabe();
 // The column of the diagram shown under the screen point, in the area or

@@ -16,6 +16,7 @@
 //   a, b       map 1: the fixed parameter (b over a, a over b)   b 1.95, a 0.5138205128
 //   width      columns, 1 to 4096                                          544
 //   height     cells of a column, 1 to 4096                                304
+//   grid       1: grid lines at the axes' ticks, 0: none                   0
 // Numbers are read as the menu reads them (strtold, then rounded to
 // datentyp), so that a text gives the bits it gives there.
 

@@ -102,6 +102,9 @@ struct DarstText {
     X(fb_legende, cp437) /* %.10g x_0, %ld transient, points, width, height */                \
     X(fb_helligkeit, cp437)                                                                \
     X(fb_lyapunov, cp437)                                                                  \
+    X(fb_selten, cp437) /* the ends of the shades' legend */                               \
+    X(fb_oft, cp437)                                                                       \
+    X(fb_minimum, cp437) /* %.4g the exponent's lowest value, below the strip's bottom */  \
     X(fb_kein, cp437) /* %s the map's name */
 
 // The diagram's view in the window: its title, the progress (%d percent)

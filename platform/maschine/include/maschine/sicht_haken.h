@@ -17,7 +17,7 @@ struct FensterSicht {
     bool (*pflegen)();
     // A rectangle dragged over the screen, corners in any order.
     void (*zoomen)(int x1, int y1, int x2, int y2);
-    // One of the commands sicht_zurueck ... sicht_anhalten
+    // One of the commands sicht_zurueck ... sicht_gitter
     // (maschine/sicht_namen.h).
     void (*befehl)(int befehl);
     // The window's title for the pointer at (x, y): what lies under it, or

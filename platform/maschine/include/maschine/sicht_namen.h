@@ -14,6 +14,7 @@
     X(sicht_punkte_mehr, 5)     /* twice the points */                                \
     X(sicht_punkte_weniger, 6)  /* half of them */                                    \
     X(sicht_anhalten, 7)        /* the computation stopped, the last picture kept */  \
+    X(sicht_gitter, 8)          /* the grid at the ticks on or off */                 \
     /* The page's view events: their kind, and up to four numbers. */                 \
     X(sicht_ereignis_zeiger, 1)      /* x, y: the pointer over the picture */         \
     X(sicht_ereignis_zoomen, 2)      /* x1, y1, x2, y2: a rectangle to zoom to */     \
