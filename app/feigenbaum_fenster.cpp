@@ -10,8 +10,8 @@
 #include "einstellungen/einstellungen.h"
 #include "feigenbaum/feigenbaum_sicht.h"
 #include "feigenbaum/vorgabe.h"
-#include "runs/laeufe.h"
 #include "maschine/sicht_haken.h"
+#include "runs/laeufe.h"
 #include "texte/texte.h"
 
 namespace {

@@ -111,9 +111,11 @@ TEST_F(Uebernahme, VonJederWartestelleZumMenueUndDerParameterBitGenau) {
         {"cobweb, step by step", "l11", "ee"},
         {"cobweb, fast", "lc", "ee"},
         {"cobweb at Fertig!", "i2\\rl111", "e"},
+        {"cobweb without steps, at Fertig!", "i0\\rl1", "e"},
         {"orbits, step by step", "d3\\rl1", "ee"},
         {"orbits, fast", "d3\\rlc", "ee"},
         {"orbits at Fertig!", "d3\\ri1\\rl11", "e"},
+        {"orbits without steps, at Fertig!", "d3\\ri-1\\rl", "e"},
     };
     for (const Wartestelle& f : faelle) {
         SCOPED_TRACE(f.name);
