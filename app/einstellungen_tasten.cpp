@@ -1,6 +1,7 @@
 // The menu's settings written as the keys that set them.
 #include "app/einstellungen_tasten.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +19,26 @@ bool GleicherWert(datentyp a, datentyp b) {
     return GleicheBits(a, b);
 }
 
-// The shortest text that the menu's own reading (strtold, then rounded to
-// datentyp) turns back into this very value; 17 digits always do.
+bool MenueLiestZurueck(const char* text, datentyp wert) {
+    return GleicherWert(AufDatentyp(std::strtold(text, nullptr)), wert);
+}
+
+// The shortest text that gives this double, unless the menu's own reading
+// (strtold into a long double, then rounded to datentyp: rounded twice)
+// lands next to it; then (and where the library has no shortest to_chars,
+// the page's) the fewest significant digits that it reads back, of which 17
+// always do.
 void RealText(datentyp wert, char (&text)[40]) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const std::to_chars_result kurz = std::to_chars(text, text + sizeof text - 1, wert);
+    if (kurz.ec == std::errc{}) {
+        *kurz.ptr = '\0';
+        if (MenueLiestZurueck(text, wert)) return;
+    }
+#endif
     for (int stellen = 1; stellen <= 17; ++stellen) {
         std::snprintf(text, sizeof text, "%.*g", stellen, wert);
-        if (GleicherWert(AufDatentyp(std::strtold(text, nullptr)), wert)) return;
+        if (MenueLiestZurueck(text, wert)) return;
     }
 }
 

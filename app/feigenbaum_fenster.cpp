@@ -2,6 +2,7 @@
 // and the keys that set the settings to a column of the diagram.
 #include "app/feigenbaum_fenster.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "app/einstellungen_tasten.h"
@@ -10,6 +11,7 @@
 #include "feigenbaum/feigenbaum_sicht.h"
 #include "feigenbaum/vorgabe.h"
 #include "maschine/sicht_haken.h"
+#include "runs/laeufe.h"
 #include "texte/texte.h"
 
 namespace {
@@ -76,6 +78,35 @@ void Zoomen(int x1, int y1, int x2, int y2) {
     FeigenbaumSichtZoomen(x1, y1, x2, y2);
 }
 
+// A parameter beyond this (or not finite) is no lesson's parameter: a zoom
+// far out gives it, and typing it would only mislead.
+constexpr datentyp groesster_parameter = 1e15;
+
+bool Uebernehmbar(datentyp wert) {
+    return std::isfinite(wert) && std::fabs(wert) <= groesster_parameter;
+}
+
+// The keys that bring the program from where it waits back to its main
+// menu, as the user would type them: a run ends on "e" (the cobweb's first
+// wait straight to the menu, later ones at "Fertig!"), and "Fertig!" goes on
+// with any key. False at a prompt or a selection: what is half typed there
+// is the user's, and no key finishes it for them.
+bool ZumMenue(std::string* tasten) {
+    if (HauptmenueWartet()) return true;
+    switch (LaufStandJetzt()) {
+        case LaufStand::schritt_null:
+        case LaufStand::fertig:
+            *tasten += 'e';
+            return true;
+        case LaufStand::schritte:
+            *tasten += "ee";
+            return true;
+        case LaufStand::keiner:
+            break;
+    }
+    return false;
+}
+
 // Only what differs is typed: the map first (the prompts of a and s depend
 // on it), then the column's a and b, then the start value.
 bool Uebernehmen(int x, int y, std::string* tasten) {
@@ -85,19 +116,27 @@ bool Uebernehmen(int x, int y, std::string* tasten) {
         *tasten = Texte().fb_kein_parameter;
         return false;
     }
-    if (!HauptmenueWartet()) {
-        *tasten = Texte().fb_nicht_im_menue;
-        return false;
-    }
     const Einstellungen& e = einstellungen;
     const FeigenbaumVorgabe& v = FeigenbaumSichtVorgabe();
     datentyp a = 0, b = 0;
     SpaltenAb(v, spalte, &a, &b);
+    const bool mit_a = Anders(e.a, a);
+    const bool mit_b = MitParameterB(v.map_nr) && Anders(e.b, b);
+    const bool mit_start = Anders(e.xstart, v.start);
+    if ((mit_a && !Uebernehmbar(a)) || (mit_b && !Uebernehmbar(b)) ||
+        (mit_start && !Uebernehmbar(v.start))) {
+        *tasten = Texte().fb_ausser_bereich;
+        return false;
+    }
     tasten->clear();
+    if (!ZumMenue(tasten)) {
+        *tasten = Texte().fb_bei_eingabe;
+        return false;
+    }
     if (e.map_nr != v.map_nr) GanzzahlAlsTasten(tasten, 'm', v.map_nr);
-    if (Anders(e.a, a)) RealAlsTasten(tasten, 'a', a);
-    if (MitParameterB(v.map_nr) && Anders(e.b, b)) RealAlsTasten(tasten, 'b', b);
-    if (Anders(e.xstart, v.start)) RealAlsTasten(tasten, 's', v.start);
+    if (mit_a) RealAlsTasten(tasten, 'a', a);
+    if (mit_b) RealAlsTasten(tasten, 'b', b);
+    if (mit_start) RealAlsTasten(tasten, 's', v.start);
     return true;
 }
 

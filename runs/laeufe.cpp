@@ -37,11 +37,25 @@ int LaufTaste() {
     return e.chweiter;
 }
 
+namespace {
+LaufStand lauf_stand = LaufStand::keiner;
+}  // namespace
+
+void LaufStandSetzen(LaufStand stand) {
+    lauf_stand = stand;
+}
+
+LaufStand LaufStandJetzt() {
+    return lauf_stand;
+}
+
 void LaufBeenden() {
     Einstellungen& e = einstellungen;
+    LaufStandSetzen(LaufStand::fertig);
     TextSetzen(e.meldung, Texte().fertig);
     kurv_meldung(e.meldung, e.xytextfarbe);
     kon_getch();
+    LaufStandSetzen(LaufStand::keiner);
     LaufSchliessen();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "grund/datentyp.h"
+#include "runs/laeufe.h"
 
 // Helpers shared by the function graph, the cobweb run and the orbit run.
 
@@ -61,3 +62,13 @@ void LaufBeenden();
 // As the run begins: its steps (step 0 and the iterations) and their
 // waits, to the machine's recordings, when the script cannot cut it short.
 void LaufPlanen(int64_t schritte);
+
+// The run's stand while it lasts (runs/laeufe.h); back to keiner when the
+// run returns, by whatever way.
+void LaufStandSetzen(LaufStand stand);
+struct LaufStandHalten {
+    explicit LaufStandHalten(LaufStand stand) { LaufStandSetzen(stand); }
+    ~LaufStandHalten() { LaufStandSetzen(LaufStand::keiner); }
+    LaufStandHalten(const LaufStandHalten&) = delete;
+    LaufStandHalten& operator=(const LaufStandHalten&) = delete;
+};

@@ -174,11 +174,13 @@ int16_t EndbildOeffnen() {
 
 void OrbitsZeichnen() {
     Einstellungen& e = einstellungen;
+    const LaufStandHalten stand(e.iter < 0 ? LaufStand::fertig : LaufStand::schritte);
     werte_lauf(e.darst_nr, ZweiOrbits(), e.iter);
     LaufPlanen(int64_t{e.iter} + 1);
     Vorbereiten();
     bool offen = false;
     Folge folge = Schritte(offen);
+    LaufStandSetzen(LaufStand::fertig);
     if (folge != Folge::fehler && !offen && EndbildOeffnen() == ergebnis_grafikfehler)
         folge = Folge::fehler;
     if (folge == Folge::fehler)

@@ -171,6 +171,7 @@ Folge Schritte() {
 
 void TreppeZeichnen() {
     Einstellungen& e = einstellungen;
+    const LaufStandHalten stand(LaufStand::schritt_null);
     werte_lauf(e.darst_nr, false, e.iter);
     LaufPlanen(int64_t{e.iter} + 1);
     Beschriftungen();
@@ -182,12 +183,14 @@ void TreppeZeichnen() {
     }
     e.schnell = 0;
     e.chweiter = static_cast<unsigned char>(kon_getch());
+    LaufStandSetzen(e.iter < 1 ? LaufStand::fertig : LaufStand::schritte);
     if (e.chweiter == 'e') {
         LaufSchliessen();
         return;
     }
     Folge folge = TasteAusfuehren(e.chweiter);
     if (folge == Folge::weiter) folge = Schritte();
+    LaufStandSetzen(LaufStand::fertig);
     if (folge == Folge::fehler) {
         Ton(ton_stille);
         return;

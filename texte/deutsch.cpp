@@ -96,7 +96,11 @@ const Textsatz texte_deutsch = {
     .fb_fenster = "Zyklor: Feigenbaum-Diagramm",
     .fb_rechnet = ", rechnet: %d %%",
     .fb_kein_parameter = "Zyklor: kein Parameter unter dem Zeiger",
-    .fb_nicht_im_menue =
+    .fb_bei_eingabe =
         "Zyklor: \xC3\x9C"
-        "bernahme nur, wenn das Hauptmen\xC3\xBC wartet",
+        "bernahme erst, wenn die Eingabe fertig ist",
+    .fb_ausser_bereich =
+        "Zyklor: Parameter nicht endlich oder jenseits von \xC2\xB1"
+        "1e15, keine \xC3\x9C"
+        "bernahme",
 };

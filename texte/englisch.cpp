@@ -101,5 +101,8 @@ const Textsatz texte_englisch = {
     .fb_fenster = "Zyklor: Feigenbaum diagram",
     .fb_rechnet = ", computing: %d %%",
     .fb_kein_parameter = "Zyklor: no parameter under the pointer",
-    .fb_nicht_im_menue = "Zyklor: a parameter is taken over only while the main menu waits",
+    .fb_bei_eingabe = "Zyklor: a parameter is taken over once the entry is done",
+    .fb_ausser_bereich =
+        "Zyklor: parameter not finite or beyond \xC2\xB1"
+        "1e15, not taken over",
 };

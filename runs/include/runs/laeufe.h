@@ -16,3 +16,10 @@ int16_t WinkelhalbierendeUndFunktionZeic();
 void TreppeZeichnen();
 // Orbit run (display modes 3 to 6).
 void OrbitsZeichnen();
+
+// Where a run stands, for a view beside the program that types keys into
+// it: what the next key read does. schritt_null: the cobweb's first wait,
+// where "e" ends the run at once; schritte: "e" ends it at "Fertig!";
+// fertig: "Fertig!" waits, any key goes back to the menu.
+enum class LaufStand { keiner, schritt_null, schritte, fertig };
+LaufStand LaufStandJetzt();

@@ -113,7 +113,8 @@ struct DarstText {
     X(fb_fenster, utf8)        \
     X(fb_rechnet, utf8)        \
     X(fb_kein_parameter, utf8) \
-    X(fb_nicht_im_menue, utf8)
+    X(fb_bei_eingabe, utf8)    \
+    X(fb_ausser_bereich, utf8)
 
 // Every text of the record but the selections' entries.
 #define TEXTSATZ_TEXTE(X)  \
