@@ -213,7 +213,8 @@ bool Zwischendurch() {
 }
 
 // The take-over's keys typed into the window's buffer: the program waits
-// in the window (in its menu, the view made sure), and only this buffer
+// in the window (where it waits; the view typed the keys that bring it to
+// its menu first), and only this buffer
 // answers that wait; a script still running types first, as for every key
 // the user types.
 void tippen(const std::string& tasten) {
