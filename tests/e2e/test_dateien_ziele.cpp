@@ -216,28 +216,6 @@ TEST(Ziele, FifoMitLeser) {
     EXPECT_NE(gelesen.find("Zyklor"), std::string::npos);
 }
 
-std::vector<std::string> Namen(const std::string& ordner) {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
-// Waits (at most 20 s) until a file whose name begins with anfang exists in
-// ordner and has at least groesse bytes.
-bool WartenAufDatei(const std::string& ordner, const std::string& anfang, uintmax_t groesse) {
-    for (int i = 0; i < 2000; ++i) {
-        std::error_code fehler;
-        for (const auto& e : fs::directory_iterator(ordner, fehler)) {
-            if (e.path().filename().string().rfind(anfang, 0) == 0 &&
-                fs::file_size(e.path(), fehler) >= groesse && !fehler)
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 // zyklor with every signal at its default, whatever this process inherited
 // (a shell's background job ignores SIGINT and SIGQUIT).
 pid_t MitStandardSignalenStarten(const std::vector<std::string>& argumente) {

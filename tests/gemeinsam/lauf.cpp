@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 Ordner::Ordner() {
     char muster[] = "/tmp/zyklor_e2e_XXXXXX";
@@ -110,4 +113,24 @@ std::vector<std::string> Felder(const std::string& zeile, char trenner) {
             felder.back() += c;
     }
     return felder;
+}
+
+std::vector<std::string> Namen(const std::string& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) namen.push_back(e.path().filename());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+bool WartenAufDatei(const std::string& ordner, const std::string& anfang, uintmax_t groesse) {
+    for (int i = 0; i < 2000; ++i) {
+        std::error_code fehler;
+        for (const auto& e : std::filesystem::directory_iterator(ordner, fehler)) {
+            if (e.path().filename().string().rfind(anfang, 0) == 0 &&
+                std::filesystem::file_size(e.path(), fehler) >= groesse && !fehler)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }

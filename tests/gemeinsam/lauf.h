@@ -47,3 +47,8 @@ bool DateiDa(const std::string& pfad);
 std::vector<std::string> Zeilen(const std::string& text);
 // The fields of a CSV line without quotes.
 std::vector<std::string> Felder(const std::string& zeile, char trenner = ',');
+// The names in a folder, sorted.
+std::vector<std::string> Namen(const std::string& ordner);
+// Waits (at most 20 s, looking every 10 ms) until a file whose name begins
+// with anfang exists in ordner and has at least groesse bytes.
+bool WartenAufDatei(const std::string& ordner, const std::string& anfang, uintmax_t groesse);
