@@ -25,6 +25,7 @@
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/feigenbaum_bild.h"
 #include "feigenbaum/vorgabe.h"
+#include "maschine/arbeiter.h"
 #include "texte/texte.h"
 
 namespace {
@@ -277,7 +278,9 @@ void Verwerfen(Tabellen* t) {
 
 // A table on a pipe finds its reader gone only at its next write, which
 // may be a long computation away: a thread watches the pipe meanwhile and
-// stops the columns once the reader has closed it.
+// stops the columns once the reader has closed it. It is the machine's
+// (signals from outside stay with the program's thread); where none is to
+// be had, the next write finds the reader gone.
 class PipeWache {
    public:
     explicit PipeWache(Tabellen* t) {
@@ -288,7 +291,9 @@ class PipeWache {
                 !(S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
                 continue;
             if (wecker_[0] < 0 && pipe(wecker_) != 0) return;
-            faden_ = std::thread([t, tabelle, this] { Wachen(t, tabelle); });
+            tabellen_ = t;
+            tabelle_ = tabelle;
+            arbeiter_faden_starten(&faden_, Wachen, this);
             return;  // one pipe at most: two tables on one are refused
         }
 #else
@@ -311,8 +316,9 @@ class PipeWache {
 
    private:
 #ifndef __EMSCRIPTEN__
-    void Wachen(Tabellen* t, Tabelle* tabelle) {
-        pollfd fds[2] = {{fileno(tabelle->datei), 0, 0}, {wecker_[0], POLLIN, 0}};
+    static void Wachen(void* kontext) {
+        PipeWache& w = *static_cast<PipeWache*>(kontext);
+        pollfd fds[2] = {{fileno(w.tabelle_->datei), 0, 0}, {w.wecker_[0], POLLIN, 0}};
         for (;;) {
             if (poll(fds, 2, -1) < 0) {
                 if (errno == EINTR) continue;
@@ -320,13 +326,15 @@ class PipeWache {
             }
             if (fds[1].revents) return;
             if (fds[0].revents & (POLLERR | POLLHUP)) {
-                Versagt(t, tabelle, EPIPE);
+                Versagt(w.tabellen_, w.tabelle_, EPIPE);
                 return;
             }
         }
     }
     std::thread faden_;
     int wecker_[2] = {-1, -1};
+    Tabellen* tabellen_ = nullptr;
+    Tabelle* tabelle_ = nullptr;
 #endif
 };
 
