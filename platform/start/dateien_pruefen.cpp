@@ -38,14 +38,9 @@ bool AusgabePruefen(const std::string& pfad, const std::string& bilder) {
 }
 
 // The virtual time the script takes at least: its holds, and the pace
-// between its keys.
+// between its key presses.
 uint64_t SkriptMs(const Befehlszeile& bz) {
-    uint64_t ms = 0;
-    for (const TastenSchritt& schritt : bz.tasten) {
-        if (schritt.art == TastenSchritt::halten_ms) ms += schritt.wert;
-        if (schritt.art == TastenSchritt::taste) ms += bz.takt_ms;
-    }
-    return ms;
+    return tastenfolge_ms(bz.tasten, 0, bz.takt_ms);
 }
 
 // The free bytes of the file system a write to pfad lands on; false where

@@ -196,6 +196,18 @@ bool tastenfolge_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen
     return Aufloesen(text, zeilenumbrueche_weglassen, false, ziel, &gelesen, fehler);
 }
 
+uint64_t tastenfolge_ms(const Tastenfolge& folge, size_t ab, unsigned takt_ms) {
+    uint64_t ms = 0;
+    bool nach_null = ab > 0 && folge[ab - 1].art == TastenSchritt::taste && folge[ab - 1].wert == 0;
+    for (size_t i = ab; i < folge.size(); ++i) {
+        const TastenSchritt s = folge[i];
+        if (s.art == TastenSchritt::halten_ms) ms += s.wert;
+        if (s.art == TastenSchritt::taste && !nach_null) ms += takt_ms;
+        nach_null = s.art == TastenSchritt::taste && s.wert == 0;
+    }
+    return ms;
+}
+
 std::string tasten_zu_viele(uint64_t bytes, bool genau) {
     static_assert(tasten_datei_grenze == size_t{4} << 20, "the message says 4 MiB");
     char text[160];

@@ -125,18 +125,13 @@ TastenSchritt skript_rest_schritt(size_t i) {
 }
 
 uint64_t skript_rest_ms() {
-    uint64_t ms = 0;
-    for (size_t i = skript.pos; i < skript.folge.size(); ++i) {
-        const TastenSchritt& s = skript.folge[i];
-        // A hold that runs already has only its rest to go.
-        const bool laeuft = i == skript.pos && skript.halt_laeuft;
+    const size_t pos = skript.pos;
+    if (pos >= skript.folge.size()) return 0;
+    // A hold that runs already has only its rest to go.
+    if (skript.halt_laeuft && skript.folge[pos].art == TastenSchritt::halten_ms) {
         const uint64_t jetzt = uhr_ms();
-        if (s.art == TastenSchritt::halten_ms)
-            ms += !laeuft ? s.wert : skript.halt_ende > jetzt ? skript.halt_ende - jetzt : 0;
-        // A key and the scan code after its 0 are one key press.
-        const bool scan_code = i > 0 && skript.folge[i - 1].art == TastenSchritt::taste &&
-                               skript.folge[i - 1].wert == 0;
-        if (s.art == TastenSchritt::taste && !scan_code) ms += skript.takt_ms;
+        const uint64_t rest = skript.halt_ende > jetzt ? skript.halt_ende - jetzt : 0;
+        return rest + tastenfolge_ms(skript.folge, pos + 1, skript.takt_ms);
     }
-    return ms;
+    return tastenfolge_ms(skript.folge, pos, skript.takt_ms);
 }

@@ -67,6 +67,10 @@ struct Tastenfolge {
 // bad escape, with fehler saying which.
 bool tastenfolge_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, Tastenfolge* ziel,
                            std::string* fehler);
+// The virtual ms the steps of folge from ab on take at the least: their
+// holds, and takt_ms before each key press (a key and the scan code after
+// its 0 are one press).
+uint64_t tastenfolge_ms(const Tastenfolge& folge, size_t ab, unsigned takt_ms);
 // All --keys and --keys-file of one command line hold at most this many
 // bytes together (their text as given, a file's line breaks counted).
 constexpr size_t tasten_datei_grenze = size_t{4} << 20;
