@@ -1,7 +1,6 @@
 // The menu's settings written as the keys that set them.
 #include "app/einstellungen_tasten.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "einstellungen/darstellungen.h"
 #include "einstellungen/einstellungen.h"
+#include "grund/ziffern.h"
 
 namespace {
 
@@ -23,25 +23,6 @@ bool MenueLiestZurueck(const char* text, datentyp wert) {
     return GleicherWert(AufDatentyp(std::strtold(text, nullptr)), wert);
 }
 
-// The shortest text that gives this double, unless the menu's own reading
-// (strtold into a long double, then rounded to datentyp: rounded twice)
-// lands next to it; then (and where the library has no shortest to_chars,
-// the page's) the fewest significant digits that it reads back, of which 17
-// always do.
-void RealText(datentyp wert, char (&text)[40]) {
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    const std::to_chars_result kurz = std::to_chars(text, text + sizeof text - 1, wert);
-    if (kurz.ec == std::errc{}) {
-        *kurz.ptr = '\0';
-        if (MenueLiestZurueck(text, wert)) return;
-    }
-#endif
-    for (int stellen = 1; stellen <= 17; ++stellen) {
-        std::snprintf(text, sizeof text, "%.*g", stellen, wert);
-        if (MenueLiestZurueck(text, wert)) return;
-    }
-}
-
 void Real(std::string* tasten, char taste, datentyp wert, datentyp vorgabe) {
     if (!GleicherWert(wert, vorgabe)) RealAlsTasten(tasten, taste, wert);
 }
@@ -53,8 +34,10 @@ void Ganzzahl(std::string* tasten, char taste, long wert, long vorgabe) {
 }  // namespace
 
 void RealAlsTasten(std::string* tasten, char taste, datentyp wert) {
+    // The shortest that the menu's own reading (strtold into a long double,
+    // then rounded to datentyp: rounded twice) gives back as the very bits.
     char text[40];
-    RealText(wert, text);
+    KuerzesteZiffern(wert, text, sizeof text, MenueLiestZurueck);
     *tasten += taste;
     *tasten += text;
     *tasten += "\\r";
