@@ -7,13 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gemeinsam/hintergrund.h"
@@ -92,11 +90,7 @@ long Rechenzeit(pid_t pid) {
 
 // Waits (at most 20 s) until the process has used processor time beyond ab.
 bool WartenAufRechnen(pid_t pid, long ab) {
-    for (int i = 0; i < 2000; ++i) {
-        if (Rechenzeit(pid) > ab) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return WartenBis([&] { return Rechenzeit(pid) > ab; }, 20000);
 }
 
 TEST(Abbruch, SigtermImLangenGraphenNachEinerTaste) {

@@ -8,9 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -40,11 +38,8 @@ Kind ZyklorStarten(const std::vector<std::string>& argumente) {
 KindEnde KindAbwarten(const Kind& kind, long bis_ms) {
     KindEnde ende;
     if (kind.pid <= 0) return ende;
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(bis_ms);
     pid_t fertig = 0;
-    while ((fertig = waitpid(kind.pid, &ende.status, WNOHANG)) == 0 &&
-           std::chrono::steady_clock::now() < frist)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WartenBis([&] { return (fertig = waitpid(kind.pid, &ende.status, WNOHANG)) != 0; }, bis_ms);
     if (fertig == 0) {
         kill(kind.pid, SIGKILL);
         waitpid(kind.pid, &ende.status, 0);

@@ -122,15 +122,25 @@ std::vector<std::string> Namen(const std::string& ordner) {
     return namen;
 }
 
-bool WartenAufDatei(const std::string& ordner, const std::string& anfang, uintmax_t groesse) {
-    for (int i = 0; i < 2000; ++i) {
-        std::error_code fehler;
-        for (const auto& e : std::filesystem::directory_iterator(ordner, fehler)) {
-            if (e.path().filename().string().rfind(anfang, 0) == 0 &&
-                std::filesystem::file_size(e.path(), fehler) >= groesse && !fehler)
-                return true;
-        }
+bool WartenBis(const std::function<bool()>& bedingung, long geduld_ms) {
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(geduld_ms);
+    while (!bedingung()) {
+        if (std::chrono::steady_clock::now() >= frist) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
+    return true;
+}
+
+bool WartenAufDatei(const std::string& ordner, const std::string& anfang, uintmax_t groesse) {
+    return WartenBis(
+        [&] {
+            std::error_code fehler;
+            for (const auto& e : std::filesystem::directory_iterator(ordner, fehler)) {
+                if (e.path().filename().string().rfind(anfang, 0) == 0 &&
+                    std::filesystem::file_size(e.path(), fehler) >= groesse && !fehler)
+                    return true;
+            }
+            return false;
+        },
+        20000);
 }

@@ -2,6 +2,7 @@
 // Runs the built zyklor binary and reads back what it wrote: shared by the
 // tests that drive the program from outside.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ bool DateiDa(const std::string& pfad);
 std::vector<std::string> Zeilen(const std::string& text);
 // The fields of a CSV line without quotes.
 std::vector<std::string> Felder(const std::string& zeile, char trenner = ',');
+// Asks bedingung every 10 ms until it holds (true) or geduld_ms have
+// passed (false): the one way the tests wait.
+bool WartenBis(const std::function<bool()>& bedingung, long geduld_ms);
 // The names in a folder, sorted.
 std::vector<std::string> Namen(const std::string& ordner);
 // Waits (at most 20 s, looking every 10 ms) until a file whose name begins
