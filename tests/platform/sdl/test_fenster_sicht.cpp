@@ -1,7 +1,8 @@
-// The view in the window when it computes on the window's own thread (no
+// The view in the window while it computes. On the window's own thread (no
 // thread of its own to be had): between its steps the pointer's moves are
 // taken and the computation goes on; a key stops it, and the view's loop
-// then takes the key.
+// then takes the key. Esc while it computes stops the computation and keeps
+// the view; the next Esc closes it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,47 @@
 #include "sdl/fenster.h"
 
 namespace {
+
+void EscDruecken() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+}
+
+void Zoomen(int, int, int, int) {}
+void Ablesen(int, int, std::string* titel) {
+    *titel = "rechnet";
+}
+bool Uebernehmen(int, int, std::string*) {
+    return false;
+}
+
+// The window on SDL's dummy driver, opened on the view probe, until the view
+// has come up (when the window next collects its events) and gone again.
+void InDerSicht(const FensterSicht& probe, const int& geoeffnet) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    kon_zuruecksetzen();
+    FensterOptionen optionen{1, false, true, false};
+    optionen.sicht = &probe;
+    optionen.sicht_zuerst = true;
+    const Backend* fenster = sdl_backend_oeffnen(optionen);
+    ASSERT_NE(fenster, nullptr);
+    backend_setzen(fenster);
+    while (geoeffnet == 0) {
+        SDL_Delay(2);  // past the poll's once-a-millisecond limit
+        fenster->taste(false);
+    }
+}
+
+void FensterZu() {
+    backend().ende();
+    backend_setzen(nullptr);
+}
+
+namespace ohne_faden {
 
 struct Gesehen {
     int geoeffnet = 0, geschlossen = 0;
@@ -38,12 +80,7 @@ void Oeffnen(const char*) {
     for (const Uint32 anfang = SDL_GetTicks(); Bewegungen() > 0 && SDL_GetTicks() - anfang < 10000;)
         gesehen.vorher_gehalten = sicht_zwischendurch() || gesehen.vorher_gehalten;
     EXPECT_EQ(Bewegungen(), 0);
-    e = SDL_Event{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&e);
+    EscDruecken();
     // Bounded only so that a driver that never answers fails instead of hanging.
     const Uint32 anfang = SDL_GetTicks();
     while (!gesehen.gehalten && SDL_GetTicks() - anfang < 10000)
@@ -53,40 +90,71 @@ void Oeffnen(const char*) {
 bool Nichts() {
     return false;
 }
-void Zoomen(int, int, int, int) {}
 void Befehl(int) {}
-void Ablesen(int, int, std::string* titel) {
-    *titel = "rechnet";
-}
-bool Uebernehmen(int, int, std::string*) {
-    return false;
-}
 void Schliessen() {
     ++gesehen.geschlossen;
 }
 
 const FensterSicht probe = {Oeffnen, Nichts, Zoomen, Befehl, Ablesen, Uebernehmen, Schliessen};
 
+}  // namespace ohne_faden
+
 TEST(SdlSicht, OhneEigenenFadenHaeltDieRechnungAufEineTaste) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    kon_zuruecksetzen();
-    FensterOptionen optionen{1, false, true, false};
-    optionen.sicht = &probe;
-    optionen.sicht_zuerst = true;
-    const Backend* fenster = sdl_backend_oeffnen(optionen);
-    ASSERT_NE(fenster, nullptr);
-    backend_setzen(fenster);
-    // The view comes up when the window next collects its events.
-    while (gesehen.geoeffnet == 0) {
-        SDL_Delay(2);  // past the poll's once-a-millisecond limit
-        fenster->taste(false);
-    }
+    using namespace ohne_faden;
+    InDerSicht(probe, gesehen.geoeffnet);
     EXPECT_FALSE(gesehen.vorher_gehalten);
     EXPECT_TRUE(gesehen.gehalten);
     // The loop took the key: the view went away.
     EXPECT_GE(gesehen.geschlossen, 1);
-    backend().ende();
-    backend_setzen(nullptr);
+    FensterZu();
+}
+
+namespace esc {
+
+struct Gesehen {
+    int geoeffnet = 0, geschlossen = 0, pflegen = 0;
+    bool angehalten = false;
+    int geschlossen_beim_anhalten = -1;
+    bool zweites_esc = false;
+};
+Gesehen gesehen;
+
+void Oeffnen(const char*) {
+    ++gesehen.geoeffnet;
+}
+// Computes until stopped; an Esc at its first turn, another once stopped.
+bool Pflegen() {
+    if (!gesehen.angehalten) {
+        if (gesehen.pflegen++ == 0) EscDruecken();
+        return true;
+    }
+    if (!gesehen.zweites_esc) {
+        gesehen.zweites_esc = true;
+        EscDruecken();
+    }
+    return false;
+}
+void Befehl(int befehl) {
+    if (befehl != sicht_anhalten) return;
+    gesehen.angehalten = true;
+    gesehen.geschlossen_beim_anhalten = gesehen.geschlossen;
+}
+void Schliessen() {
+    ++gesehen.geschlossen;
+}
+
+const FensterSicht probe = {Oeffnen, Pflegen, Zoomen, Befehl, Ablesen, Uebernehmen, Schliessen};
+
+}  // namespace esc
+
+TEST(SdlSichtEsc, ErstAnhaltenDannSchliessen) {
+    using namespace esc;
+    InDerSicht(probe, gesehen.geoeffnet);
+    EXPECT_TRUE(gesehen.angehalten);
+    EXPECT_EQ(gesehen.geschlossen_beim_anhalten, 0);
+    EXPECT_TRUE(gesehen.zweites_esc);
+    EXPECT_GE(gesehen.geschlossen, 1);
+    FensterZu();
 }
 
 }  // namespace
