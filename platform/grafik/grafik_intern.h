@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "grafik/grafik.h"
 #include "grafik/grafik_ops.h"
+#include "grafik/grafik_texte.h"
 
 // What the files of the graphics library share.
 
@@ -139,10 +138,15 @@ struct GrText {
     // bitmap font standing horizontally (a later text can overwrite some of
     // them); 0 for any other text, which only a text at its place replaces.
     int zelle;
-    std::string zeichen;
+    int laenge;
+    unsigned char zeichen[gr_text_zeichen];
+};
+struct GrTexte {
+    int anzahl = 0;
+    GrText text[gr_texte_anzahl];
 };
 extern bool gr_texte_an;
-extern std::vector<GrText> gr_texte_liste;
+extern GrTexte gr_texte_liste;
 void gr_text_merken(int64_t x0, int64_t y0, bool vertikal, int zelle, const char* text);
 void gr_texte_leeren();
 // The list was put back as it was (grafik_sichern.cpp).

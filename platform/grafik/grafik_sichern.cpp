@@ -2,7 +2,6 @@
 #include "grafik/grafik_sichern.h"
 
 #include <cstring>
-#include <utility>
 
 #include "grafik_intern.h"
 
@@ -10,7 +9,7 @@ struct GrSicherung {
     GrafikZustand zustand;
     uint8_t puffer[gr_hoehe][gr_breite];
     bool puffer_leer;
-    std::vector<GrText> texte;
+    GrTexte texte;
 };
 
 GrSicherung* gr_sichern() {
@@ -27,7 +26,7 @@ void gr_zuruecklegen(GrSicherung* s) {
     std::memcpy(gr_puffer, s->puffer, sizeof gr_puffer);
     gr_puffer_leer = s->puffer_leer;
     gr_zustand = s->zustand;
-    gr_texte_liste = std::move(s->texte);
+    gr_texte_liste = s->texte;
     gr_texte_erneuert();
     gr_geaendert();
     delete s;

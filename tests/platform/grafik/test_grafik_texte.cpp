@@ -3,6 +3,7 @@
 // reading order, gone with the screen.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +16,22 @@ namespace {
 
 using Zeilen = std::vector<std::string>;
 
+Zeilen Gelesen() {
+    char text[gr_texte_anzahl * (gr_text_zeichen + 1)];
+    const int laenge = gr_texte_schreiben(text, sizeof text);
+    EXPECT_EQ(laenge, int(std::strlen(text)));
+    Zeilen zeilen;
+    for (size_t von = 0; laenge > 0;) {
+        const size_t bis = std::string(text).find('\n', von);
+        zeilen.push_back(std::string(text).substr(von, bis - von));
+        if (bis == std::string::npos) break;
+        von = bis + 1;
+    }
+    return zeilen;
+}
+
 class Texte : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         gr_zuruecksetzen();
         gr_texte_aufzeichnen(true);
@@ -31,8 +46,12 @@ protected:
     }
 };
 
-void Text(int x, int y, const char* text) { gr_outtextxy(x, y, text); }
-void Zellen(int x, int y, const char* text) { gr_outtextxy_zellen(x, y, text, 0); }
+void Text(int x, int y, const char* text) {
+    gr_outtextxy(x, y, text);
+}
+void Zellen(int x, int y, const char* text) {
+    gr_outtextxy_zellen(x, y, text, 0);
+}
 
 struct Fall {
     const char* name;
@@ -105,7 +124,7 @@ TEST_F(Texte, WieSieDaStehen) {
         gr_cleardevice();
         gr_settextstyle(0, gr_horizontal, 1);
         f.zeichnen();
-        EXPECT_EQ(gr_texte(), f.soll) << f.name;
+        EXPECT_EQ(Gelesen(), f.soll) << f.name;
     }
 }
 
@@ -127,14 +146,28 @@ TEST_F(Texte, SichernUndZuruecklegen) {
     Text(20, 40, "Sicht");
     const uint64_t v = gr_texte_version();
     gr_zuruecklegen(s);
-    EXPECT_EQ(gr_texte(), Zeilen{"n  =3"});
+    EXPECT_EQ(Gelesen(), Zeilen{"n  =3"});
     EXPECT_NE(gr_texte_version(), v);
+}
+
+// A full screen of texts: the oldest drop out, the lines and the buffer
+// stay within their bounds.
+TEST_F(Texte, GrenzenHalten) {
+    const std::string lang(300, 'a');
+    for (int i = 0; i < gr_texte_anzahl + 10; ++i) Text(0, 8 + 7 * i, lang.c_str());
+    const Zeilen zeilen = Gelesen();
+    ASSERT_EQ(int(zeilen.size()), gr_texte_anzahl);
+    EXPECT_EQ(zeilen[0].size(), size_t(gr_text_zeichen));
+    char klein[10];
+    EXPECT_EQ(gr_texte_schreiben(klein, sizeof klein), 9);
+    EXPECT_EQ(std::string(klein), std::string(9, 'a'));
+    EXPECT_EQ(gr_texte_schreiben(klein, 0), 0);
 }
 
 TEST_F(Texte, AusGeschaltetNichts) {
     gr_texte_aufzeichnen(false);
     Text(20, 40, "n  =3");
-    EXPECT_EQ(gr_texte(), Zeilen{});
+    EXPECT_EQ(Gelesen(), Zeilen{});
 }
 
 }  // namespace
