@@ -30,6 +30,8 @@ var englisch = {
     '#ende *': ['The program has ended.', 'Start again', 'begins it anew, with the settings it had.'],
     '#neu *': ['A new version of Zyklor is loaded:', 'reload'],
     '#vollbild': 'Full screen',
+    '#vollbildende': 'Leave full screen',
+    '#ansage@aria-label': 'Text in the picture',
     '#link@title': 'Copy a link to the settings, in a run to the run so far',
     '#tastenknopf': 'Key pad',
     '#ueberknopf': 'About',
@@ -80,8 +82,6 @@ var englisch = {
   abbruch: 'Zyklor stopped with a fault.',
   eingebettet: 'Full screen is not allowed here: the page Zyklor is framed in has to allow it ' +
                '(allow="fullscreen" in the <iframe>).',
-  keinVollbild: 'The browser allows this page no full screen.',
-  abgelehnt: 'The browser refused the full screen.',
   kopiert: 'Link copied: ',
   linkFehler: 'The link is faulty: @. Zyklor starts with the default settings.',
   // As zyklorLinkGruende (seite.js), and the last for any other reason.
@@ -229,28 +229,41 @@ function vollbildHinweis(text) {
   hinweis.hidden = !text;
 }
 
-// Full screen, or why not: a frame needs its host's allow="fullscreen"; where
-// the browser has no Fullscreen API for the page (an iPhone) the stage
-// covers the window instead.
+// Full screen, or why not: a frame needs its host's allow="fullscreen";
+// where the browser has no Fullscreen API for the page (an iPhone), or
+// refuses it, the stage covers the window instead, with a button and Esc
+// that lead back to the page's controls.
 function vollbildUmschalten() {
   vollbildHinweis('');
   if (document.fullscreenElement) {
     document.exitFullscreen();
-  } else if (document.body.classList.contains('vollfenster') || !bedienung.buehne.requestFullscreen) {
-    document.body.classList.toggle('vollfenster');
-    neuEinpassen();
+  } else if (document.body.classList.contains('vollfenster') || !bedienung.buehne.requestFullscreen ||
+             !document.fullscreenEnabled && !zyklorEingebettet) {
+    vollfenster(!document.body.classList.contains('vollfenster'));
   } else if (!document.fullscreenEnabled) {
-    vollbildHinweis(zyklorEingebettet
-      ? zyklorMeldung('eingebettet', 'Vollbild ist hier nicht erlaubt: die Seite, in die Zyklor ' +
-        'eingebettet ist, muss es dem Rahmen erlauben (allow="fullscreen" im <iframe>).')
-      : zyklorMeldung('keinVollbild', 'Der Browser erlaubt dieser Seite kein Vollbild.'));
+    vollbildHinweis(zyklorMeldung('eingebettet', 'Vollbild ist hier nicht erlaubt: die Seite, in die Zyklor ' +
+      'eingebettet ist, muss es dem Rahmen erlauben (allow="fullscreen" im <iframe>).'));
   } else {
-    bedienung.buehne.requestFullscreen().catch(function () {
-      vollbildHinweis(zyklorMeldung('abgelehnt', 'Der Browser hat das Vollbild abgelehnt.'));
-    });
+    bedienung.buehne.requestFullscreen().catch(function () { vollfenster(true); });
   }
   bedienung.leinwand.focus();
 }
+
+function vollfenster(an) {
+  document.body.classList.toggle('vollfenster', an);
+  neuEinpassen();
+  bedienung.leinwand.focus();
+}
+
+// Esc leaves the stage over the window, as it leaves the browser's full
+// screen, and goes to the program only where neither is on: before the
+// program's own listener, which would take it.
+window.addEventListener('keydown', function (ereignis) {
+  if (ereignis.key !== 'Escape' || !document.body.classList.contains('vollfenster')) return;
+  ereignis.preventDefault();
+  ereignis.stopImmediatePropagation();
+  vollfenster(false);
+}, true);
 
 // A link's fragment: the language and the keys. German in a browser that
 // speaks German goes unnamed, so that such links stay as they always were;
@@ -355,6 +368,7 @@ function knoepfeEinrichten() {
     neuStarten(zyklorSprache === 'en' ? 'de' : 'en');
   });
   document.getElementById('vollbild').addEventListener('click', vollbildUmschalten);
+  document.getElementById('vollbildende').addEventListener('click', function () { vollfenster(false); });
   document.getElementById('link').addEventListener('click', linkKopieren);
   document.getElementById('qr').addEventListener('click', function () { this.classList.toggle('gross'); });
   document.getElementById('tastenknopf').addEventListener('click', function () {

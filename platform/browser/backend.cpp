@@ -36,6 +36,7 @@ int naechster_code() {
 
 void nachgeben() {
     anzeige_zeigen();
+    anzeige_text_melden(false);
     web_nachgeben();
     letzte_nachgabe = emscripten_get_now();
     sicht_bei_wunsch();
@@ -63,6 +64,7 @@ int taste(bool warten) {
             return code;
         }
         anzeige_zeigen();
+        anzeige_text_melden(true);
         web_taste_warten(anzeige_frist_ms());
         letzte_nachgabe = emscripten_get_now();
         sicht_bei_wunsch();
@@ -71,7 +73,7 @@ int taste(bool warten) {
 
 void wartepunkt() {
     link_einstellungen_melden();
-    anzeige_text_melden();
+    anzeige_text_melden(false);
     anzeige_zeigen();
     web_wartepunkt();
 }
@@ -99,6 +101,7 @@ void warte_ms(unsigned ms) {
 void ende() {
     ton_aus();
     anzeige_zeigen();
+    anzeige_text_melden(true);
     web_ende();
 }
 

@@ -64,8 +64,8 @@ mergeInto(LibraryManager.library, {
     zyklorFragmentFehler(UTF8ToString(grund));
   },
 
-  web_text: function (text) {
-    zyklorText(UTF8ToString(text));
+  web_text: function (text, grafik) {
+    zyklorText(UTF8ToString(text), grafik);
   },
 
   web_einstellungen: function (tasten) {

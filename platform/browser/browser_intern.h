@@ -30,8 +30,9 @@ int web_fragment_holen(char* puffer, int platz);
 int web_sprache_holen(char* puffer, int platz);
 // The fragment is no good link; the page says so.
 void web_fragment_fehler(const char* grund);
-// The text screen's lines as UTF-8, joined by '\n' (empty in graphics).
-void web_text(const char* zeilen);
+// What the screen says as UTF-8 lines joined by '\n': the text screen's
+// lines, or in graphics (grafik) the texts on the picture.
+void web_text(const char* zeilen, bool grafik);
 // The menu's settings as a key script, for a link to them.
 void web_einstellungen(const char* tasten);
 // The keys of the run on the screen since the menu (its "l" first), in the
@@ -78,5 +79,6 @@ void anzeige_zeigen();
 int anzeige_frist_ms();
 // A key was typed: the cursor shows at once and blinks from there.
 void anzeige_cursor_zeigen();
-// Hands the page the text screen as text when it changed (at a wait).
-void anzeige_text_melden();
+// Hands the page the screen's text when it changed: sofort where the
+// program waits for a key, else not more often than a reader can follow.
+void anzeige_text_melden(bool sofort);

@@ -15,9 +15,10 @@ var zyklorSeite = {
   // Read by the page and its browser test: wait points so far, whether the
   // program waits for a key now, the presented pictures, the tones played,
   // graphics or text, the menu's settings as keys (for a link), the page
-  // hidden (silent), the text screen's lines (for screen readers).
+  // hidden (silent), the text screen's lines and in graphics the texts on
+  // the picture (for screen readers).
   zustand: { wartepunkte: 0, wartet: false, bilder: 0, toene: [], beendet: false, grafik: false,
-             einstellungen: '', versteckt: false, text: '' },
+             einstellungen: '', versteckt: false, text: '', ansage: '' },
 };
 
 // Like the PC's keyboard buffer, but roomier; keys beyond it are lost.
@@ -201,18 +202,51 @@ function zyklorDrucken(an) {
   zyklorMalen();
 }
 
-// The text screen as text, for screen readers: one element a line in an
-// off-screen live region, and only the lines that changed are rewritten, so
-// that only they are read out. In graphics it is empty.
-function zyklorText(text) {
-  zyklorSeite.zustand.text = text;
+// What the screen says, for screen readers, in two off-screen live regions.
+// The text screen: one element a line, and only the lines that changed are
+// rewritten, so that only they are read out; in graphics it is empty.
+// There the texts on the picture (the run's readout, "Fertig!", the labels)
+// go to the other region, each line kept while it shows: a line that came
+// or changed is read, the rest not again.
+function zyklorText(text, grafik) {
+  var z = zyklorSeite.zustand;
+  z.text = grafik ? '' : text;
+  z.ansage = grafik ? text : '';
   var spiegel = typeof document === 'object' && document.getElementById('textspiegel');
   if (!spiegel) return;
-  var zeilen = text ? text.split('\n') : [];
+  var zeilen = z.text ? z.text.split('\n') : [];
   while (spiegel.children.length < zeilen.length) spiegel.appendChild(document.createElement('div'));
   for (var i = 0; i < spiegel.children.length; ++i) {
     var zeile = i < zeilen.length ? zeilen[i] : '';
     if (spiegel.children[i].textContent !== zeile) spiegel.children[i].textContent = zeile;
+  }
+  zyklorAnsagen(document.getElementById('ansage'), z.ansage ? z.ansage.split('\n') : []);
+}
+
+function zyklorAnsagen(region, zeilen) {
+  if (!region) return;
+  var alte = [].slice.call(region.children), k = 0, folge = [];
+  // The lines that stay, in their order, and the new ones between them.
+  zeilen.forEach(function (zeile) {
+    for (var i = k; i < alte.length; ++i) {
+      if (alte[i].textContent === zeile) {
+        folge.push(alte[i]);
+        alte[i] = null;
+        k = i + 1;
+        return;
+      }
+    }
+    folge.push(zeile);
+  });
+  alte.forEach(function (d) { if (d) d.remove(); });
+  for (var j = folge.length - 1, danach = null; j >= 0; --j) {
+    if (typeof folge[j] === 'string') {
+      var neu = document.createElement('div');
+      neu.textContent = folge[j];
+      region.insertBefore(neu, danach);
+      folge[j] = neu;
+    }
+    danach = folge[j];
   }
 }
 
