@@ -5,8 +5,8 @@
 // session spoken in plain HTTP). Each gives a tab with the same few verbs,
 // named as in playwright so that hilfen.js's helpers work on all three:
 // goto, reload, evaluate, waitForFunction, keyboard.press, click, ziehen
-// (a mouse drag), rechteck, screenshot, pdf (null where the driver cannot
-// print) and close.
+// (a mouse drag), rechteck, screenshot, pdf (the page printed on A4 across)
+// and close.
 //
 // An engine whose driver does not start throws, with what it said: a test
 // never passes without its engine.
@@ -15,7 +15,7 @@
 // WEBKITDRIVER the WebDriver of WebKitGTK (default WebKitWebDriver on PATH)
 // MINIBROWSER  WebKitGTK's browser (default Debian's)
 'use strict';
-const { spawn } = require('child_process');
+const { execFile, spawn } = require('child_process');
 const fs = require('fs');
 const net = require('net');
 const os = require('os');
@@ -179,18 +179,35 @@ async function webkitStarten(ordner) {
     await stoppen();
     throw new Error(`WebKitWebDriver did not start: ${fehler.message}`);
   }
-  const status = await anfrage('GET', '/status');
-  const sitzungen = [];
-
-  // A session is a window: one for each tab.
-  async function neuerTab(breite, hoehe) {
-    const sitzung = await anfrage('POST', '/session', { capabilities: { alwaysMatch: {
+  // One session, one MiniBrowser (the driver allows no second): each tab a
+  // window of it, made current before each of its commands.
+  let sitzung;
+  try {
+    sitzung = await anfrage('POST', '/session', { capabilities: { alwaysMatch: {
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: minibrowser_datei, args: ['--automation'] },
     } } });
-    const id = sitzung.sessionId, s = (art, pfad, inhalt) => anfrage(art, `/session/${id}${pfad}`, inhalt);
-    sitzungen.push(id);
-    await s('POST', '/timeouts', { script: h.warte_ms + 10000, pageLoad: h.warte_ms });
+  } catch (fehler) {
+    await stoppen();
+    throw new Error(`MiniBrowser did not start: ${fehler.message}`);
+  }
+  const id = sitzung.sessionId, sitzungsweise = (art, pfad, inhalt) => anfrage(art, `/session/${id}${pfad}`, inhalt);
+  await sitzungsweise('POST', '/timeouts', { script: h.warte_ms + 10000, pageLoad: h.warte_ms });
+  // The first window stays, blank: a new one is opened from it.
+  const erstes = await sitzungsweise('GET', '/window');
+  let jetzt = erstes;
+
+  async function neuerTab(breite, hoehe) {
+    if (jetzt !== erstes) await sitzungsweise('POST', '/window', { handle: erstes });
+    jetzt = erstes;
+    const { handle } = await sitzungsweise('POST', '/window/new', { type: 'window' });
+    const s = async (art, pfad, inhalt) => {
+      if (jetzt !== handle) {
+        await sitzungsweise('POST', '/window', { handle });
+        jetzt = handle;
+      }
+      return sitzungsweise(art, pfad, inhalt);
+    };
     // The window's frame: the viewport asked for inside it.
     const innen = async () => s('POST', '/execute/sync', { script: 'return [innerWidth, innerHeight]', args: [] });
     await s('POST', '/window/rect', { width: breite, height: hoehe });
@@ -249,28 +266,29 @@ async function webkitStarten(ordner) {
         if (optionen && optionen.path) fs.writeFileSync(optionen.path, png);
         return png;
       },
-      // WebKitWebDriver has no print command: pdf says so.
+      // WebKitWebDriver has no print command (nor does window.print() under
+      // automation print): WebKitGTK's own print operation prints the tab's
+      // address anew (webkit_drucken), so what a link opens, not keys typed since.
       pdf: async () => {
-        try {
-          return Buffer.from(await s('POST', '/print', { orientation: 'landscape', page: { width: 29.7, height: 21 },
-                                                         margin: { top: 0, bottom: 0, left: 0, right: 0 } }), 'base64');
-        } catch (fehler) {
-          if (fehler.art === 'unknown command' || fehler.art === 'unsupported operation') return null;
-          throw fehler;
-        }
+        const ziel = path.join(ordner, 'druck.pdf');
+        fs.rmSync(ziel, { force: true });
+        const adresse = await s('GET', '/url');
+        await new Promise((fertig, fehlschlag) => {
+          execFile(path.join(__dirname, 'webkit_drucken'), [adresse, ziel], { env: umgebung, timeout: h.warte_ms * 2 },
+                   (fehler, _, meldung) => (fehler ? fehlschlag(new Error(`webkit_drucken: ${meldung || fehler.message}`))
+                                                  : fertig()));
+        });
+        return fs.readFileSync(ziel);
       },
-      close: async () => {
-        sitzungen.splice(sitzungen.indexOf(id), 1);
-        await s('DELETE', '');
-      },
+      close: () => s('DELETE', '/window'),
     };
   }
 
   return {
-    version: `MiniBrowser (WebKitWebDriver ${status.build ? status.build.version : ''})`.replace(' ()', ''),
+    version: `MiniBrowser ${sitzung.capabilities.browserVersion}`, anzeige: umgebung.DISPLAY,
     neuerTab,
     async schliessen() {
-      for (const id of [...sitzungen]) await anfrage('DELETE', `/session/${id}`).catch(() => {});
+      await sitzungsweise('DELETE', '').catch(() => {});
       await stoppen();
     },
   };
