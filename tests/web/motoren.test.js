@@ -263,13 +263,12 @@ function pdfLesen(pdf, palette) {
   }
 }
 
-// WebKitGTK prints through its own print operation (motoren.js); there the
-// picture spills onto a second page and comes out without its pixels today,
-// so it is held to what it prints: A4 across, the picture's place on the
-// first page, at most two pages.
+// WebKitGTK prints through its own print operation (motoren.js), which
+// leaves the canvas without its pixels: there the test holds it to one page
+// of A4 across with the picture's place on it.
 const druck_ganz = name !== 'webkit';
 test(`${name}: printed, ${druck_ganz ? 'the light picture alone is on one page of A4 across'
-                                     : 'A4 across with the picture\'s place on the first of at most two pages'}`,
+                                     : 'the picture\'s place alone on one page of A4 across'}`,
 async (t) => {
   const tab = await oeffnen(t, link('l\\r'));
   const hell = h.nativ('l\\r', 'hell');
@@ -277,10 +276,7 @@ async (t) => {
   t.diagnostic(`${seiten} page(s) of ${groesse}, the picture ${mal} times its size`);
   const [breite, hoehe] = groesse.split(' x ').map(parseFloat);
   assert.ok(Math.abs(breite - 841.9) < 1 && Math.abs(hoehe - 595.3) < 1, `A4 across, not ${groesse}`);
-  if (druck_ganz) {
-    assert.equal(seiten, 1);
+  assert.equal(seiten, 1);
+  if (druck_ganz)
     assert.deepEqual(h.abweichungen(bild, hell).slice(0, 10), [], 'the picture in the light colours');
-  } else {
-    assert.ok(seiten <= 2, `${seiten} pages`);
-  }
 });
