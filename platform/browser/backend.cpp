@@ -5,6 +5,7 @@
 #include "browser/browser.h"
 #include "browser_intern.h"
 #include "konsole/cp437.h"
+#include "konsole/konsole.h"
 #include "maschine/arbeiter.h"
 
 namespace {
@@ -29,7 +30,13 @@ int naechster_code() {
             code = cp437_von_unicode(static_cast<char32_t>(eintrag - zeichen_basis));
             if (code <= 0) continue;
         }
-        link_taste_gelesen(code);
+        // A German student writes 3,83: the number entry would stop at the
+        // comma (3). Typed on the page into a real number, it is the point;
+        // the console's own reading, and a link's keys, stay as they are.
+        if (code == ',' && kon_liest_real()) {
+            code = '.';
+            web_komma_als_punkt();
+        }
         return code;
     }
 }
@@ -119,6 +126,7 @@ constexpr Nebenrechner rechner{web_rechner_zahl, rechner_rechnen};
 const Backend* web_backend_oeffnen() {
     anzeige_oeffnen();
     link_tasten_laden();
+    link_tasten_verfolgen();
     letzte_nachgabe = emscripten_get_now();
     ton_hz = 0;
     nebenrechner_setzen(&rechner);
