@@ -7,6 +7,7 @@
 #include "konsole/cp437.h"
 #include "konsole/konsole.h"
 #include "maschine/arbeiter.h"
+#include "tasten/tastenskript.h"
 
 namespace {
 
@@ -76,10 +77,17 @@ int taste(bool warten) {
     }
 }
 
+// A link's script types its next key at once: the pictures between come
+// with the browser's turns (at most every nachgabe_takt_ms), not at each of
+// its keys, so that a long run from a link opens in a moment.
+bool skript_taste_bereit() {
+    return skript_rest() > 0 && skript_rest_schritt(0).art == TastenSchritt::taste;
+}
+
 void wartepunkt() {
     link_einstellungen_melden();
     anzeige_text_melden();
-    anzeige_zeigen();
+    if (!skript_taste_bereit()) anzeige_zeigen();
     web_wartepunkt();
 }
 
