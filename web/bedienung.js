@@ -17,6 +17,7 @@ var zyklorSprache = (/^#lang=(de|en)(&|$)/.exec(location.hash) || [0, browserSpr
 var englisch = {
   seite: {
     'html@lang': 'en',
+    'link[rel=manifest]@href': 'manifest.en.webmanifest',
     '#bildschirm@aria-label': 'Zyklor\'s screen',
     '#textspiegel@aria-label': 'Text on the screen',
     '#tastenfeld@aria-label': 'Key pad',
@@ -83,6 +84,7 @@ var englisch = {
   eingebettet: 'Full screen is not allowed here: the page Zyklor is framed in has to allow it ' +
                '(allow="fullscreen" in the <iframe>).',
   kopiert: 'Link copied: ',
+  komma: 'decimal point instead of comma',
   linkFehler: 'The link is faulty: @. Zyklor starts with the default settings.',
   // As zyklorLinkGruende (seite.js), and the last for any other reason.
   gruende: ['it holds no keys (\u201ckeys=\u201d must follow the #)',
@@ -280,7 +282,7 @@ function linkFragment(tasten, sprache) {
 // first, so that the link opens the run where it is (a fast run in fast mode).
 function linkMachen() {
   var z = window.zyklor;
-  var tasten = z ? z.einstellungen + (z.grafik && z.lauf ? z.lauf : '') : '';
+  var tasten = z ? z.einstellungen + (z.grafik ? zyklorLaufTasten() : '') : '';
   return location.href.split('#')[0] + linkFragment(tasten, zyklorSprache);
 }
 
@@ -371,6 +373,15 @@ function knoepfeEinrichten() {
   document.getElementById('vollbildende').addEventListener('click', function () { vollfenster(false); });
   document.getElementById('link').addEventListener('click', linkKopieren);
   document.getElementById('qr').addEventListener('click', function () { this.classList.toggle('gross'); });
+  // Esc makes the large code small again, and goes no further (not to the
+  // program: seite.js listens on the window after this).
+  window.addEventListener('keydown', function (ereignis) {
+    var qr = document.getElementById('qr');
+    if (ereignis.key !== 'Escape' || !qr.classList.contains('gross')) return;
+    qr.classList.remove('gross');
+    ereignis.preventDefault();
+    ereignis.stopImmediatePropagation();
+  }, true);
   document.getElementById('tastenknopf').addEventListener('click', function () {
     tastenfeldZeigen(document.getElementById('tastenfeld').hidden);
   });

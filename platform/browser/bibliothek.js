@@ -72,8 +72,8 @@ mergeInto(LibraryManager.library, {
     zyklorSeite.zustand.einstellungen = UTF8ToString(tasten);
   },
 
-  web_lauf_tasten: function (tasten) {
-    zyklorSeite.zustand.lauf = UTF8ToString(tasten);
+  web_komma_als_punkt: function () {
+    zyklorKommaAlsPunkt();
   },
 
   web_rechner_zahl: function () {

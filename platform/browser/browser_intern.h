@@ -35,9 +35,9 @@ void web_fragment_fehler(const char* grund);
 void web_text(const char* zeilen, bool grafik);
 // The menu's settings as a key script, for a link to them.
 void web_einstellungen(const char* tasten);
-// The keys of the run on the screen since the menu (its "l" first), in the
-// key notation; empty in the menu.
-void web_lauf_tasten(const char* tasten);
+// The page typed a comma into a real number: the number entry took it as
+// the decimal point.
+void web_komma_als_punkt();
 // The page's workers for the graph of f^k (rechner.js): how many are ready,
 // and a round shared among them while the program is suspended (1 when
 // they computed it, 0 when not and werte are untouched).
@@ -60,11 +60,11 @@ void web_sicht_melden(int offen, const char* anzeige);
 // Reads the keys of the address fragment, once at the start, as the
 // console's key script.
 void link_tasten_laden();
-// Hands the page what a link needs at a wait: in text mode the menu's
-// settings, in a run the keys read since the menu.
+// Hands the page what a link needs at a wait in text mode: the menu's
+// settings (a run's keys since then the page asks for when it needs them).
 void link_einstellungen_melden();
-// A key the program read (a getch code), for the link of a run.
-void link_taste_gelesen(int code);
+// From now on every key the program reads is kept for the link of a run.
+void link_tasten_verfolgen();
 
 // --- sicht_seite.cpp: the view beside the program ---
 // Shows the view when the page asked for it, the program held where it

@@ -16,9 +16,10 @@ var zyklorSeite = {
   // program waits for a key now, the presented pictures, the tones played,
   // graphics or text, the menu's settings as keys (for a link), the page
   // hidden (silent), the text screen's lines and in graphics the texts on
-  // the picture (for screen readers).
+  // the picture (for screen readers), the tones that sounded (reached a
+  // running AudioContext), the commas typed as points.
   zustand: { wartepunkte: 0, wartet: false, bilder: 0, toene: [], beendet: false, grafik: false,
-             einstellungen: '', versteckt: false, text: '', ansage: '' },
+             einstellungen: '', versteckt: false, text: '', ansage: '', erklungen: 0, kommas: 0 },
 };
 
 // Like the PC's keyboard buffer, but roomier; keys beyond it are lost.
@@ -162,6 +163,7 @@ function zyklorZeigen(indizes, breite, hoehe) {
   zyklorSeite.indizes = new Uint8Array(indizes);
   zyklorFaerben();
   zyklorSeite.zustand.grafik = hoehe === 480;
+  if (zyklorSeite.zustand.grafik) zyklorKommaHinweis(false);
   zyklorMalen();
   zyklorSeite.zustand.bilder++;
   zyklorSeite.gezeigt_um = performance.now();
@@ -320,14 +322,15 @@ function zyklorTasteGedrueckt(ereignis) {
   };
   if (zyklorBrowserTaste(t)) return;
   var codes = zyklorTastenCodes(t);
-  zyklorKlangWecken();
   if (!codes.length) return;
   ereignis.preventDefault();
   zyklorEinreihen(codes);
 }
 
-// Browsers start sound only after a gesture: the first key press creates
-// the oscillator, which then runs silently until the speaker is switched on.
+// Browsers start sound only after a gesture: the first of any kind (a key,
+// a click, a touch) creates the oscillator, which then runs silently until
+// the speaker is switched on; every gesture resumes a context still held
+// back (Firefox may keep one made in a key's event suspended until the next).
 function zyklorKlangWecken() {
   var k = zyklorSeite.klang;
   if (!k) {
@@ -341,8 +344,29 @@ function zyklorKlangWecken() {
     k.oszillator.connect(k.huelle);
     k.huelle.connect(k.kontext.destination);
     k.oszillator.start();
+    k.kontext.onstatechange = zyklorKlangLaeuft;
   }
-  if (k.kontext.state === 'suspended') k.kontext.resume();
+  var zustand = k.kontext.state;
+  if (zustand === 'suspended' || zustand === 'interrupted') k.kontext.resume().catch(function () {});
+}
+
+// The context runs: the tone that came while it did not sounds now, one that
+// has ended already for as long as it lasted.
+function zyklorKlangLaeuft() {
+  var k = zyklorSeite.klang, w = k.wartend;
+  if (k.kontext.state !== 'running' || !w) return;
+  k.wartend = null;
+  zyklorTonStellen(k, w.hz, w.ms / 1000);
+}
+
+// The oscillator at hz, for dauer seconds (0: until switched off).
+function zyklorTonStellen(k, hz, dauer) {
+  var jetzt = k.kontext.currentTime;
+  k.oszillator.frequency.setValueAtTime(hz, jetzt);
+  if (!k.an) k.huelle.gain.setTargetAtTime(zyklorPegel, jetzt, zyklorHuelleSekunden);
+  k.an = !dauer;
+  if (dauer) k.huelle.gain.setTargetAtTime(0, jetzt + dauer, zyklorHuelleSekunden);
+  zyklorSeite.zustand.erklungen++;
 }
 
 function zyklorTonLog(hz) {
@@ -359,10 +383,10 @@ function zyklorTonAn(hz) {
   zyklorTonLog(hz);
   var k = zyklorSeite.klang;
   if (!k) return;
-  var jetzt = k.kontext.currentTime;
-  k.oszillator.frequency.setValueAtTime(hz, jetzt);
-  if (!k.an) k.huelle.gain.setTargetAtTime(zyklorPegel, jetzt, zyklorHuelleSekunden);
-  k.an = true;
+  // A suspended context's clock stands: what is set on it now would all come
+  // at one instant when it runs, the tone's end with its start.
+  if (k.kontext.state !== 'running') k.wartend = { hz: hz, ab: performance.now(), ms: 0 };
+  else zyklorTonStellen(k, hz, 0);
 }
 
 function zyklorTonAus() {
@@ -370,8 +394,28 @@ function zyklorTonAus() {
   zyklorTonLog(0);
   var k = zyklorSeite.klang;
   if (!k) return;
+  if (k.wartend && !k.wartend.ms) k.wartend.ms = performance.now() - k.wartend.ab;
+  if (k.kontext.state !== 'running') return;
   k.huelle.gain.setTargetAtTime(0, k.kontext.currentTime, zyklorHuelleSekunden);
   k.an = false;
+}
+
+// The number entry took a comma as the decimal point: the page says so,
+// the first time, until the run begins.
+function zyklorKommaAlsPunkt() {
+  if (!zyklorSeite.zustand.kommas++) zyklorKommaHinweis(true);
+}
+function zyklorKommaHinweis(an) {
+  var hinweis = document.getElementById('kommahinweis');
+  if (!hinweis || hinweis.hidden === !an) return;
+  hinweis.textContent = zyklorMeldung('komma', 'Dezimalpunkt statt Komma');
+  hinweis.hidden = !an;
+}
+
+// The keys of the run on the screen since the menu (its "l" first), in the
+// key notation, for a link; empty in the menu. The program keeps them.
+function zyklorLaufTasten() {
+  return typeof _zyklor_lauf_tasten === 'function' ? UTF8ToString(_zyklor_lauf_tasten()) : '';
 }
 
 function zyklorEnde() {
@@ -406,7 +450,7 @@ var zyklorLinkGruende = [
   [/outside ASCII/, 'er enthält Zeichen wie Umlaute, die ein Link so nicht tragen kann'],
   [/too many keys/, 'er enthält mehr Tasten, als ein Link tragen darf'],
   [/longer than 1 MiB/, 'er ist länger, als ein Link sein darf'],
-  [/lasts at most 60 s/, 'er hält die Tasten länger als eine Minute an'],
+  [/at most 60 s/, 'er hält die Tasten länger als eine Minute an'],
   [/'%'|hex digits|escape|at the end|\\\[/, 'er ist verstümmelt, vielleicht beim Kopieren abgeschnitten'],
   [/language/, 'er nennt eine andere Sprache als de oder en'],
 ];
@@ -427,6 +471,8 @@ function zyklorFragmentFehler(grund) {
 
 if (typeof window === 'object') {
   window.addEventListener('keydown', zyklorTasteGedrueckt);
+  ['keydown', 'keyup', 'pointerdown', 'pointerup', 'touchstart', 'touchend', 'mousedown', 'click'].forEach(
+    function (art) { window.addEventListener(art, zyklorKlangWecken, true); });
   window.addEventListener('beforeprint', function () { zyklorDrucken(true); });
   window.addEventListener('afterprint', function () { zyklorDrucken(false); });
   // Print preview and emulated print media change only the media query.
@@ -438,4 +484,5 @@ if (typeof window === 'object') {
   window['zyklor'] = zyklorSeite.zustand;
   // For the page's buttons (bedienung.js); the build keeps only what is used.
   window['zyklorHell'] = zyklorHell;
+  window['zyklorLaufTasten'] = zyklorLaufTasten;
 }

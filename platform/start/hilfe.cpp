@@ -78,13 +78,15 @@ const HilfeZeile hilfe[] = {
      "  --headless        ohne Fenster laufen\n"},
     {"  --keys TEXT       type these keys (in the window too, before the user's own);\n"
      "                    escapes \\r \\n \\t \\e \\b \\\\ and \\xNN, a function key is \\x00\n"
-     "                    and its scan code; \\w holds the keys after it until the program\n"
-     "                    next waits for a key or a line, \\[MS] holds them MS virtual ms\n",
+     "                    and its scan code; \\{N} the key before it N times; \\w holds\n"
+     "                    the keys after it until the program next waits for a key or\n"
+     "                    a line, \\[MS] holds them MS virtual ms\n",
      "  --keys TEXT       diese Tasten tippen (auch im Fenster, vor denen des\n"
      "                    Benutzers); Escapes \\r \\n \\t \\e \\b \\\\ und \\xNN, eine\n"
-     "                    Funktionstaste ist \\x00 und ihr Scancode; \\w h\u00e4lt die Tasten\n"
-     "                    danach zur\u00fcck, bis das Programm wieder auf eine Taste oder\n"
-     "                    Zeile wartet, \\[MS] h\u00e4lt sie MS virtuelle ms\n"},
+     "                    Funktionstaste ist \\x00 und ihr Scancode; \\{N} die Taste davor\n"
+     "                    N-mal; \\w h\u00e4lt die Tasten danach zur\u00fcck, bis das\n"
+     "                    Programm wieder auf eine Taste oder Zeile wartet, \\[MS] h\u00e4lt\n"
+     "                    sie MS virtuelle ms\n"},
     {"  --keys-file FILE  type the keys written in FILE (same notation; the file's\n"
      "                    line breaks are no keys); --keys and --keys-file add up\n"
      "                    in order, at most 4 MiB of them all together\n",
