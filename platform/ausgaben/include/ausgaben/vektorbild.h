@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "bildschirm/bildschirm.h"
 
 // A picture of any size as a list of what it is drawn from, in drawing
 // order: blocks of pixels, lines, texts in the 8 x 8 font. Its painter turns
 // it into pixels, the SVG writer into vector elements with each block as
 // one embedded image. Positions are pixels (edges included, y downwards),
 // colours the 16 of the palette.
+
+struct Farbe;  // bildschirm/bildschirm.h
 
 // A rectangle of pixels, edges included.
 struct VektorKante {
