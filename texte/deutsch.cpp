@@ -95,7 +95,7 @@ const Textsatz texte_deutsch = {
     .fb_periode = "Periode %d",
     .fb_chaotisch = "chaotisch",
     .fb_keine_periode = "keine Periode bis %d",
-    .fb_unbeschraenkt = "unbeschr\x84nkt",
+    .fb_divergiert = "divergiert",
     .fb_exponent = "Lyapunov %.4g",
 
     .fb_fenster = "Zyklor: Feigenbaum-Diagramm",

@@ -100,7 +100,7 @@ const Textsatz texte_englisch = {
     .fb_periode = "period %d",
     .fb_chaotisch = "chaotic",
     .fb_keine_periode = "no period up to %d",
-    .fb_unbeschraenkt = "unbounded",
+    .fb_divergiert = "diverges",
     .fb_exponent = "Lyapunov %.4g",
 
     .fb_fenster = "Zyklor: Feigenbaum diagram",
