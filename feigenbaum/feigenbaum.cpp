@@ -9,63 +9,15 @@
 #include <numbers>
 
 #include "ausgaben/fortschritt.h"
+#include "lyapunov.h"
 #include "maschine/arbeiter.h"
 
 namespace {
 
 // Values held between two hand-overs to the abnehmer: some megabytes.
 constexpr int64_t werte_je_block = int64_t{1} << 20;
-// The running product of |f'| is brought back to [0.5, 1) after this many
-// factors: four of the largest (|a (1 - 2x)| for doubles, about 1e617) or
-// the smallest still fit long double's range.
-constexpr int produkt_faktoren = 4;
 // Steps between two looks at a stop: a fraction of a millisecond.
 constexpr int32_t schritte_je_blick = 1 << 14;
-
-// A product of many factors as mantissa and power of two, so that it
-// neither overflows nor underflows; 0, inf and nan stay as they are.
-struct Produkt {
-    long double mantisse = 1.0L;
-    int64_t exponent = 0;
-    int faktoren = 0;
-};
-
-void Mal(Produkt& p, long double faktor) {
-    p.mantisse *= faktor;
-    if (++p.faktoren < produkt_faktoren) return;
-    p.faktoren = 0;
-    if (!std::isfinite(p.mantisse) || p.mantisse == 0.0L) return;
-    int e = 0;
-    p.mantisse = std::frexp(p.mantisse, &e);
-    p.exponent += e;
-}
-
-long double Ln(const Produkt& p) {
-    return std::log(p.mantisse) + static_cast<long double>(p.exponent) * std::numbers::ln2_v<long double>;
-}
-
-// The factor of one step x -> f(x) in the product whose logarithm, with
-// LyapunovMittel, gives the exponent: |f'(x)| for the logistic map; |x| for
-// the Lorenz map, whose |f'(x)| = |a b| |x|^(a-1) on both sides of 0.
-long double Faktor(int16_t map_nr, datentyp a, datentyp x) {
-    if (map_nr == map_lorenz) return std::fabs(static_cast<long double>(x));
-    return std::fabs(static_cast<long double>(a) * (1.0L - 2.0L * x));
-}
-
-// The mean of ln|f'(x_n)| over the steps from the product of their factors.
-// The Lorenz map jumps at 0 and has no derivative there; an orbit that meets
-// 0 stays there (f(0) = 0), and its steps count with the limit of
-// ln|f'(x)| for x -> 0, the same from both sides: +inf for a < 1, -inf for
-// a > 1 (which the product's ln 0 = -inf times a - 1 gives).
-datentyp LyapunovMittel(int16_t map_nr, datentyp a, datentyp b, const Produkt& p, int32_t n) {
-    const long double mittel = Ln(p) / n;
-    if (map_nr != map_lorenz) return AufDatentyp(mittel);
-    const long double ab = static_cast<long double>(a) * b;
-    // f constant on each side: f' = 0. With a = 1 f is linear: |f'| = |b|.
-    if (ab == 0.0L) return -HUGE_VAL;
-    if (a == 1.0) return AufDatentyp(std::log(std::fabs(static_cast<long double>(b))));
-    return AufDatentyp(std::log(std::fabs(ab)) + (static_cast<long double>(a) - 1.0L) * mittel);
-}
 
 // The cell row of value y, or -1 outside ymin..ymax (both edges inside).
 int32_t Zeile(const FeigenbaumVorgabe& v, datentyp y) {
@@ -128,13 +80,13 @@ void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
         Gezaehlt(schritte, n, faden);
     }
     uint32_t* zellen = d->treffer.data() + static_cast<size_t>(spalte) * v.hoehe;
-    Produkt produkt;
+    LyapunovProdukt produkt;
     for (int32_t i = 0; i < v.punkte; ++i) {
         if (i % schritte_je_blick == 0) {
             if (i > 0) Gezaehlt(schritte, schritte_je_blick, faden);
             if (Abgebrochen(steuerung, faden)) return;
         }
-        Mal(produkt, Faktor(v.map_nr, a, x));
+        LyapunovMal(produkt, LyapunovFaktor(v.map_nr, a, x));
         x = Fkt(v.map_nr, a, b, x);
         if (werte) werte[i] = x;
         const int32_t zeile = Zeile(v, x);

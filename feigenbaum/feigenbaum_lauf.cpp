@@ -21,9 +21,14 @@
 
 #include "ausgaben/csv.h"
 #include "ausgaben/datei.h"
+#ifndef __EMSCRIPTEN__
+#include "ausgaben/png.h"
+#endif
+#include "ausgaben/vektorbild.h"
 #include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/feigenbaum_bild.h"
+#include "feigenbaum/feigenbaum_raster.h"
 #include "feigenbaum/vorgabe.h"
 #include "maschine/arbeiter.h"
 #include "texte/texte.h"
@@ -338,6 +343,31 @@ class PipeWache {
 #endif
 };
 
+// The picture at its size: --png from its pixels, --svg from what it is
+// drawn of; each whole or not at all.
+bool BildSchreiben(const FeigenbaumTabellen& ausgaben, const FeigenbaumVorgabe& v,
+                   const FeigenbaumDiagramm& d, const FeigenbaumLage& lage) {
+#ifndef __EMSCRIPTEN__
+    if (ausgaben.png.empty() && ausgaben.svg.empty()) return true;
+    FeigenbaumZusatz zusatz;
+    zusatz.markiert = v.markiert;
+    zusatz.marke = v.marke;
+    const VektorBild bild = FeigenbaumVektorbild(v, d, zusatz, lage);
+    const Farbe* palette = ausgaben.hell ? bild_palette_hell : bild_palette;
+    if (!ausgaben.png.empty()) {
+        FeigenbaumRaster raster;
+        VektorbildMalen(bild, &raster);
+        if (!png_schreiben(ausgaben.png.c_str(), raster.pixel.data(), raster.breite,
+                           raster.hoehe, palette))
+            return false;
+    }
+    return ausgaben.svg.empty() || vektorbild_svg_schreiben(ausgaben.svg, bild, palette);
+#else
+    (void)ausgaben, (void)v, (void)d, (void)lage;
+    return true;
+#endif
+}
+
 }  // namespace
 
 bool FeigenbaumPruefen(const std::string& vorgabe, std::string* fehler) {
@@ -346,9 +376,10 @@ bool FeigenbaumPruefen(const std::string& vorgabe, std::string* fehler) {
 }
 
 int FeigenbaumHeadless(const std::string& vorgabe, const FeigenbaumTabellen& ausgaben) {
+    const FeigenbaumLage lage = FeigenbaumLageFuer(ausgaben.bild_breite, ausgaben.bild_hoehe);
     FeigenbaumVorgabe v;
     std::string fehler;
-    if (!FeigenbaumVorgabeLesen(vorgabe, &v, &fehler)) {
+    if (!FeigenbaumVorgabeLesen(vorgabe, lage.bild_breite, lage.bild_hoehe, &v, &fehler)) {
         std::fprintf(stderr, "zyklor: bad --feigenbaum: %s\n", fehler.c_str());
         return 2;
     }
@@ -427,5 +458,5 @@ int FeigenbaumHeadless(const std::string& vorgabe, const FeigenbaumTabellen& aus
         std::fputs("zyklor: the diagram needs graphics\n", stderr);
         return 1;
     }
-    return 0;
+    return BildSchreiben(ausgaben, v, d, lage) ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The diagram's settings read from name=value items.
 #include "feigenbaum/vorgabe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,7 @@ namespace {
 constexpr int32_t seite_hoechstens = 4096;  // width, height
 
 // The items by name: what each sets, and the range of a whole number.
-enum class Art { map, parameter, reell, ganz };
+enum class Art { map, parameter, reell, ganz, marke };
 struct Eintrag {
     const char* name;
     Art art;
@@ -39,6 +40,7 @@ constexpr Eintrag eintraege[] = {
     {"width", Art::ganz, nullptr, &FeigenbaumVorgabe::breite, 1, seite_hoechstens, 0},
     {"height", Art::ganz, nullptr, &FeigenbaumVorgabe::hoehe, 1, seite_hoechstens, 0},
     {"grid", Art::ganz, nullptr, &FeigenbaumVorgabe::gitter, 0, 1, 0},
+    {"mark", Art::marke, &FeigenbaumVorgabe::marke, nullptr, 0, 0, 0},
 };
 constexpr int anzahl = sizeof eintraege / sizeof eintraege[0];
 
@@ -130,7 +132,7 @@ bool MapLesen(const Posten& p, int16_t* map_nr, std::string* fehler) {
 }
 
 bool WertLesen(const Eintrag& e, const Posten& p, FeigenbaumVorgabe* v, std::string* fehler) {
-    if (e.art == Art::reell) {
+    if (e.art == Art::reell || e.art == Art::marke) {
         if (!ReellLesen(p.wert, &(v->*e.reell))) return Fehler(fehler, p, "not a finite number");
     } else if (e.art == Art::ganz) {
         if (!GanzLesen(p.wert, e.kleinst, e.groesst, &(v->*e.ganz))) {
@@ -139,6 +141,7 @@ bool WertLesen(const Eintrag& e, const Posten& p, FeigenbaumVorgabe* v, std::str
             return Fehler(fehler, p, grund.c_str());
         }
     }
+    if (e.art == Art::marke) v->markiert = true;
     return true;
 }
 
@@ -182,6 +185,11 @@ FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter) {
 }
 
 bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* ziel, std::string* fehler) {
+    return FeigenbaumVorgabeLesen(text, feigenbaum_bildbreite, feigenbaum_bildhoehe, ziel, fehler);
+}
+
+bool FeigenbaumVorgabeLesen(const std::string& text, int32_t breite, int32_t hoehe,
+                            FeigenbaumVorgabe* ziel, std::string* fehler) {
     Posten posten[anzahl];
     if (!Zerlegen(text, posten, fehler)) return false;
     int16_t map_nr = map_logistisch;
@@ -193,6 +201,8 @@ bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* ziel, st
         parameter = param.wert[0];
     }
     FeigenbaumVorgabe v = FeigenbaumVorgabeStandard(map_nr, parameter);
+    v.breite = std::clamp<int32_t>(breite, 1, seite_hoechstens);
+    v.hoehe = std::clamp<int32_t>(hoehe, 1, seite_hoechstens);
     if (!Passend(v, posten, fehler)) return false;
     for (int i = 0; i < anzahl; ++i)
         if (posten[i].gegeben && !WertLesen(eintraege[i], posten[i], &v, fehler)) return false;
@@ -206,6 +216,9 @@ bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* ziel, st
         return Fehler(fehler, ymin.gegeben ? ymin : posten[Stelle("ymax")],
                       "ymin must be below ymax");
     }
+    const Posten& marke = posten[Stelle("mark")];
+    if (marke.gegeben && !(v.marke >= v.von && v.marke <= v.bis))
+        return Fehler(fehler, marke, "the marked parameter lies outside from..to");
     *ziel = v;
     return true;
 }

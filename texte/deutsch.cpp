@@ -92,6 +92,11 @@ const Textsatz texte_deutsch = {
     .fb_oft = "oft",
     .fb_minimum = "Minimum %.4g, gekappt",
     .fb_kein = "%s: kein Parameter, kein Feigenbaum-Diagramm",
+    .fb_periode = "Periode %d",
+    .fb_chaotisch = "chaotisch",
+    .fb_keine_periode = "keine Periode bis %d",
+    .fb_divergiert = "divergiert",
+    .fb_exponent = "Lyapunov %.4g",
 
     .fb_fenster = "Zyklor: Feigenbaum-Diagramm",
     .fb_rechnet = ", rechnet: %d %%",

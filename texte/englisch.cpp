@@ -97,6 +97,11 @@ const Textsatz texte_englisch = {
     .fb_oft = "often",
     .fb_minimum = "minimum %.4g, cut off",
     .fb_kein = "%s: no parameter, no Feigenbaum diagram",
+    .fb_periode = "period %d",
+    .fb_chaotisch = "chaotic",
+    .fb_keine_periode = "no period up to %d",
+    .fb_divergiert = "diverges",
+    .fb_exponent = "Lyapunov %.4g",
 
     .fb_fenster = "Zyklor: Feigenbaum diagram",
     .fb_rechnet = ", computing: %d %%",

@@ -43,7 +43,7 @@ std::vector<uint8_t> indizes(const uint8_t* punkte, int breite, int hoehe) {
 // pictures are compared row by row, filter bytes included, and "none" is
 // the fastest.
 bool kodieren(png_structp png, png_infop info, png_bytepp zeilen, int breite, int hoehe,
-              const Farbe* palette, std::vector<uint8_t>* datei) {
+              const Farbe* palette, bool durchsichtig, std::vector<uint8_t>* datei) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, datei, anhaengen, nicht_leeren);
     png_set_IHDR(png, info, static_cast<png_uint_32>(breite), static_cast<png_uint_32>(hoehe), 8,
@@ -52,6 +52,8 @@ bool kodieren(png_structp png, png_infop info, png_bytepp zeilen, int breite, in
     png_color farben[16];
     for (int i = 0; i < 16; ++i) farben[i] = {palette[i].r, palette[i].g, palette[i].b};
     png_set_PLTE(png, info, farben, 16);
+    png_byte alpha[1] = {0};
+    if (durchsichtig) png_set_tRNS(png, info, alpha, 1, nullptr);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, schnellste_stufe);
     png_write_info(png, info);
@@ -60,10 +62,8 @@ bool kodieren(png_structp png, png_infop info, png_bytepp zeilen, int breite, in
     return true;
 }
 
-}  // namespace
-
-std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe,
-                                  const Farbe* palette) {
+std::vector<uint8_t> Kodieren(const uint8_t* punkte, int breite, int hoehe, const Farbe* palette,
+                              bool durchsichtig) {
     if (breite <= 0 || hoehe <= 0) return {};
     std::vector<uint8_t> roh = indizes(punkte, breite, hoehe);
     std::vector<png_bytep> zeilen(static_cast<size_t>(hoehe));
@@ -71,10 +71,23 @@ std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe,
     std::vector<uint8_t> datei;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool gut = info && kodieren(png, info, zeilen.data(), breite, hoehe, palette, &datei);
+    const bool gut =
+        info && kodieren(png, info, zeilen.data(), breite, hoehe, palette, durchsichtig, &datei);
     png_destroy_write_struct(&png, &info);
     if (!gut) return {};
     return datei;
+}
+
+}  // namespace
+
+std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe,
+                                  const Farbe* palette) {
+    return Kodieren(punkte, breite, hoehe, palette, false);
+}
+
+std::vector<uint8_t> png_kodieren_durchsichtig(const uint8_t* punkte, int breite, int hoehe,
+                                               const Farbe* palette) {
+    return Kodieren(punkte, breite, hoehe, palette, true);
 }
 
 bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe,

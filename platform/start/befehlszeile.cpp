@@ -47,7 +47,8 @@ enum class Wert {
     gezaehlt,
     bifurkationen,
     sprache,
-    gif_mal
+    gif_mal,
+    groesse
 };
 struct MitWertOption {
     const char* name;
@@ -73,6 +74,7 @@ const MitWertOption mit_wert[] = {
     {"--bifurcations", Wert::bifurkationen, nullptr},
     {"--lang", Wert::sprache, nullptr},
     {"--gif-loop", Wert::gif_mal, nullptr},
+    {"--size", Wert::groesse, nullptr},
 };
 
 // A whole number from 0 to hoechstens, nothing else.
@@ -157,9 +159,33 @@ int Sprache(Befehlszeile* bz, const char* wert) {
     return weiter;
 }
 
+// --size WxH: the diagram's picture, each side a whole number of pixels
+// from feigenbaum_bild_kleinst to feigenbaum_bild_groesst.
+constexpr unsigned bild_kleinst = 320, bild_groesst = 8192;
+int Groesse(Befehlszeile* bz, const char* wert) {
+    if (bz->groesse_gegeben)
+        return Bedienfehler(Sprachlich("--size is given twice", "--size ist zweimal angegeben"));
+    bz->groesse_gegeben = true;
+    const char* mal = std::strchr(wert, 'x');
+    unsigned breite = 0, hoehe = 0;
+    if (!mal || !ZahlBisLesen(std::string(wert, mal).c_str(), bild_groesst, &breite) ||
+        !ZahlBisLesen(mal + 1, bild_groesst, &hoehe) || breite < bild_kleinst ||
+        hoehe < bild_kleinst)
+        return Bedienfehler(
+            Sprachlich("--size needs WIDTHxHEIGHT in pixels, each a whole number from %u to %u, "
+                       "not '%s'",
+                       "--size braucht BREITExH\u00d6HE in Pixeln, jede eine ganze Zahl von %u bis "
+                       "%u, nicht '%s'"),
+            bild_kleinst, bild_groesst, wert);
+    bz->bild_breite = static_cast<int32_t>(breite);
+    bz->bild_hoehe = static_cast<int32_t>(hoehe);
+    return weiter;
+}
+
 // An option with an argument: weiter, or the exit status.
 int MitWert(Befehlszeile* bz, const MitWertOption& option, const char* wert) {
     if (option.art == Wert::sprache) return Sprache(bz, wert);
+    if (option.art == Wert::groesse) return Groesse(bz, wert);
     if (option.art == Wert::skalierung) {
         // The window's, or the headless pictures': told apart once all is read.
         bz->skalierungen.push_back(wert);
@@ -324,6 +350,11 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
         if (!bz.bifurkationen.empty())
             return Bedienfehler(Sprachlich("--bifurcations needs --feigenbaum",
                                            "--bifurcations braucht --feigenbaum"));
+        if (bz.groesse_gegeben)
+            return Bedienfehler(Sprachlich("--size is the size of the --feigenbaum picture: it "
+                                           "needs --feigenbaum and --headless",
+                                           "--size ist die Gr\u00f6\u00dfe des Bildes von "
+                                           "--feigenbaum: es braucht --feigenbaum und --headless"));
         return weiter;
     }
     if (!feigenbaum_lauf)
@@ -333,7 +364,7 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
                                        "--svg",            "--values",     "--lyapunov",
                                        "--light",          "--csv-de",     "--lang",
                                        "--values-counted", "--long-table", "--no-space-check",
-                                       "--bifurcations"};
+                                       "--bifurcations",   "--size"};
     // In the window the program runs behind the view: its keys and the
     // window's options go with it.
     static const char* const im_fenster[] = {
@@ -347,12 +378,12 @@ int FeigenbaumPruefen(const Befehlszeile& bz, const FeigenbaumLauf* feigenbaum_l
         if (passt) continue;
         if (bz.headless)
             return Bedienfehler(
-                Sprachlich("%s does not go with --feigenbaum (it takes --png, --svg, --values, "
-                           "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, "
-                           "--long-table, --no-space-check and --lang)",
-                           "%s geht nicht mit --feigenbaum (es nimmt --png, --svg, --values, "
-                           "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, "
-                           "--long-table, --no-space-check und --lang)"),
+                Sprachlich("%s does not go with --feigenbaum (it takes --png, --svg, --size, "
+                           "--values, --lyapunov, --values-counted, --bifurcations, --light, "
+                           "--csv-de, --long-table, --no-space-check and --lang)",
+                           "%s geht nicht mit --feigenbaum (es nimmt --png, --svg, --size, "
+                           "--values, --lyapunov, --values-counted, --bifurcations, --light, "
+                           "--csv-de, --long-table, --no-space-check und --lang)"),
                 name.c_str());
         return Bedienfehler(
             Sprachlich("%s does not go with --feigenbaum in the window (it takes --scale, "

@@ -134,11 +134,10 @@ const HilfeZeile hilfe[] = {
      "  --svg FILE        am Ende der Bildschirm als Vektorgrafik (SVG)\n"},
     {"  --scale N         with --headless: the pictures of --png, --gif and --frames\n"
      "                    N times larger (1 to 8), each pixel an N x N block (not with\n"
-     "                    --feigenbaum, whose grid its width and height set)\n",
+     "                    --feigenbaum, which takes --size)\n",
      "  --scale N         mit --headless: die Bilder von --png, --gif und --frames\n"
      "                    N-mal so gro\u00df (1 bis 8), jedes Pixel ein N x N-Block (nicht\n"
-     "                    mit --feigenbaum, dessen Raster seine Angaben width und\n"
-     "                    height setzen)\n"},
+     "                    mit --feigenbaum, das --size nimmt)\n"},
     {"  --values FILE     the numbers of every run as CSV: run,mode,n,x_n,f(x_n),x2_n\n"
      "                    (with --feigenbaum: param,x, one line per plotted value)\n",
      "  --values FILE     die Zahlen jedes Laufs als CSV: run,mode,n,x_n,f(x_n),x2_n\n"
@@ -165,19 +164,25 @@ const HilfeZeile hilfe[] = {
     {"  --no-graphics     a PC without a graphics adapter\n",
      "  --no-graphics     ein PC ohne Grafikkarte\n"},
     {"  --feigenbaum ITEMS  instead of the program, the Feigenbaum diagram and the\n"
-     "                    Lyapunov exponent, for --png, --svg, --values,\n"
+     "                    Lyapunov exponent, for --png, --svg, --size, --values,\n"
      "                    --values-counted, --lyapunov, --bifurcations, --light,\n"
      "                    --csv-de, --long-table, --no-space-check and --lang;\n"
      "                    ITEMS are name=value,... of map (1, 2), param (a, b), from,\n"
      "                    to, ymin, ymax, start, transient, points, a, b, width,\n"
-     "                    height, grid, each optional (defaults: man zyklor)\n",
+     "                    height, grid, mark (a parameter: its cobweb and period),\n"
+     "                    each optional (defaults: man zyklor)\n",
      "  --feigenbaum ITEMS  statt des Programms das Feigenbaum-Diagramm und den\n"
-     "                    Lyapunov-Exponenten, f\u00fcr --png, --svg, --values,\n"
+     "                    Lyapunov-Exponenten, f\u00fcr --png, --svg, --size, --values,\n"
      "                    --values-counted, --lyapunov, --bifurcations, --light,\n"
      "                    --csv-de, --long-table, --no-space-check und --lang;\n"
      "                    ITEMS sind name=wert,... aus map (1, 2), param (a, b), from,\n"
      "                    to, ymin, ymax, start, transient, points, a, b, width,\n"
-     "                    height, grid, jedes nach Wahl (Vorgaben: man zyklor)\n"},
+     "                    height, grid, mark (ein Parameter: sein Spinnweb und seine\n"
+     "                    Periode), jedes nach Wahl (Vorgaben: man zyklor)\n"},
+    {"  --size WxH        with --feigenbaum: the picture of --png and --svg W x H\n"
+     "                    pixels (320 to 8192 each; 640x480, the screen's, by default)\n",
+     "  --size BxH        mit --feigenbaum: das Bild von --png und --svg B x H Pixel\n"
+     "                    (je 320 bis 8192; 640x480, das des Bildschirms, ohne Angabe)\n"},
     {"  --lyapunov FILE   with --feigenbaum: the exponent of every column as CSV:\n"
      "                    param,lyapunov\n",
      "  --lyapunov FILE   mit --feigenbaum: der Exponent jeder Spalte als CSV:\n"

@@ -68,7 +68,14 @@ int plat_start(int argc, char** argv) {
         tabellen.bifurkationen = bz.bifurkationen;
         tabellen.csv_de = bz.maschine.csv_de;
         tabellen.lange_tabelle = bz.lange_tabelle;
+        tabellen.png = bz.maschine.png;
+        tabellen.svg = bz.maschine.svg;
+        tabellen.hell = bz.maschine.hell;
+        tabellen.bild_breite = bz.bild_breite;
+        tabellen.bild_hoehe = bz.bild_hoehe;
         bz.maschine.werte.clear();
+        bz.maschine.png.clear();
+        bz.maschine.svg.clear();
         const Backend* maschine = headless_backend_oeffnen(bz.maschine);
         if (!maschine) return 1;
         backend_setzen(maschine);

@@ -37,6 +37,8 @@ struct Befehlszeile {
     std::string gezaehlt;                // --values-counted
     std::string bifurkationen;           // --bifurcations
     bool lange_tabelle = false;          // --long-table
+    bool groesse_gegeben = false;        // --size WxH, the diagram's picture
+    int32_t bild_breite = 640, bild_hoehe = 480;
     bool sprache_gegeben = false;        // --lang
     std::string sprache = "de";
 };

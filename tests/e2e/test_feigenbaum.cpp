@@ -253,21 +253,36 @@ TEST(Feigenbaum, BedienfehlerInEinerZeile) {
          "zyklor: bad --feigenbaum: item 'from=3': from must not be above to\n"},
         {{"--headless", "--feigenbaum", "hoehe=3"},
          "zyklor: bad --feigenbaum: item 'hoehe=3': unknown name (map, param, from, to, ymin, "
-         "ymax, start, transient, points, a, b, width, height, grid)\n"},
+         "ymax, start, transient, points, a, b, width, height, grid, mark)\n"},
         {{"--headless", "--feigenbaum", "width=1", "--feigenbaum", "width=2"},
          "zyklor: --feigenbaum is given twice\n"},
         {{"--feigenbaum", "width=1"},
          "zyklor: --png does not go with --feigenbaum in the window (it takes --scale, "
          "--fullscreen, --mute, --keys, --keys-file and --lang; the outputs need --headless)\n"},
         {{"--headless", "--feigenbaum", "", "--gif", "@g.gif"},
-         "zyklor: --gif does not go with --feigenbaum (it takes --png, --svg, --values, "
+         "zyklor: --gif does not go with --feigenbaum (it takes --png, --svg, --size, --values, "
          "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, --long-table, "
          "--no-space-check and --lang)\n"},
         {{"--headless", "--feigenbaum", "", "--keys", "E"},
-         "zyklor: --keys does not go with --feigenbaum (it takes --png, --svg, --values, "
+         "zyklor: --keys does not go with --feigenbaum (it takes --png, --svg, --size, --values, "
          "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, --long-table, "
          "--no-space-check and --lang)\n"},
         {{"--headless", "--lyapunov", "@l.csv"}, "zyklor: --lyapunov needs --feigenbaum\n"},
+        {{"--headless", "--feigenbaum", "mark=4.5"},
+         "zyklor: bad --feigenbaum: item 'mark=4.5': the marked parameter lies outside "
+         "from..to\n"},
+        {{"--headless", "--feigenbaum", "", "--size", "319x480"},
+         "zyklor: --size needs WIDTHxHEIGHT in pixels, each a whole number from 320 to 8192, "
+         "not '319x480'\n"},
+        {{"--headless", "--feigenbaum", "", "--size", "640x8193"},
+         "zyklor: --size needs WIDTHxHEIGHT in pixels, each a whole number from 320 to 8192, "
+         "not '640x8193'\n"},
+        {{"--headless", "--feigenbaum", "", "--size", "640x480", "--size=640x480"},
+         "zyklor: --size is given twice\n"},
+        {{"--headless", "--keys", "E", "--size", "640x480"},
+         "zyklor: --size is the size of the --feigenbaum picture: it needs --feigenbaum and "
+         "--headless\n"},
+        {{"--feigenbaum", "", "--size", "640x480"}, nullptr},
         {{"--headless", "--feigenbaum", "", "--lyapunov", "@l.csv", "--values", "@l.csv"},
          nullptr},  // one file for two outputs: said by the check of the files
     };

@@ -79,7 +79,7 @@ TEST(FeigenbaumVorgabe, FehlerNennenDenPosten) {
         {"ymax=nan", "item 'ymax=nan': not a finite number"},
         {"start=1e999", "item 'start=1e999': not a finite number"},
         {"farbe=3", "item 'farbe=3': unknown name (map, param, from, to, ymin, ymax, start, "
-                    "transient, points, a, b, width, height, grid)"},
+                    "transient, points, a, b, width, height, grid, mark)"},
         {"points", "item 'points': not name=value"},
         {"map=2,", "item '': not name=value"},
         {"map=2,,to=4", "item '': not name=value"},
@@ -93,6 +93,9 @@ TEST(FeigenbaumVorgabe, FehlerNennenDenPosten) {
         {"from=4.5", "item 'from=4.5': from must not be above to"},
         {"ymin=0.5,ymax=0.5", "item 'ymin=0.5': ymin must be below ymax"},
         {"ymax=-1", "item 'ymax=-1': ymin must be below ymax"},
+        {"mark=2.7", "item 'mark=2.7': the marked parameter lies outside from..to"},
+        {"from=3,to=3.5,mark=3.6", "item 'mark=3.6': the marked parameter lies outside from..to"},
+        {"mark=x", "item 'mark=x': not a finite number"},
         {"transient=-1", "item 'transient=-1': not a whole number from 0 to 1000000000"},
         {"transient=1000000001", "item 'transient=1000000001': not a whole number from 0 to 1000000000"},
         {"points=0", "item 'points=0': not a whole number from 1 to 100000"},

@@ -21,6 +21,10 @@ struct FeigenbaumVorgabe {
     int32_t breite;     // columns
     int32_t hoehe;      // cells of a column, from ymax down to ymin
     int32_t gitter;     // 1: grid lines at the ticks (the picture only, not the columns)
+    // A marked parameter (the picture only, not the columns): its line, the
+    // cobweb of f there and the readout (feigenbaum/feigenbaum_raster.h).
+    bool markiert = false;
+    datentyp marke = 0;
 };
 
 // The computed diagram.

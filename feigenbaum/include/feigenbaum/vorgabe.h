@@ -17,6 +17,7 @@
 //   width      columns, 1 to 4096                                          544
 //   height     cells of a column, 1 to 4096                                304
 //   grid       1: grid lines at the axes' ticks, 0: none                   0
+//   mark       a parameter in from..to: its line, its cobweb and readout   none
 // Numbers are read as the menu reads them (strtold, then rounded to
 // datentyp), so that a text gives the bits it gives there.
 
@@ -28,3 +29,8 @@ constexpr int32_t feigenbaum_punkte_hoechstens = 100000;
 FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter);
 // False with fehler naming the bad item (*v then unchanged).
 bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* v, std::string* fehler);
+// The same for a picture whose area is breite x hoehe pixels: without
+// width= and height= the diagram has as many columns and cells (each at
+// most 4096, the items' limit).
+bool FeigenbaumVorgabeLesen(const std::string& text, int32_t breite, int32_t hoehe,
+                            FeigenbaumVorgabe* v, std::string* fehler);

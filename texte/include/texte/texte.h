@@ -105,7 +105,12 @@ struct DarstText {
     X(fb_selten, cp437) /* the ends of the shades' legend */                               \
     X(fb_oft, cp437)                                                                       \
     X(fb_minimum, cp437) /* %.4g the exponent's lowest value, below the strip's bottom */  \
-    X(fb_kein, cp437) /* %s the map's name */
+    X(fb_kein, cp437) /* %s the map's name */                                         \
+    X(fb_periode, cp437)       /* a marked parameter's readout: %d the period found */    \
+    X(fb_chaotisch, cp437)     /* no period up to the most and an exponent above 0 */     \
+    X(fb_keine_periode, cp437) /* %d the most looked for, the exponent not above 0 */     \
+    X(fb_divergiert, cp437) /* the orbit leaves the doubles */                          \
+    X(fb_exponent, cp437)      /* %.4g the exponent */
 
 // The diagram's view in the window: its title, the progress (%d percent)
 // and why a parameter cannot be taken over.

@@ -40,4 +40,10 @@ struct FeigenbaumTabellen {
     std::string bifurkationen;   // --bifurcations
     bool csv_de = false;         // --csv-de
     bool lange_tabelle = false;  // --long-table
+    // The picture, which the diagram draws at its own size.
+    std::string png;             // --png
+    std::string svg;             // --svg
+    bool hell = false;           // --light
+    int32_t bild_breite = 640;   // --size WxH
+    int32_t bild_hoehe = 480;
 };

@@ -10,6 +10,9 @@
 // The file's bytes for hoehe rows of breite palette indices.
 std::vector<uint8_t> png_kodieren(const uint8_t* punkte, int breite, int hoehe,
                                   const Farbe* palette = bild_palette);
+// The same with index 0 transparent (a picture laid over another).
+std::vector<uint8_t> png_kodieren_durchsichtig(const uint8_t* punkte, int breite, int hoehe,
+                                               const Farbe* palette = bild_palette);
 // Writes the image to pfad whole; false (after one line on stderr) when it
 // cannot be written.
 bool png_schreiben(const char* pfad, const uint8_t* punkte, int breite, int hoehe,
