@@ -28,3 +28,7 @@ constexpr int32_t feigenbaum_punkte_hoechstens = 100000;
 FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter);
 // False with fehler naming the bad item (*v then unchanged).
 bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* v, std::string* fehler);
+// v as ITEMS that FeigenbaumVorgabeLesen reads back to the same bits: the
+// items that differ from the map's defaults, in the order above, numbers in
+// the fewest digits that give them back (empty for the defaults).
+std::string FeigenbaumVorgabeText(const FeigenbaumVorgabe& v);

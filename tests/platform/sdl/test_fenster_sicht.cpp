@@ -32,6 +32,10 @@ void Ablesen(int, int, std::string* titel) {
 bool Uebernehmen(int, int, std::string*) {
     return false;
 }
+bool Pruefen(const char*, std::string*) {
+    return true;
+}
+void Beschreiben(std::string*) {}
 
 // The window on SDL's dummy driver, opened on the view probe, until the view
 // has come up (when the window next collects its events) and gone again.
@@ -95,7 +99,8 @@ void Schliessen() {
     ++gesehen.geschlossen;
 }
 
-const FensterSicht probe = {Oeffnen, Nichts, Zoomen, Befehl, Ablesen, Uebernehmen, Schliessen};
+const FensterSicht probe = {Oeffnen,     Nichts,      Zoomen,     Befehl,  Ablesen,
+                            Uebernehmen, Uebernehmen, Schliessen, Pruefen, Beschreiben};
 
 }  // namespace ohne_faden
 
@@ -143,7 +148,8 @@ void Schliessen() {
     ++gesehen.geschlossen;
 }
 
-const FensterSicht probe = {Oeffnen, Pflegen, Zoomen, Befehl, Ablesen, Uebernehmen, Schliessen};
+const FensterSicht probe = {Oeffnen,     Pflegen,     Zoomen,     Befehl,  Ablesen,
+                            Uebernehmen, Uebernehmen, Schliessen, Pruefen, Beschreiben};
 
 }  // namespace esc
 
