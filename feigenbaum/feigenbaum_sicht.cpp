@@ -57,7 +57,7 @@ struct Sicht {
     bool marke_gesetzt = false;
     datentyp marke = 0;
     int marke_px = -1;                 // the screen column of the line drawn, -1: none
-    std::vector<uint8_t> unter_marke;  // the pixels the line covers
+    uint8_t unter_marke[feigenbaum_bildhoehe + feigenbaum_streifen_hoehe];  // the pixels it covers
 };
 
 Sicht sicht;
@@ -99,10 +99,10 @@ bool ImBereich(const FeigenbaumVorgabe& v, datentyp p) {
 // The column of v whose parameter is nearest p (within the range).
 int32_t NaechsteSpalte(const FeigenbaumVorgabe& v, datentyp p) {
     if (v.breite <= 1 || !(v.von < v.bis)) return 0;
-    const long double t = (static_cast<long double>(p) - v.von) / (static_cast<long double>(v.bis) - v.von);
-    if (!(t > 0.0L)) return 0;
-    if (!(t < 1.0L)) return v.breite - 1;
-    return static_cast<int32_t>(std::lround(t * (v.breite - 1)));
+    const double t = (p - v.von) / (v.bis - v.von);
+    if (!(t > 0.0)) return 0;
+    if (!(t < 1.0)) return v.breite - 1;
+    return static_cast<int32_t>(t * (v.breite - 1) + 0.5);
 }
 
 // The cursor's column in v: at its parameter where v holds it, else in the
@@ -136,9 +136,9 @@ void MarkeZeichnen() {
     const int px = feigenbaum_bild_links +
                    static_cast<int>((2 * c + 1) * feigenbaum_bildbreite / (int64_t{2} * v.breite));
     gr_setviewport(0, 0, gr_breite - 1, gr_hoehe - 1, 1);
-    sicht.unter_marke.clear();
+    size_t i = 0;
     MarkeZeilen([&](int y) {
-        sicht.unter_marke.push_back(static_cast<uint8_t>(gr_getpixel_absolut(px, y)));
+        sicht.unter_marke[i++] = static_cast<uint8_t>(gr_getpixel_absolut(px, y));
         gr_putpixel(px, y, marke_farbe);
     });
     sicht.marke_px = px;
@@ -377,15 +377,15 @@ bool FeigenbaumSichtMarkeZoomen(bool hinein) {
     sicht.marke_gesetzt = true;
     sicht.marke = p;
     // Where the cursor is across the columns stays.
-    const long double t = alt.breite > 1 ? static_cast<long double>(spalte) / (alt.breite - 1) : 0.5L;
-    const long double breite = static_cast<long double>(alt.bis) - alt.von;
-    const long double neu = hinein ? breite / 2 : breite * 2;
-    long double von = p - t * neu, bis = von + neu;
+    const double t = alt.breite > 1 ? static_cast<double>(spalte) / (alt.breite - 1) : 0.5;
+    const double breite = alt.bis - alt.von;
+    const double neu = hinein ? breite / 2 : breite * 2;
+    double von = p - t * neu, bis = von + neu;
     if (!hinein) {
         const FeigenbaumVorgabe gewohnt = FeigenbaumVorgabeStandard(alt.map_nr, alt.parameter);
-        const long double unten = std::min(sicht.eingang.von, gewohnt.von);
-        const long double oben = std::max(sicht.eingang.bis, gewohnt.bis);
-        if (neu >= oben - unten || neu == 0.0L) {
+        const double unten = std::min(sicht.eingang.von, gewohnt.von);
+        const double oben = std::max(sicht.eingang.bis, gewohnt.bis);
+        if (neu >= oben - unten || neu == 0.0) {
             von = unten;
             bis = oben;
         } else if (von < unten) {
@@ -397,13 +397,13 @@ bool FeigenbaumSichtMarkeZoomen(bool hinein) {
         }
     }
     FeigenbaumVorgabe v = alt;
-    v.von = AufDatentyp(von);
-    v.bis = AufDatentyp(bis);
+    v.von = von;
+    v.bis = bis;
     if (!std::isfinite(v.von) || !std::isfinite(v.bis) || !(v.von < v.bis)) return false;
     // The columns must still be told apart: at least one double a column.
     const datentyp gross = std::max(std::fabs(v.von), std::fabs(v.bis));
-    const long double ulp = static_cast<long double>(std::nextafter(gross, HUGE_VAL)) - gross;
-    if (hinein && static_cast<long double>(v.bis) - v.von < ulp * std::max(1, v.breite - 1)) return false;
+    const double ulp = std::nextafter(gross, HUGE_VAL) - gross;
+    if (hinein && v.bis - v.von < ulp * std::max(1, v.breite - 1)) return false;
     if (GleicheBits(v.von, alt.von) && GleicheBits(v.bis, alt.bis)) return false;
     Neu(v);
     return true;
