@@ -306,8 +306,16 @@ TEST_F(Sicht, AnhaltenBehaeltDasLetzteBild) {
 // The cursor: not drawn until a key moves it, then a line in a colour of its
 // own on its column over the area and the strip, the picture under it
 // restored as it moves; held at the diagram's ends.
+// Each with a view of its own: opened again on the same one, a view keeps
+// its zooms and its cursor.
+FeigenbaumVorgabe Eigen(int32_t punkte) {
+    FeigenbaumVorgabe v = Klein();
+    v.punkte = punkte;
+    return v;
+}
+
 TEST_F(Sicht, DieMarkeZiehtIhreLinieUndNimmtSieMit) {
-    FeigenbaumSichtOeffnen(Klein());
+    FeigenbaumSichtOeffnen(Eigen(71));
     FeigenbaumSichtAbwarten();
     const std::vector<uint8_t> bild = Bildschirm();
     const auto linie = [&](int spalte) {
@@ -351,7 +359,7 @@ TEST_F(Sicht, DieMarkeZiehtIhreLinieUndNimmtSieMit) {
 // halves or doubles, the value range stays; out no further than the
 // diagram's usual range, in no further than the doubles go.
 TEST_F(Sicht, PlusUndMinusZoomenUmDieMarke) {
-    const FeigenbaumVorgabe v = Klein();
+    const FeigenbaumVorgabe v = Eigen(72);
     FeigenbaumSichtOeffnen(v);
     FeigenbaumSichtAbwarten();
     EXPECT_FALSE(FeigenbaumSichtMarkeZoomen(false));  // the whole range already
@@ -390,7 +398,7 @@ TEST_F(Sicht, PlusUndMinusZoomenUmDieMarke) {
 // The title once the picture is complete: done, and the parameter under the
 // pointer, or the cursor's where the pointer is not over the diagram.
 TEST_F(Sicht, DerTitelSagtFertigUndWasDieMarkeZeigt) {
-    const FeigenbaumVorgabe v = Klein();
+    const FeigenbaumVorgabe v = Eigen(73);
     FeigenbaumSichtOeffnen(v);
     FeigenbaumSichtAbwarten();
     FeigenbaumDiagramm d;
