@@ -15,6 +15,7 @@
 
 #include "feigenbaum/feigenbaum_bild.h"
 #include "feigenbaum/vorgabe.h"
+#include "grafik/grafik.h"
 #include "grafik/grafik_sichern.h"
 #include "maschine/arbeiter.h"
 #include "maschine/sicht_haken.h"
@@ -50,6 +51,13 @@ struct Sicht {
     // the process ends must find its data.
     Rechnung* rechnung = nullptr;
     int32_t gitter = 0;  // the grid, drawn over every picture whatever the zooms say
+    // The parameter cursor: shown once a key moved it; its parameter once
+    // set (the middle column before).
+    bool marke_gezeigt = false;
+    bool marke_gesetzt = false;
+    datentyp marke = 0;
+    int marke_px = -1;                 // the screen column of the line drawn, -1: none
+    uint8_t unter_marke[feigenbaum_bildhoehe + feigenbaum_streifen_hoehe];  // the pixels it covers
 };
 
 Sicht sicht;
@@ -80,10 +88,68 @@ void Anhalten() {
     sicht.rechnung = nullptr;
 }
 
+// The cursor's line: over the area and the strip, in a colour the picture
+// has nowhere else.
+constexpr int marke_farbe = farbe_hellmagenta;
+
+bool ImBereich(const FeigenbaumVorgabe& v, datentyp p) {
+    return v.von <= p && p <= v.bis;
+}
+
+// The column of v whose parameter is nearest p (within the range).
+int32_t NaechsteSpalte(const FeigenbaumVorgabe& v, datentyp p) {
+    if (v.breite <= 1 || !(v.von < v.bis)) return 0;
+    const double t = (p - v.von) / (v.bis - v.von);
+    if (!(t > 0.0)) return 0;
+    if (!(t < 1.0)) return v.breite - 1;
+    return static_cast<int32_t>(t * (v.breite - 1) + 0.5);
+}
+
+// The cursor's column in v: at its parameter where v holds it, else in the
+// middle.
+int32_t MarkeSpalte(const FeigenbaumVorgabe& v) {
+    if (sicht.marke_gesetzt && ImBereich(v, sicht.marke)) return NaechsteSpalte(v, sicht.marke);
+    return std::max(0, (v.breite - 1) / 2);
+}
+
+// The screen rows the line covers: the area's, then the strip's.
+template <typename Tun>
+void MarkeZeilen(Tun tun) {
+    for (int y = feigenbaum_bild_oben; y <= bild_unten; ++y) tun(y);
+    for (int y = feigenbaum_streifen_oben; y <= streifen_unten; ++y) tun(y);
+}
+
+void MarkeWeg() {
+    if (sicht.marke_px < 0) return;
+    size_t i = 0;
+    MarkeZeilen([&](int y) { gr_putpixel(sicht.marke_px, y, sicht.unter_marke[i++]); });
+    sicht.marke_px = -1;
+}
+
+// Over the picture shown, at the pixel whose middle lies on the cursor's
+// column (as the strip draws the columns).
+void MarkeZeichnen() {
+    if (!sicht.marke_gezeigt || !sicht.gezeigt || !sicht.sicherung) return;
+    const FeigenbaumVorgabe& v = sicht.gezeigt_v;
+    if (v.breite <= 0) return;
+    const int64_t c = MarkeSpalte(v);
+    const int px = feigenbaum_bild_links +
+                   static_cast<int>((2 * c + 1) * feigenbaum_bildbreite / (int64_t{2} * v.breite));
+    gr_setviewport(0, 0, gr_breite - 1, gr_hoehe - 1, 1);
+    size_t i = 0;
+    MarkeZeilen([&](int y) {
+        sicht.unter_marke[i++] = static_cast<uint8_t>(gr_getpixel_absolut(px, y));
+        gr_putpixel(px, y, marke_farbe);
+    });
+    sicht.marke_px = px;
+}
+
 void Zeigen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
     FeigenbaumVorgabe mit = v;
     mit.gitter = sicht.gitter;
+    sicht.marke_px = -1;  // drawn over
     FeigenbaumZeichnen(mit, d);
+    MarkeZeichnen();
 }
 
 #ifndef __EMSCRIPTEN__
@@ -185,6 +251,7 @@ void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v) {
         sicht.zooms.assign(1, v);
         sicht.gezeigt = false;
         sicht.gitter = v.gitter;
+        sicht.marke_gezeigt = sicht.marke_gesetzt = false;
     }
     if (sicht.gezeigt) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
     if (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back())) Rechnen();
@@ -284,9 +351,80 @@ void FeigenbaumSichtGitter() {
     if (sicht.gezeigt && sicht.sicherung) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
 }
 
+void FeigenbaumSichtMarkeSchieben(int32_t schritte) {
+    if (sicht.zooms.empty()) return;
+    const FeigenbaumVorgabe& v = sicht.zooms.back();
+    int64_t spalte = MarkeSpalte(v);
+    if (sicht.marke_gezeigt) spalte = std::clamp<int64_t>(spalte + schritte, 0, std::max(0, v.breite - 1));
+    sicht.marke_gezeigt = true;
+    sicht.marke_gesetzt = true;
+    sicht.marke = SpaltenParameter(v, static_cast<int32_t>(spalte));
+    MarkeWeg();
+    MarkeZeichnen();
+}
+
+int32_t FeigenbaumSichtSprung() {
+    if (sicht.zooms.empty()) return 1;
+    return std::max(1, sicht.zooms.back().breite / 10);
+}
+
+bool FeigenbaumSichtMarkeZoomen(bool hinein) {
+    if (sicht.zooms.empty()) return false;
+    const FeigenbaumVorgabe& alt = sicht.zooms.back();
+    const int32_t spalte = MarkeSpalte(alt);
+    const datentyp p = SpaltenParameter(alt, spalte);
+    sicht.marke_gezeigt = true;
+    sicht.marke_gesetzt = true;
+    sicht.marke = p;
+    // Where the cursor is across the columns stays.
+    const double t = alt.breite > 1 ? static_cast<double>(spalte) / (alt.breite - 1) : 0.5;
+    const double breite = alt.bis - alt.von;
+    const double neu = hinein ? breite / 2 : breite * 2;
+    double von = p - t * neu, bis = von + neu;
+    if (!hinein) {
+        const FeigenbaumVorgabe gewohnt = FeigenbaumVorgabeStandard(alt.map_nr, alt.parameter);
+        const double unten = std::min(sicht.eingang.von, gewohnt.von);
+        const double oben = std::max(sicht.eingang.bis, gewohnt.bis);
+        if (neu >= oben - unten || neu == 0.0) {
+            von = unten;
+            bis = oben;
+        } else if (von < unten) {
+            von = unten;
+            bis = unten + neu;
+        } else if (bis > oben) {
+            bis = oben;
+            von = oben - neu;
+        }
+    }
+    FeigenbaumVorgabe v = alt;
+    v.von = von;
+    v.bis = bis;
+    if (!std::isfinite(v.von) || !std::isfinite(v.bis) || !(v.von < v.bis)) return false;
+    // The columns must still be told apart: at least one double a column.
+    const datentyp gross = std::max(std::fabs(v.von), std::fabs(v.bis));
+    const double ulp = std::nextafter(gross, HUGE_VAL) - gross;
+    if (hinein && v.bis - v.von < ulp * std::max(1, v.breite - 1)) return false;
+    if (GleicheBits(v.von, alt.von) && GleicheBits(v.bis, alt.bis)) return false;
+    Neu(v);
+    return true;
+}
+
+bool FeigenbaumSichtMarkeSpalte(int32_t* spalte, datentyp* lyapunov) {
+    if (!sicht.marke_gezeigt || !sicht.gezeigt || sicht.gezeigt_v.breite <= 0) return false;
+    *spalte = MarkeSpalte(sicht.gezeigt_v);
+    *lyapunov = sicht.gezeigt_d.lyapunov[static_cast<size_t>(*spalte)];
+    return true;
+}
+
 const FeigenbaumVorgabe& FeigenbaumSichtVorgabe() {
     if (sicht.gezeigt) return sicht.gezeigt_v;
     return sicht.zooms.empty() ? sicht.eingang : sicht.zooms.back();
+}
+
+FeigenbaumVorgabe FeigenbaumSichtZoomVorgabe() {
+    FeigenbaumVorgabe v = sicht.zooms.empty() ? sicht.eingang : sicht.zooms.back();
+    v.gitter = sicht.gitter;
+    return v;
 }
 
 bool FeigenbaumSichtSpalte(int x, int y, int32_t* spalte, datentyp* lyapunov) {
@@ -316,10 +454,18 @@ void FeigenbaumSichtTitel(int x, int y, std::string* titel) {
         *titel += text;
         return;
     }
+    if (!sicht.gezeigt) return;
+    if (!Faellig()) *titel += Texte().fb_fertig;
     int32_t spalte = 0;
     datentyp lyapunov = 0;
-    if (!FeigenbaumSichtSpalte(x, y, &spalte, &lyapunov)) return;
     const FeigenbaumVorgabe& v = sicht.gezeigt_v;
+    if (!FeigenbaumSichtSpalte(x, y, &spalte, &lyapunov)) {
+        // Not over the diagram: the cursor's column, shown or not.
+        if (!FeigenbaumMoeglich(v.map_nr) || v.breite <= 0) return;
+        spalte = MarkeSpalte(v);
+        lyapunov = sicht.gezeigt_d.lyapunov[static_cast<size_t>(spalte)];
+        y = -1;
+    }
     std::snprintf(text, sizeof text, "  %s = %.12g  \xCE\xBB = %.6g", ParameterName(v),
                   SpaltenParameter(v, spalte), lyapunov);
     *titel += text;
@@ -334,6 +480,7 @@ void FeigenbaumSichtTitel(int x, int y, std::string* titel) {
 
 void FeigenbaumSichtSchliessen() {
     Anhalten();
+    sicht.marke_px = -1;
     if (!sicht.sicherung) return;
     gr_zuruecklegen(sicht.sicherung);
     sicht.sicherung = nullptr;

@@ -100,6 +100,7 @@ const Textsatz texte_deutsch = {
 
     .fb_fenster = "Zyklor: Feigenbaum-Diagramm",
     .fb_rechnet = ", rechnet: %d %%",
+    .fb_fertig = ", fertig",
     .fb_kein_parameter = "Zyklor: kein Parameter unter dem Zeiger",
     .fb_bei_eingabe =
         "Zyklor: \xC3\x9C"

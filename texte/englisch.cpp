@@ -105,6 +105,7 @@ const Textsatz texte_englisch = {
 
     .fb_fenster = "Zyklor: Feigenbaum diagram",
     .fb_rechnet = ", computing: %d %%",
+    .fb_fertig = ", done",
     .fb_kein_parameter = "Zyklor: no parameter under the pointer",
     .fb_bei_eingabe = "Zyklor: a parameter is taken over once the entry is done",
     .fb_ausser_bereich =

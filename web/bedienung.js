@@ -50,7 +50,9 @@ var englisch = {
     '#feigenbaum@title': 'The Feigenbaum diagram of the settings; the program stays where it is',
     '#sicht button': ['Zoom back', 'Whole diagram', 'To the program'],
     '#sicht .hinweis': 'Drag (or spread two fingers): zoom in. Double click, tap or Enter: take ' +
-                       'the parameter there into the program.',
+                       'the parameter there into the program. Arrows left and right (with Shift: ' +
+                       'big steps): the cursor for the parameter; + and &minus;: zoom in and out ' +
+                       'around it.',
     '#offlinehinweis *': ['Framed in another site\'s page Zyklor may store nothing for offline ' +
                           'use; it works without a network once Zyklor was opened by itself:',
                           'Zyklor in a window of its own'],
@@ -92,7 +94,8 @@ var englisch = {
             'it holds more keys than a link may', 'it is longer than a link may be',
             'it holds the keys for longer than a minute',
             'it is garbled, perhaps cut short when copied',
-            'it names a language other than de or en', 'it is garbled'],
+            'it names a language other than de or en',
+            'it describes no Feigenbaum diagram that Zyklor can draw', 'it is garbled'],
   karten: { 1: 'lorenz', 2: 'logistic', 3: 'van-der-pol' },
 };
 
@@ -283,7 +286,15 @@ function linkFragment(tasten, sprache) {
 function linkMachen() {
   var z = window.zyklor;
   var tasten = z ? z.einstellungen + (z.grafik ? zyklorLaufTasten() : '') : '';
-  return location.href.split('#')[0] + linkFragment(tasten, zyklorSprache);
+  return location.href.split('#')[0] + sichtFragment(linkFragment(tasten, zyklorSprache));
+}
+
+// While the Feigenbaum diagram is up, the link opens it again at the same
+// range (its last zoom, as --feigenbaum ITEMS), over the same program.
+function sichtFragment(fragment) {
+  var z = window.zyklor;
+  if (!z || !z.sicht || typeof z.sichtvorgabe !== 'string') return fragment;
+  return (fragment ? fragment + '&' : '#') + 'feigenbaum=' + z.sichtvorgabe;
 }
 
 // The link as a QR code under its field, for the phones of a class in front
@@ -425,5 +436,5 @@ if (window.innerWidth < 800 || window.innerHeight < 500) document.getElementById
 document.addEventListener('fullscreenchange', neuEinpassen);
 // A link to another prepared session in the address bar: start it.
 window.addEventListener('hashchange', function () {
-  if (/^#(lang|keys)=/.test(location.hash)) location.reload();
+  if (/^#(lang|keys|feigenbaum)=/.test(location.hash)) location.reload();
 });

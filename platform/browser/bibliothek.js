@@ -108,7 +108,7 @@ mergeInto(LibraryManager.library, {
     return zyklorSicht.ereignisse.some(function (e) { return e[0] !== zyklorSichtEreignisZeiger; });
   },
 
-  web_sicht_melden: function (offen, anzeige) {
-    zyklorSichtMelden(!!offen, UTF8ToString(anzeige));
+  web_sicht_melden: function (offen, anzeige, vorgabe) {
+    zyklorSichtMelden(!!offen, UTF8ToString(anzeige), UTF8ToString(vorgabe));
   },
 });

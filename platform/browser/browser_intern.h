@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Inside the browser backend.
 
@@ -52,8 +53,9 @@ bool web_sicht_gewuenscht();
 int web_sicht_ereignis(int* feld);
 // Whether a view event other than a move of the pointer waits.
 bool web_sicht_dringend();
-// The view open or closed, and what its readout says (UTF-8).
-void web_sicht_melden(int offen, const char* anzeige);
+// The view open or closed, what its readout says (UTF-8), and what it shows
+// as the items of a link to it.
+void web_sicht_melden(int offen, const char* anzeige, const char* vorgabe);
 }
 
 // --- link.cpp: links to the page ---
@@ -67,9 +69,15 @@ void link_einstellungen_melden();
 void link_tasten_verfolgen();
 
 // --- sicht_seite.cpp: the view beside the program ---
-// Shows the view when the page asked for it, the program held where it
-// stands; called where the backend hands the browser a turn.
+// Shows the view when the page or a link asked for it, the program held
+// where it stands; called where the backend hands the browser a turn.
 void sicht_bei_wunsch();
+// Takes a link's view ("feigenbaum=ITEMS", at the start or after an '&')
+// out of the fragment (mit_sicht: there was one); false with the reason
+// when the view cannot take its ITEMS. Without one the fragment stays as it
+// is. sicht_link_wuenschen then opens it at the first turn.
+bool sicht_link_abtrennen(std::string* fragment, bool* mit_sicht, std::string* fehler);
+void sicht_link_wuenschen();
 
 // --- anzeige.cpp: the picture on the canvas ---
 void anzeige_oeffnen();

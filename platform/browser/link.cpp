@@ -91,11 +91,14 @@ void link_tasten_laden() {
     Tastenfolge folge;
     // A bad link types nothing: the menu as at any start, and a note. A good
     // one is the script the console reads before the page's own keys.
-    if (!fragment_tastenfolge(fragment, &folge, &fehler)) {
+    bool mit_sicht = false;
+    if (!sicht_link_abtrennen(&fragment, &mit_sicht, &fehler) ||
+        !fragment_tastenfolge(fragment, &folge, &fehler)) {
         web_fragment_fehler(fehler.c_str());
         return;
     }
     skript_setzen(folge, 0);
+    if (mit_sicht) sicht_link_wuenschen();
 }
 
 void link_tasten_verfolgen() {

@@ -453,6 +453,7 @@ var zyklorLinkGruende = [
   [/at most 60 s/, 'er hält die Tasten länger als eine Minute an'],
   [/'%'|hex digits|escape|at the end|\\\[/, 'er ist verstümmelt, vielleicht beim Kopieren abgeschnitten'],
   [/language/, 'er nennt eine andere Sprache als de oder en'],
+  [/diagram/, 'er beschreibt kein Feigenbaum-Diagramm, das Zyklor zeichnen kann'],
 ];
 
 function zyklorFragmentFehler(grund) {

@@ -55,14 +55,16 @@ const HilfeZeile hilfe[] = {
      "  switches between the program and its Feigenbaum diagram (the program waits\n"
      "  where it was). In the diagram: drag to zoom, Backspace back, Home the first\n"
      "  range, V/v and P/p twice or half the transient and the points, G the grid,\n"
-     "  Enter or a double click takes the parameter under the pointer into the menu.\n",
+     "  Left/Right (Shift: a tenth) a parameter cursor, +/- zoom around it, Enter\n"
+     "  takes its parameter (or the one under the pointer), as a double click does.\n",
      "  Im Fenster schaltet Alt+Enter das Vollbild ein und aus, Strg+F5 (Ctrl+F5)\n"
      "  speichert den Bildschirm als zyklor-0001.png (dann 0002, ...) im aktuellen\n"
      "  Ordner, und F12 wechselt zwischen dem Programm und seinem Feigenbaum-Diagramm\n"
      "  (das Programm wartet, wo es war). Im Diagramm: Ziehen vergr\u00f6\u00dfert, R\u00fccktaste\n"
      "  geht zur\u00fcck, Pos1 zum ersten Bereich, V/v und P/p verdoppeln oder halbieren\n"
-     "  Vorlauf und Punkte, G schaltet das Gitter, Enter oder ein Doppelklick\n"
-     "  \u00fcbernimmt den Parameter unter dem Zeiger ins Men\u00fc.\n"},
+     "  Vorlauf und Punkte, G schaltet das Gitter, Pfeil links/rechts (Umschalt: ein\n"
+     "  Zehntel) eine Marke f\u00fcr den Parameter, +/- vergr\u00f6\u00dfern um sie, Enter\n"
+     "  \u00fcbernimmt ihren Parameter (sonst den unter dem Zeiger) wie ein Doppelklick.\n"},
     {"  --feigenbaum [ITEMS]  open on the diagram (ITEMS as below; without it, from\n"
      "                    the program's settings)\n"
      "\n",

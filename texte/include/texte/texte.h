@@ -117,6 +117,7 @@ struct DarstText {
 #define TEXTSATZ_FENSTER(X)    \
     X(fb_fenster, utf8)        \
     X(fb_rechnet, utf8)        \
+    X(fb_fertig, utf8)         \
     X(fb_kein_parameter, utf8) \
     X(fb_bei_eingabe, utf8)    \
     X(fb_ausser_bereich, utf8)
