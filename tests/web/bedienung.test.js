@@ -207,7 +207,10 @@ test('printed, the picture is alone on the page, whole and in light colours', as
   const r = await tab.locator('#bildschirm').boundingBox();
   t.diagnostic(`${r.width} x ${r.height} at (${r.x}, ${r.y})`);
   assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1047 && r.y + r.height <= 718, 'on the page');
-  assert.ok(r.width >= 900 && Math.abs(r.width * 3 - r.height * 4) <= 4, 'large, at 4:3');
+  // The picture fills the box at its own 4:3 (object-fit: contain).
+  assert.equal(await tab.evaluate(() => getComputedStyle(document.getElementById('bildschirm')).objectFit),
+               'contain');
+  assert.ok(Math.min(r.width, r.height * 4 / 3) >= 900, 'large');
   for (const teil of ['#seite', '#tastenfeld', '#vollbild', '#legende'])
     assert.equal(await tab.isVisible(teil), false, `${teil} is not printed`);
   const hell = h.nativ('l\r', 'hell');
