@@ -80,3 +80,6 @@ int anzeige_frist_ms();
 void anzeige_cursor_zeigen();
 // Hands the page the text screen as text when it changed (at a wait).
 void anzeige_text_melden();
+
+// bild.cpp: the program keeps the list of what it draws, for a saved SVG.
+void bild_oeffnen();

@@ -2,6 +2,7 @@
 #include "grafik/grafik_sichern.h"
 
 #include <cstring>
+#include <utility>
 
 #include "grafik_intern.h"
 
@@ -9,6 +10,7 @@ struct GrSicherung {
     GrafikZustand zustand;
     uint8_t puffer[gr_hoehe][gr_breite];
     bool puffer_leer;
+    GrOpsStand ops;
 };
 
 GrSicherung* gr_sichern() {
@@ -16,6 +18,7 @@ GrSicherung* gr_sichern() {
     s->zustand = gr_zustand;
     std::memcpy(s->puffer, gr_puffer, sizeof gr_puffer);
     s->puffer_leer = gr_puffer_leer;
+    s->ops = gr_ops_nehmen();
     return s;
 }
 
@@ -24,6 +27,7 @@ void gr_zuruecklegen(GrSicherung* s) {
     std::memcpy(gr_puffer, s->puffer, sizeof gr_puffer);
     gr_puffer_leer = s->puffer_leer;
     gr_zustand = s->zustand;
+    gr_ops_zurueckgeben(std::move(s->ops));
     gr_geaendert();
     delete s;
 }

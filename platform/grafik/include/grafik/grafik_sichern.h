@@ -5,7 +5,7 @@
 // text) and every drawing setting return exactly as they were. The watches
 // see the view's drawing and the return as changes, so a cache behind them
 // draws anew rather than trusting stale pixels. The operation list (vector
-// pictures, headless only) is not kept: a view belongs to the window.
+// pictures) comes back too: the view's drawing is not the program's.
 struct GrSicherung;
 
 // Takes the screen as it is now; never nullptr.
