@@ -190,16 +190,6 @@ function zyklorHell(an) {
   zyklorMalen();
 }
 
-// The screen for a saved picture (platform/browser/bild.cpp), copied out of
-// the program's memory: the run's mode and step, the palette indices, and
-// what the SVG writer draws from.
-function zyklorBildDaten() {
-  var laenge = _malloc(4), zeiger = _web_bild_daten(laenge);
-  var daten = HEAPU8.slice(zeiger, zeiger + HEAPU32[laenge >> 2]);
-  _free(laenge);
-  return daten;
-}
-
 // On paper: the light palette, and the canvas at four times the program's
 // size so that the printed pixels stay sharp.
 var zyklorDruckMass = 4;
@@ -414,5 +404,4 @@ if (typeof window === 'object') {
   window['zyklor'] = zyklorSeite.zustand;
   // For the page's buttons (bedienung.js); the build keeps only what is used.
   window['zyklorHell'] = zyklorHell;
-  window['zyklorBildDaten'] = zyklorBildDaten;
 }
