@@ -7,6 +7,8 @@
 #         -DQR=node_modules/lean-qr -DNODE=/usr/bin/node -DESBUILD=/usr/bin/esbuild
 #         -P web/seite.cmake
 get_filename_component(programm_ordner ${PROGRAMM} DIRECTORY)
+# Anew each time: a file the page no longer has goes from the folder too.
+file(REMOVE_RECURSE ${ZIEL})
 file(MAKE_DIRECTORY ${ZIEL})
 # The QR code's library as its makers built it (its small build: byte mode
 # is all a link needs), and its licence behind the fonts'. A module, but
@@ -45,7 +47,13 @@ lizenz_anhaengen(iobuffer png.js "Die Bytes legt")
 file(WRITE ${ZIEL}/LIZENZEN.txt "${lizenzen}")
 # Those are in place already; the rest is copied below.
 set(geschrieben ${ZIEL}/qr.js ${ZIEL}/png.js ${ZIEL}/svg.wasm ${ZIEL}/LIZENZEN.txt)
-set(dateien ${QUELLE}/bedienung.js ${QUELLE}/speichern.js ${QUELLE}/manifest.webmanifest
+# The page's two scripts, its controls and the program's loader after them,
+# go out as one file: one download fewer before the menu.
+file(READ ${QUELLE}/bedienung.js bedienung)
+file(READ ${QUELLE}/start.js start)
+file(WRITE ${ZIEL}/bedienung.js "${bedienung}\n${start}")
+list(APPEND geschrieben ${ZIEL}/bedienung.js)
+set(dateien ${QUELLE}/speichern.js ${QUELLE}/manifest.webmanifest
             ${QUELLE}/../data/zyklor.svg ${PROGRAMM} ${programm_ordner}/zyklor.wasm)
 # "Über" names the program as the first line of --version does, and its
 # licence's copyright line, both from their one source.
