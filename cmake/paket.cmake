@@ -54,4 +54,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Stripped as Debian strips, which CPack's own stripping does not do.
 set(CPACK_STRIP_FILES OFF)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/paket_strippen.cmake)
+# The page's zip for learning platforms beside the .deb, from the page the
+# browser test builds (tests/web/vorbereiten) or built there now.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/seite_paket.cmake)
+set(CPACK_ZYKLOR_QUELLEN ${PROJECT_SOURCE_DIR})
+set(CPACK_ZYKLOR_SEITE ${PROJECT_BINARY_DIR}/web)
 include(CPack)

@@ -37,7 +37,7 @@ var englisch = {
     '#tastenknopf': 'Key pad',
     '#ueberknopf': 'About',
     '#speichern': 'Save picture',
-    '#speichern@title': 'Save the picture as a PNG file',
+    '#speichern@title': 'Save the picture as a PNG or SVG file',
     '#drucken': 'Print',
     '#drucken@title': 'Print the picture alone, in light colours',
     '#hell': 'Light',
@@ -96,7 +96,6 @@ var englisch = {
             'it is garbled, perhaps cut short when copied',
             'it names a language other than de or en',
             'it describes no Feigenbaum diagram that Zyklor can draw', 'it is garbled'],
-  karten: { 1: 'lorenz', 2: 'logistic', 3: 'van-der-pol' },
 };
 
 // A message of the scripts in the page's language; deutsch is its German.
@@ -342,27 +341,12 @@ function neuStarten(sprache) {
   location.reload();
 }
 
-// The map in the menu's settings, for the name of a saved picture.
-var kartenNamen = { 1: 'lorenz', 2: 'logistisch', 3: 'van-der-pol' };
-function bildName() {
-  var tasten = window.zyklor ? window.zyklor.einstellungen : '';
-  var karte = /(?:^|\\r)m([123])\\r/.exec(tasten);
-  return 'zyklor-' + zyklorMeldung('karten', kartenNamen)[karte ? karte[1] : 1] + '.png';
-}
-
-// The program's picture at its own size (640 x 480, a text screen 640 x
-// 400), in the colours on the screen, as a PNG file.
+// "Bild speichern": the choice of PNG or SVG and the writers load with the
+// first click (speichern.js).
 function bildSpeichern() {
   if (!programmDa() || !zyklorSeite.quelle.width) return;
-  zyklorSeite.quelle.toBlob(function (png) {
-    var verweis = document.createElement('a');
-    verweis.href = URL.createObjectURL(png);
-    verweis.download = bildName();
-    document.body.appendChild(verweis);
-    verweis.click();
-    verweis.remove();
-    setTimeout(function () { URL.revokeObjectURL(verweis.href); }, 60000);
-  }, 'image/png');
+  var knopf = document.getElementById('speichern');
+  import('./speichern.js').then(function (m) { m.waehlen(knopf); });
 }
 
 function hellUmschalten() {

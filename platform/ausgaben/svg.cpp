@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "ausgaben/datei.h"
@@ -169,8 +170,7 @@ size_t Operation(Svg* svg, const std::vector<GrOp>& ops, size_t i) {
 }
 
 // The graphics screen: the operations in order, in groups of one clip window.
-void Grafik(Svg* svg) {
-    const std::vector<GrOp> ops = gr_ops();
+void Grafik(Svg* svg, const std::vector<GrOp>& ops) {
     int gruppe = 0;
     for (size_t i = 0; i < ops.size(); ++i) {
         const GrOp& op = ops[i];
@@ -189,11 +189,10 @@ void Grafik(Svg* svg) {
 }
 
 // The text screen: each cell's glyph of the 8 x 16 font, light grey.
-void Text(Svg* svg) {
+void Text(Svg* svg, const unsigned char* zellen) {
     char farbe[8];
     Farbcode(*svg, 7, farbe);
     Anhaengen(svg, "<path fill=\"%s\" d=\"", farbe);
-    const unsigned char* zellen = kon_zellen();
     for (int zeile = 0; zeile < kon_zeilen; ++zeile)
         for (int spalte = 0; spalte < kon_spalten; ++spalte)
             for (int r = 0; r < 16; ++r)
@@ -205,19 +204,88 @@ void Text(Svg* svg) {
 
 }  // namespace
 
-bool svg_schreiben(const std::string& pfad, const Farbe* palette) {
+SvgBild svg_bild() {
+    SvgBild bild;
+    bild.grafik = gr_grafikmodus();
+    bild.breite = gr_breite;
+    bild.hoehe = gr_hoehe;
+    if (bild.grafik) bild.ops = gr_ops();
+    const unsigned char* zellen = kon_zellen();
+    bild.zellen.assign(zellen, zellen + kon_zeilen * kon_spalten);
+    return bild;
+}
+
+std::string svg_text(const SvgBild& bild, const Farbe* palette) {
     Svg svg{std::string(), palette};
     char papier[8];
     Farbcode(svg, 0, papier);
-    if (gr_grafikmodus()) {
-        Kopf(&svg, gr_breite, gr_hoehe);
-        svg.text += svg_texte_grafik(papier);
-        Grafik(&svg);
-    } else {
+    if (bild.grafik) {
+        Kopf(&svg, bild.breite, bild.hoehe);
+        svg.text += svg_texte_grafik(bild.ops, papier);
+        Grafik(&svg, bild.ops);
+    } else if (bild.zellen.size() == size_t(kon_zeilen) * kon_spalten) {
         Kopf(&svg, kon_spalten * 8, kon_zeilen * 16);
-        svg.text += svg_texte_textbildschirm(papier);
-        Text(&svg);
+        svg.text += svg_texte_textbildschirm(bild.zellen.data(), papier);
+        Text(&svg, bild.zellen.data());
+    } else {
+        return {};
     }
     svg.text += "</svg>\n";
-    return datei_schreiben(pfad, svg.text);
+    return svg.text;
+}
+
+bool svg_schreiben(const std::string& pfad, const Farbe* palette) {
+    return datei_schreiben(pfad, svg_text(svg_bild(), palette));
+}
+
+namespace {
+
+// The bytes: four words (graphics or text, width, height, the number of
+// operations), the operations as they lie in memory (both modules are
+// built by one compiler for one target, so their layout is one), the cells.
+constexpr size_t kopf_worte = 4;
+// Far beyond any screen, yet every sum of the drawing stays in range.
+constexpr int64_t weiteste_koordinate = int64_t{1} << 40;
+
+bool Vernuenftig(const GrOp& op) {
+    for (const int64_t k : {op.x1, op.y1, op.x2, op.y2})
+        if (k < -weiteste_koordinate || k > weiteste_koordinate) return false;
+    return op.art <= GrOp::strich;
+}
+
+}  // namespace
+
+std::vector<uint8_t> svg_bild_packen(const SvgBild& bild) {
+    const uint32_t kopf[kopf_worte] = {bild.grafik ? 1u : 0u, static_cast<uint32_t>(bild.breite),
+                                       static_cast<uint32_t>(bild.hoehe),
+                                       static_cast<uint32_t>(bild.ops.size())};
+    std::vector<uint8_t> daten(sizeof kopf + bild.ops.size() * sizeof(GrOp) + bild.zellen.size());
+    std::memcpy(daten.data(), kopf, sizeof kopf);
+    if (!bild.ops.empty())
+        std::memcpy(daten.data() + sizeof kopf, bild.ops.data(), bild.ops.size() * sizeof(GrOp));
+    if (!bild.zellen.empty())
+        std::memcpy(daten.data() + sizeof kopf + bild.ops.size() * sizeof(GrOp), bild.zellen.data(),
+                    bild.zellen.size());
+    return daten;
+}
+
+bool svg_bild_entpacken(const uint8_t* daten, size_t laenge, SvgBild* bild) {
+    uint32_t kopf[kopf_worte];
+    if (laenge < sizeof kopf) return false;
+    std::memcpy(kopf, daten, sizeof kopf);
+    const size_t zellen = size_t(kon_zeilen) * kon_spalten;
+    if (kopf[0] > 1 || kopf[1] > uint32_t(bild_max_breite) || kopf[2] > uint32_t(bild_max_hoehe) ||
+        kopf[3] > (laenge - sizeof kopf) / sizeof(GrOp) ||
+        laenge - sizeof kopf - kopf[3] * sizeof(GrOp) != zellen)
+        return false;
+    bild->grafik = kopf[0] == 1;
+    bild->breite = static_cast<int>(kopf[1]);
+    bild->hoehe = static_cast<int>(kopf[2]);
+    bild->ops.resize(kopf[3]);
+    if (kopf[3] > 0) std::memcpy(bild->ops.data(), daten + sizeof kopf, kopf[3] * sizeof(GrOp));
+    for (const GrOp& op : bild->ops)
+        if (!Vernuenftig(op)) return false;
+    const uint8_t* z = daten + sizeof kopf + kopf[3] * sizeof(GrOp);
+    bild->zellen.assign(z, z + zellen);
+    return true;
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ausgaben/bildschirm_dateien.h"
+#include "ausgaben/zellen_text.h"
 #include "grafik/grafik_ops.h"
 #include "konsole/cp437.h"
 #include "konsole/konsole.h"
@@ -184,8 +184,7 @@ void Schicht(std::string* svg, const char* farbe, const std::string& texte) {
 
 }  // namespace
 
-std::string svg_texte_grafik(const char* farbe) {
-    const std::vector<GrOp> ops = gr_ops();
+std::string svg_texte_grafik(const std::vector<GrOp>& ops, const char* farbe) {
     const std::vector<uint32_t> strich = Strichtexte(ops);
     std::string texte;
     for (uint32_t nr : strich) Strichtext(ops, nr, &texte);
@@ -195,8 +194,8 @@ std::string svg_texte_grafik(const char* farbe) {
     return svg;
 }
 
-std::string svg_texte_textbildschirm(const char* farbe) {
-    const std::string text = bildschirm_text();
+std::string svg_texte_textbildschirm(const unsigned char* zellen, const char* farbe) {
+    const std::string text = zellen_text(zellen);
     std::string texte;
     int zeile = 0;
     for (size_t anfang = 0; anfang < text.size(); ++zeile) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "grafik/grafik_ops.h"
 
 // The SVG's texts as text, so that a viewer can search and copy them and a
 // PDF made of the SVG carries them: each label, readout and title as one
@@ -8,6 +11,6 @@
 // cells and strokes draw it.
 
 // The layer for the graphics screen (from its operation list), and for the
-// text screen; farbe is the paper's colour ("#rrggbb").
-std::string svg_texte_grafik(const char* farbe);
-std::string svg_texte_textbildschirm(const char* farbe);
+// text screen (from its cells); farbe is the paper's colour ("#rrggbb").
+std::string svg_texte_grafik(const std::vector<GrOp>& ops, const char* farbe);
+std::string svg_texte_textbildschirm(const unsigned char* zellen, const char* farbe);

@@ -21,6 +21,7 @@ LaufEndeHaken lauf_ende_haken = nullptr;
 uint64_t zeilen = 0;  // written so far, the header included
 bool lange_tabelle = false;
 bool englisch = false;
+WerteStand stand{0, 0};
 
 void Pruefen(int n) {
     if ((n < 0 || std::ferror(datei)) && !fehler) fehler = errno ? errno : EIO;
@@ -112,6 +113,7 @@ bool ZuLang(int64_t schritte) {
 }  // namespace
 
 void werte_lauf(int darstellung, bool mit_zweitem_orbit, int64_t schritte) {
+    stand = {darstellung, 0};
     if (!datei) return;
     ++lauf;
     modus = darstellung;
@@ -136,11 +138,13 @@ void werte_lauf(int darstellung, bool mit_zweitem_orbit, int64_t schritte) {
 
 // The shortest digits that read back exactly.
 void werte_treppe(int32_t n, double x, double fx) {
+    stand.n = n;
     if (!datei) return;
     Zeile(n, &x, &fx, nullptr);
 }
 
 void werte_orbit(int32_t n, double x, double x2) {
+    stand.n = n;
     if (!datei) return;
     Zeile(n, &x, nullptr, zwei_orbits ? &x2 : nullptr);
 }
@@ -155,4 +159,8 @@ void werte_lauf_ende() {
 
 int werte_fehler() {
     return fehler;
+}
+
+WerteStand werte_stand() {
+    return stand;
 }

@@ -136,6 +136,7 @@ constexpr Nebenrechner rechner{web_rechner_zahl, rechner_rechnen};
 
 const Backend* web_backend_oeffnen() {
     anzeige_oeffnen();
+    bild_oeffnen();
     link_tasten_laden();
     link_tasten_verfolgen();
     letzte_nachgabe = emscripten_get_now();

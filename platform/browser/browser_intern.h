@@ -90,3 +90,6 @@ void anzeige_cursor_zeigen();
 // Hands the page the screen's text when it changed: sofort where the
 // program waits for a key, else not more often than a reader can follow.
 void anzeige_text_melden(bool sofort);
+
+// bild.cpp: the program keeps the list of what it draws, for a saved SVG.
+void bild_oeffnen();

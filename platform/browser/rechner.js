@@ -22,14 +22,18 @@ function zyklorRechnerStarten() {
   var n = Math.min(zyklorRechnerHoechstens, (navigator.hardwareConcurrency || 1) - 1);
   fetch('zyklor.js', { cache: 'force-cache' }).then(function (a) { return a.blob(); }).then(function (skript) {
     var adresse = URL.createObjectURL(skript);
-    for (var i = 0; i < n; ++i) {
-      var w = new Worker(adresse);
+    // A strict Content-Security-Policy (a learning platform's) allows no
+    // worker from a blob: one that fails so comes by the script's name.
+    var starten = function (quelle, ersatz) {
+      var w = new Worker(quelle);
       w.onmessage = function () {
-        this.onmessage = null;
+        this.onmessage = this.onerror = null;
         r.bereit.push(this);
       };
+      if (ersatz) w.onerror = function () { starten(ersatz); };
       w.postMessage(modul);
-    }
+    };
+    for (var i = 0; i < n; ++i) starten(adresse, 'zyklor.js');
   }).catch(function () {});  // fewer workers, or none: the program computes alone
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "grafik/grafik.h"
 #include "grafik/grafik_ops.h"
@@ -74,6 +76,17 @@ void gr_op_beginnen(const GrOp& op);
 // An operation of this kind in the current colour and clip window.
 GrOp gr_op_vorlage(GrOp::Art art);
 void gr_ops_besitz(int64_t x, int64_t y);
+// The list with its owners, taken away (a cleared list stays) and put back,
+// for a view that draws in the program's place.
+struct GrOpsStand {
+    std::vector<GrOp> ops;
+    std::vector<uint32_t> besitz;
+    std::vector<int32_t> besitzer;
+    int32_t aktuell;
+    size_t unsichtbar;
+};
+GrOpsStand gr_ops_nehmen();
+void gr_ops_zurueckgeben(GrOpsStand&& stand);
 // The operations from now on draw character nr (code) of a text call,
 // until gr_text_beenden.
 void gr_zeichen_beginnen(int nr, unsigned char code);

@@ -96,6 +96,24 @@ void gr_ops_besitz(int64_t x, int64_t y) {
     ++besitz[static_cast<size_t>(aktuell)];
 }
 
+GrOpsStand gr_ops_nehmen() {
+    GrOpsStand stand{std::move(ops), std::move(besitz), std::move(besitzer), aktuell, unsichtbar};
+    ops.clear();
+    besitz.clear();
+    besitzer.assign(gr_ops_an ? size_t(gr_breite) * gr_hoehe : 0, niemand);
+    aktuell = niemand;
+    unsichtbar = 0;
+    return stand;
+}
+
+void gr_ops_zurueckgeben(GrOpsStand&& stand) {
+    ops = std::move(stand.ops);
+    besitz = std::move(stand.besitz);
+    besitzer = std::move(stand.besitzer);
+    aktuell = stand.aktuell;
+    unsichtbar = stand.unsichtbar;
+}
+
 std::vector<GrOp> gr_ops() {
     std::vector<GrOp> sichtbar;
     for (size_t i = 0; i < ops.size(); ++i)

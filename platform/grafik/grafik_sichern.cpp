@@ -2,6 +2,7 @@
 #include "grafik/grafik_sichern.h"
 
 #include <cstring>
+#include <utility>
 
 #include "grafik_intern.h"
 
@@ -10,6 +11,7 @@ struct GrSicherung {
     uint8_t puffer[gr_hoehe][gr_breite];
     bool puffer_leer;
     GrTexte texte;
+    GrOpsStand ops;
 };
 
 GrSicherung* gr_sichern() {
@@ -18,6 +20,7 @@ GrSicherung* gr_sichern() {
     std::memcpy(s->puffer, gr_puffer, sizeof gr_puffer);
     s->puffer_leer = gr_puffer_leer;
     s->texte = gr_texte_liste;
+    s->ops = gr_ops_nehmen();
     return s;
 }
 
@@ -28,6 +31,7 @@ void gr_zuruecklegen(GrSicherung* s) {
     gr_zustand = s->zustand;
     gr_texte_liste = s->texte;
     gr_texte_erneuert();
+    gr_ops_zurueckgeben(std::move(s->ops));
     gr_geaendert();
     delete s;
 }

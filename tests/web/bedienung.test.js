@@ -221,20 +221,50 @@ test('printed, the picture is alone on the page, whole and in light colours', as
 });
 
 // "Bild speichern" gives the program's own picture, as the native --png
-// has it, in the dark colours or with "Hell" in those of --light.
-test('a saved picture is the native one, dark or light', async (t) => {
+// (indexed, its palette) and --svg (the same bytes) have it, in the dark
+// colours or with "Hell" in those of --light, named after map, mode and step.
+function nativSvg(tasten, hell) {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-svg-'));
+  try {
+    const datei = path.join(ordner, 'bild.svg');
+    execFileSync(h.binaer, ['--headless', '--keys', tasten, '--svg', datei, ...(hell ? ['--light'] : [])]);
+    return fs.readFileSync(datei, 'utf8');
+  } finally {
+    fs.rmSync(ordner, { recursive: true, force: true });
+  }
+}
+
+async function bildSpeichern(tab, art) {
+  await tab.click('#speichern');
+  const [datei] = await Promise.all([tab.waitForEvent('download'),
+                                     tab.click(`#speicherwahl [data-art="${art}"]`)]);
+  return { name: datei.suggestedFilename(), pfad: await datei.path() };
+}
+
+test('a saved picture is the native one, PNG or SVG, dark or light', async (t) => {
   const { tab } = await oeffnen(t, laptop);
   await tippen(tab, ['m', '2', 'Enter']);
   await h.druecken(tab, 'l');
   await h.druecken(tab, 'Enter');
-  const faelle = [['', h.nativ('m2\rl\r')], ['#hell', h.nativ('m2\rl\r', 'hell')]];
-  for (const [knopf, soll] of faelle) {
-    if (knopf) await tab.click(knopf);
-    const [datei] = await Promise.all([tab.waitForEvent('download'), tab.click('#speichern')]);
-    assert.equal(datei.suggestedFilename(), 'zyklor-logistisch.png');
-    const png = fs.readFileSync(await datei.path());
-    assert.deepEqual(h.abweichungen(h.pngIndizes(png, soll.palette), soll).slice(0, 10), [], knopf || 'dark');
+  for (const hell of [false, true]) {
+    if (hell) await tab.click('#hell');
+    const soll = h.nativ('m2\rl\r', hell ? 'hell' : undefined);
+    const png = await bildSpeichern(tab, 'png');
+    assert.equal(png.name, 'zyklor-logistisch-treppe-n1.png');
+    const ist = h.pngLesen(png.pfad);
+    assert.deepEqual(ist.palette, soll.palette, 'the palette of the native PNG');
+    assert.deepEqual(h.abweichungen(ist, soll).slice(0, 10), [], hell ? 'light' : 'dark');
+    const svg = await bildSpeichern(tab, 'svg');
+    assert.equal(svg.name, 'zyklor-logistisch-treppe-n1.svg');
+    assert.equal(fs.readFileSync(svg.pfad, 'utf8'), nativSvg('m2\rl\r', hell), hell ? 'light' : 'dark');
   }
+  // After the run's end, the menu: its text screen.
+  await h.druecken(tab, 'e');
+  await h.druecken(tab, 'Enter');
+  await tab.waitForFunction(() => !window.zyklor.grafik);
+  const menue = await bildSpeichern(tab, 'svg');
+  assert.equal(menue.name, 'zyklor-logistisch-menue.svg');
+  assert.equal(fs.readFileSync(menue.pfad, 'utf8'), nativSvg('m2\rl\re\r', true));
 });
 
 // The QR code under the link's field, read back by a decoder as a phone's

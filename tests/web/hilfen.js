@@ -253,7 +253,7 @@ function punkteDerFarbe(bild, farbe, x0 = 0, y0 = 0, x1 = bild.breite, y1 = bild
 }
 
 module.exports = {
-  quellen, seite, artefakte, warte_ms, dienen, pngLesen, pngIndizes, helligkeiten, nativ, chromiumFinden, chromiumArgumente,
+  quellen, seite, artefakte, binaer, warte_ms, dienen, pngLesen, pngIndizes, helligkeiten, nativ, chromiumFinden, chromiumArgumente,
   chromiumSandbox, leinwand, zustand, aufWartepunkt, druecken, foto, abweichungen, textGleich,
   punkteDerFarbe, browserStarten, browserFuerDatei, oeffnen, deutsch, laptop, telefon, telefonQuer,
 };

@@ -122,11 +122,12 @@ test('the page can be installed as an app', async () => {
 
 // The download budget: what a visitor loads before the menu appears at most
 // 100 KB gzipped, measured as a fresh browser loads it; what the page loads
-// only when it is used (the link's QR code, the licences) at most 60 KB more.
+// only when it is used (the link's QR code, the licences, the saving of a
+// picture with its PNG encoder and SVG writer) at most 60 KB more.
 test('the menu comes with at most 100 KB gzipped, the rest at most 60 KB', async (t) => {
   const dateien = fs.readdirSync(h.seite);
   for (const name of ['index.html', 'zyklor.js', 'zyklor.wasm', 'sw.js', 'manifest.webmanifest',
-                      'LIZENZEN.txt'])
+                      'LIZENZEN.txt', 'qr.js', 'speichern.js', 'png.js', 'svg.wasm'])
     assert.ok(dateien.includes(name), `${name} is published`);
   const gzip = (name) => zlib.gzipSync(fs.readFileSync(path.join(h.seite, name)), { level: 9 }).length;
   const browser = await chromium.launch({
@@ -155,6 +156,8 @@ test('the menu comes with at most 100 KB gzipped, the rest at most 60 KB', async
   for (const name of ['index.html', 'zyklor.js', 'zyklor.wasm'])
     assert.ok(geladen.has(name), `${name} loads before the menu`);
   assert.ok(!geladen.has('qr.js'), 'the QR code loads only with a link');
+  for (const name of ['speichern.js', 'png.js', 'svg.wasm'])
+    assert.ok(!geladen.has(name), `${name} loads only when a picture is saved`);
   assert.ok(summe(vorher) < 100 * 1024, `${summe(vorher)} bytes before the menu`);
   assert.ok(summe(spaeter) < 60 * 1024, `${summe(spaeter)} bytes later`);
 });

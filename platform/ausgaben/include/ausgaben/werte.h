@@ -40,3 +40,10 @@ void werte_orbit(int32_t n, double x, double x2);
 using LaufEndeHaken = void (*)();
 void werte_lauf_ende_haken_setzen(LaufEndeHaken haken);
 void werte_lauf_ende();
+// The run that reported last, kept with or without a table (for a saved
+// picture's name): its mode (0 before any run) and the step it reached.
+struct WerteStand {
+    int darstellung;
+    int32_t n;
+};
+WerteStand werte_stand();

@@ -6,7 +6,7 @@
 // see the view's drawing and the return as changes, so a cache behind them
 // draws anew rather than trusting stale pixels; the texts for a screen
 // reader return as they were. The operation list (vector
-// pictures, headless only) is not kept: a view belongs to the window.
+// pictures) comes back too: the view's drawing is not the program's.
 struct GrSicherung;
 
 // Takes the screen as it is now; never nullptr.
