@@ -154,15 +154,22 @@ test(`${name}: the key pad types as the keyboard does`, async (t) => {
 });
 
 // A PNG the page offers for saving, as palette indices: RGB or a palette.
-function gespeichertesBild(png, palette) {
-  if (png[25] === 3) return h.pngLesen(png);
-  return h.pngIndizes(png, palette);
-}
 
 // The download the page starts, caught in the page where every engine has
 // it: its name and its bytes (what a browser's own download bar does with
 // them is the browser's).
-test(`${name}: "Bild speichern" gives the native picture as PNG`, async (t) => {
+async function gespeichert(tab, art) {
+  await tab.evaluate(() => { window.gespeichert = null; });
+  await tab.click('#speichern');
+  const wahl = `#speicherwahl [data-art="${art}"]`;
+  await tab.waitForFunction((w) => !!document.querySelector(w), wahl);
+  await tab.click(wahl);
+  await tab.waitForFunction(() => window.gespeichert);
+  const { name: datei, daten } = await tab.evaluate(() => window.gespeichert);
+  return { datei, daten: Buffer.from(daten, 'base64') };
+}
+
+test(`${name}: "Bild speichern" gives the native picture as PNG and as SVG`, async (t) => {
   const tab = await oeffnen(t);
   await tippen(tab, ['m', '2', 'Enter'], 'm2');
   await h.druecken(tab, 'l');
@@ -179,13 +186,23 @@ test(`${name}: "Bild speichern" gives the native picture as PNG`, async (t) => {
       });
     }, true);
   });
-  await tab.click('#speichern');
-  await tab.waitForFunction(() => window.gespeichert);
-  const { name: datei, daten } = await tab.evaluate(() => window.gespeichert);
-  assert.match(datei, /^zyklor-logistisch.*\.png$/);
-  const soll = h.nativ('m2\\rl\\r');
-  const png = Buffer.from(daten, 'base64');
-  assert.deepEqual(h.abweichungen(gespeichertesBild(png, soll.palette), soll).slice(0, 10), []);
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-speichern-'));
+  try {
+    const png = await gespeichert(tab, 'png');
+    assert.equal(png.datei, 'zyklor-logistisch-treppe-n1.png');
+    fs.writeFileSync(path.join(ordner, 'bild.png'), png.daten);
+    const ist = h.pngLesen(path.join(ordner, 'bild.png'));  // indexed, as native
+    const soll = h.nativ('m2\\rl\\r');
+    assert.deepEqual(ist.palette, soll.palette, 'the native palette');
+    assert.deepEqual(h.abweichungen(ist, soll).slice(0, 10), []);
+    const svg = await gespeichert(tab, 'svg');
+    assert.equal(svg.datei, 'zyklor-logistisch-treppe-n1.svg');
+    const datei = path.join(ordner, 'bild.svg');
+    execFileSync(h.binaer, ['--headless', '--keys', 'm2\\rl\\r', '--svg', datei]);
+    assert.equal(svg.daten.toString('utf8'), fs.readFileSync(datei, 'utf8'), 'the native --svg');
+  } finally {
+    fs.rmSync(ordner, { recursive: true, force: true });
+  }
 });
 
 // The QR code read back as a phone's camera would: each module scaled up.
