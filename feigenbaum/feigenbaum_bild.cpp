@@ -17,6 +17,7 @@
 #include "grafik/grafik.h"
 #include "grund/cp437.h"
 #include "grund/farben.h"
+#include "grund/linie.h"
 #include "schriften/schriften.h"
 #include "texte/texte.h"
 
@@ -603,31 +604,6 @@ int Zehnerstelle(double w) {
 }
 
 
-// A line's pixels from (x1, y1) to (x2, y2), both ends included: along the
-// main direction one pixel a step, across it the nearer pixel, halves
-// rounded the way the line travels (the graphics screen's lines).
-template <class Punkt>
-void LinienSchritte(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Punkt&& punkt) {
-    const int64_t dx = x2 - x1, dy = y2 - y1;
-    const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-    const bool x_haupt = adx >= ady;
-    const int64_t n = x_haupt ? adx : ady, d = x_haupt ? ady : adx;
-    const int64_t zwei_n = 2 * (n ? n : 1), zwei_d = 2 * d;
-    const int64_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-    int64_t x = x1, y = y1, rest = n ? n : 1;
-    for (int64_t t = 0;; ++t) {
-        punkt(x, y);
-        if (t == n) break;
-        if (x_haupt) x += sx;
-        else y += sy;
-        rest += zwei_d;
-        if (rest >= zwei_n) {
-            rest -= zwei_n;
-            if (x_haupt) y += sy;
-            else x += sx;
-        }
-    }
-}
 
 }  // namespace
 

@@ -44,9 +44,6 @@ void Zeichen(char32_t c, std::string* ziel) {
     Utf8(c, ziel);
 }
 
-void Cp437(unsigned char code, std::string* ziel) {
-    Zeichen(code == 0 ? U' ' : cp437_nach_unicode(code), ziel);
-}
 
 // One <text> of n cells: its origin (the baseline's start) and, turned,
 // reading upwards.
@@ -116,7 +113,7 @@ void Zellentexte(const std::vector<GrOp>& ops, const std::vector<uint32_t>& stri
             const int64_t luecke = pos - naechste;
             if (luecke % schritt != 0 || luecke / schritt > groesste_luecke) break;
             for (int64_t l = 0; l < luecke / schritt; ++l, ++n) inhalt += ' ';
-            Cp437(op.code, &inhalt);
+            svg_cp437_xml(op.code, &inhalt);
             ++n;
             naechste = pos + schritt;
         }
@@ -151,7 +148,7 @@ void Strichtext(const std::vector<GrOp>& ops, uint32_t nr, std::string* svg) {
     const auto erstes = std::find_if(codes.begin(), codes.end(), [](int c) { return c >= 0; });
     if (links > rechts || erstes == codes.end()) return;
     std::string inhalt;
-    for (auto c = erstes; c != codes.end(); ++c) Cp437(*c < 0 ? ' ' : (unsigned char)*c, &inhalt);
+    for (auto c = erstes; c != codes.end(); ++c) svg_cp437_xml(*c < 0 ? ' ' : (unsigned char)*c, &inhalt);
     const double breite = double(rechts - links + 1), hoehe = double(unten - oben + 1);
     // Letters as high as the strokes, the text as long as they are.
     const double zelle = vertikal ? breite : hoehe;
@@ -183,6 +180,10 @@ void Schicht(std::string* svg, const char* farbe, const std::string& texte) {
 }
 
 }  // namespace
+
+void svg_cp437_xml(unsigned char code, std::string* ziel) {
+    Zeichen(code == 0 ? U' ' : cp437_nach_unicode(code), ziel);
+}
 
 std::string svg_texte_grafik(const std::vector<GrOp>& ops, const char* farbe) {
     const std::vector<uint32_t> strich = Strichtexte(ops);

@@ -14,3 +14,6 @@
 // text screen (from its cells); farbe is the paper's colour ("#rrggbb").
 std::string svg_texte_grafik(const std::vector<GrOp>& ops, const char* farbe);
 std::string svg_texte_textbildschirm(const unsigned char* zellen, const char* farbe);
+// A character of code page 437 as XML text (UTF-8); the control codes XML
+// has no place for become blanks.
+void svg_cp437_xml(unsigned char code, std::string* ziel);

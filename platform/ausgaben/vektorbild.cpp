@@ -13,7 +13,7 @@
 #include "ausgaben/datei.h"
 #include "ausgaben/png.h"
 #include "bildschirm/bildschirm.h"
-#include "konsole/cp437.h"
+#include "svg_texte.h"
 
 namespace {
 
@@ -44,31 +44,10 @@ Farbtext Farbcode(const Farbe* palette, int farbe) {
     return f;
 }
 
-void Utf8(char32_t c, std::string* ziel) {
-    if (c < 0x80) {
-        ziel->push_back(char(c));
-    } else if (c < 0x800) {
-        ziel->push_back(char(0xC0 | (c >> 6)));
-        ziel->push_back(char(0x80 | (c & 0x3F)));
-    } else {
-        ziel->push_back(char(0xE0 | (c >> 12)));
-        ziel->push_back(char(0x80 | ((c >> 6) & 0x3F)));
-        ziel->push_back(char(0x80 | (c & 0x3F)));
-    }
-}
-
-// A text of code page 437 as XML text; what XML has no place for becomes a
-// blank.
+// A text of code page 437 as XML text.
 std::string XmlText(const std::string& text) {
     std::string ziel;
-    for (unsigned char code : text) {
-        const char32_t c = cp437_nach_unicode(code);
-        if (c == U'&') ziel += "&amp;";
-        else if (c == U'<') ziel += "&lt;";
-        else if (c == U'>') ziel += "&gt;";
-        else if (c < 0x20 || (c >= 0xD800 && c < 0xE000) || c > 0xFFFD) ziel += ' ';
-        else Utf8(c, &ziel);
-    }
+    for (unsigned char code : text) svg_cp437_xml(code, &ziel);
     return ziel;
 }
 

@@ -6,6 +6,7 @@
 #include "grafik/grafik.h"
 #include "grafik/grafik_ops.h"
 #include "grafik/grafik_texte.h"
+#include "grund/linie.h"
 
 // What the files of the graphics library share.
 
@@ -116,25 +117,7 @@ bool gr_zeichnen_erlaubt();
 // them holds wherever the line lies wholly inside the window.
 template <class Punkt>
 inline void gr_linie_schritte(int x1, int y1, int x2, int y2, Punkt&& punkt) {
-    const int dx = x2 - x1, dy = y2 - y1;
-    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-    const bool x_haupt = adx >= ady;
-    const int n = x_haupt ? adx : ady, d = x_haupt ? ady : adx;
-    const int zwei_n = 2 * (n ? n : 1), zwei_d = 2 * d;
-    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-    int x = x1, y = y1, rest = n ? n : 1;
-    for (int t = 0;; ++t) {
-        punkt(x, y);
-        if (t == n) break;
-        if (x_haupt) x += sx;
-        else y += sy;
-        rest += zwei_d;
-        if (rest >= zwei_n) {
-            rest -= zwei_n;
-            if (x_haupt) y += sy;
-            else x += sx;
-        }
-    }
+    LinienSchritte(x1, y1, x2, y2, punkt);
 }
 
 // A line between two screen points, one pixel wide or, dick, three pixels
