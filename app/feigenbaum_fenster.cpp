@@ -69,6 +69,9 @@ void Befehl(int befehl) {
         case sicht_gitter:
             FeigenbaumSichtGitter();
             break;
+        case sicht_bifurkationen:
+            FeigenbaumSichtBifurkationen();
+            break;
         default:
             break;
     }
@@ -144,7 +147,19 @@ void Ablesen(int x, int y, std::string* titel) {
     FeigenbaumSichtTitel(x, y, titel);
 }
 
+void Groesse(int breite, int hoehe) {
+    FeigenbaumSichtGroesse(breite, hoehe);
+}
+
+const uint8_t* Bild(int* breite, int* hoehe, uint64_t* version) {
+    const FeigenbaumRaster& r = FeigenbaumSichtBild(version);
+    *breite = r.breite;
+    *hoehe = r.hoehe;
+    return r.pixel.data();
+}
+
 }  // namespace
 
-const FensterSicht feigenbaum_fenster = {Oeffnen, FeigenbaumSichtPflegen, Zoomen, Befehl,
-                                         Ablesen, Uebernehmen, FeigenbaumSichtSchliessen};
+const FensterSicht feigenbaum_fenster = {
+    Oeffnen, FeigenbaumSichtPflegen,    Zoomen, Befehl, Ablesen, Uebernehmen,
+    FeigenbaumSichtSchliessen, Groesse, Bild,   FeigenbaumSichtZeiger};

@@ -95,7 +95,8 @@ void Schliessen() {
     ++gesehen.geschlossen;
 }
 
-const FensterSicht probe = {Oeffnen, Nichts, Zoomen, Befehl, Ablesen, Uebernehmen, Schliessen};
+const FensterSicht probe = {Oeffnen,     Nichts,     Zoomen,  Befehl, Ablesen,
+                            Uebernehmen, Schliessen, nullptr, nullptr, nullptr};
 
 }  // namespace ohne_faden
 
@@ -143,7 +144,8 @@ void Schliessen() {
     ++gesehen.geschlossen;
 }
 
-const FensterSicht probe = {Oeffnen, Pflegen, Zoomen, Befehl, Ablesen, Uebernehmen, Schliessen};
+const FensterSicht probe = {Oeffnen,     Pflegen,    Zoomen,  Befehl, Ablesen,
+                            Uebernehmen, Schliessen, nullptr, nullptr, nullptr};
 
 }  // namespace esc
 

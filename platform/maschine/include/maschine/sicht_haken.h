@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "maschine/sicht_namen.h"
@@ -7,7 +8,8 @@
 // (the Feigenbaum diagram). It lives above the platform: the binary hands
 // it down, and the window calls it while the program is held where it
 // stands (in a wait for a key, in a run), so that nothing of the program
-// changes. Positions are pixels of the 640 x 480 graphics screen.
+// changes. Positions are pixels of the view's picture: the 640 x 480
+// graphics screen, or the picture of the size the driver gave.
 
 struct FensterSicht {
     // Comes up over the program's screen, which it puts aside: from vorgabe
@@ -29,6 +31,16 @@ struct FensterSicht {
     bool (*uebernehmen)(int x, int y, std::string* tasten);
     // Goes away: a computation stopped, the program's screen back as it was.
     void (*schliessen)();
+    // The size in pixels of what shows the view (the window's output, the
+    // page's canvas); the view draws its picture at it. A view without
+    // these three (nullptr) draws onto the graphics screen alone.
+    void (*groesse)(int breite, int hoehe);
+    // The view's picture: breite x hoehe palette indices, row after row,
+    // and a number that changes with every new picture.
+    const uint8_t* (*bild)(int* breite, int* hoehe, uint64_t* version);
+    // The pointer over the picture at (x, y) (hovering, a finger held), or
+    // gone from it (da false).
+    void (*zeiger)(bool da, int x, int y);
 };
 
 // A view that computes on the program's own thread (in the page, which has

@@ -15,14 +15,17 @@
     X(sicht_punkte_weniger, 6)  /* half of them */                                    \
     X(sicht_anhalten, 7)        /* the computation stopped, the last picture kept */  \
     X(sicht_gitter, 8)          /* the grid at the ticks on or off */                 \
+    X(sicht_bifurkationen, 15)  /* the cascade's marks and table on or off */         \
     /* The page's view events: their kind, and up to four numbers. */                 \
-    X(sicht_ereignis_zeiger, 1)      /* x, y: the pointer over the picture */         \
+    X(sicht_ereignis_zeiger, 1)      /* x, y: the pointer over the picture, -1: gone */\
     X(sicht_ereignis_zoomen, 2)      /* x1, y1, x2, y2: a rectangle to zoom to */     \
     X(sicht_ereignis_befehl, 3)      /* one of the commands above */                  \
     X(sicht_ereignis_uebernehmen, 4) /* x, y: the parameter there into the program */ \
     X(sicht_ereignis_schliessen, 5)                                                   \
+    X(sicht_ereignis_groesse, 7)     /* width, height: the canvas in device pixels */ \
     /* The view's screen in pixels (the graphics screen), and the diagram's area */   \
-    /* on it, which a pinch on the page zooms by its factor. */                       \
+    /* on it, which a pinch on the page zooms by its factor (the view's picture */    \
+    /* of another size scales them). */                                               \
     X(sicht_bild_breite, 640)                                                         \
     X(sicht_bild_hoehe, 480)                                                          \
     X(sicht_flaeche_breite, 544)                                                      \
