@@ -45,7 +45,8 @@ var englisch = {
     '#rechnet': 'Zyklor is computing &hellip;',
     '#feigenbaum': 'Feigenbaum diagram',
     '#feigenbaum@title': 'The Feigenbaum diagram of the settings; the program stays where it is',
-    '#sicht button': ['Zoom back', 'Whole diagram', 'To the program'],
+    '#sicht button': ['Zoom back', 'Whole diagram', 'Bifurcations', 'To the program'],
+    '#sichtkaskade@title': 'Mark the cascade of period doublings at its superstable parameters, with the table (B)',
     '#sicht .hinweis': 'Drag (or spread two fingers): zoom in. Double click, tap or Enter: take ' +
                        'the parameter there into the program.',
     '#offlinehinweis *': ['Framed in another site\'s page Zyklor may store nothing for offline ' +

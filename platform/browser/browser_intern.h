@@ -53,6 +53,9 @@ int web_sicht_ereignis(int* feld);
 bool web_sicht_dringend();
 // The view open or closed, and what its readout says (UTF-8).
 void web_sicht_melden(int offen, const char* anzeige);
+// The picture's size on the page in device pixels (its CSS size times
+// devicePixelRatio), for the view's own picture.
+void web_sicht_groesse(int* breite, int* hoehe);
 }
 
 // --- link.cpp: links to the page ---
@@ -74,6 +77,9 @@ void sicht_bei_wunsch();
 void anzeige_oeffnen();
 // Presents when the screen changed or the cursor blinked.
 void anzeige_zeigen();
+// The canvas showed something else (a view's own picture): the screen is
+// presented again at the next anzeige_zeigen.
+void anzeige_erneuern();
 // Milliseconds to the next blink of the cursor; for the timeout of a wait.
 int anzeige_frist_ms();
 // A key was typed: the cursor shows at once and blinks from there.

@@ -56,9 +56,11 @@ function zyklorSichtMelden(offen, anzeige) {
   if (zeile) zeile.textContent = anzeige;
 }
 
-// The picture pixel under a pointer event.
+// The picture pixel under a pointer event: of the view's own picture, drawn
+// at the canvas's size, or of the screen.
 function zyklorSichtPunkt(ereignis) {
-  var r = zyklorSeite.leinwand.getBoundingClientRect(), b = zyklorSichtBildBreite, h = zyklorSichtBildHoehe;
+  var q = zyklorSeite.quelle, r = zyklorSeite.leinwand.getBoundingClientRect();
+  var b = q.width || zyklorSichtBildBreite, h = q.height || zyklorSichtBildHoehe;
   var x = Math.floor((ereignis.clientX - r.left) / r.width * b);
   var y = Math.floor((ereignis.clientY - r.top) / r.height * h);
   return [Math.max(0, Math.min(b - 1, x)), Math.max(0, Math.min(h - 1, y))];
@@ -128,7 +130,8 @@ function zyklorSichtKniff(a, b) {
   if (!vorher || !nachher) return;
   if (nachher > vorher * zyklorSichtKneifen) {
     var mx = (a.x0 + b.x0) / 2, my = (a.y0 + b.y0) / 2, anteil = vorher / nachher;
-    var w = zyklorSichtFlaecheBreite * anteil / 2, h = zyklorSichtFlaecheHoehe * anteil / 2;
+    var mass = (zyklorSeite.quelle.width || zyklorSichtBildBreite) / zyklorSichtBildBreite;
+    var w = zyklorSichtFlaecheBreite * mass * anteil / 2, h = zyklorSichtFlaecheHoehe * mass * anteil / 2;
     zyklorSichtSenden([zyklorSichtEreignisZoomen, Math.round(mx - w), Math.round(my - h), Math.round(mx + w),
                        Math.round(my + h)]);
   } else if (nachher * zyklorSichtKneifen < vorher) {
@@ -144,6 +147,8 @@ function zyklorSichtLoslassen(ereignis) {
   delete s.finger[ereignis.pointerId];
   s.rahmen = null;
   zyklorMalen();
+  // A finger lifted: its cobweb goes.
+  if (ereignis.pointerType === 'touch') zyklorSichtWeg();
   if (ereignis.type === 'pointercancel') return;
   if (s.gekniffen) {
     // The first finger up ends the pinch; the other's lifting does nothing.
@@ -157,6 +162,14 @@ function zyklorSichtLoslassen(ereignis) {
   }
 }
 
+// The pointer left the picture.
+function zyklorSichtWeg() {
+  var s = zyklorSicht;
+  if (!s.offen || s.zeiger[0] < 0) return;
+  s.zeiger = [-1, -1];
+  zyklorSichtSenden([zyklorSichtEreignisZeiger, -1, -1]);
+}
+
 function zyklorSichtDoppelklick(ereignis) {
   if (!zyklorSicht.offen) return;
   var p = zyklorSichtPunkt(ereignis);
@@ -166,7 +179,7 @@ function zyklorSichtDoppelklick(ereignis) {
 // The view's keys while it is open: Esc back to the program, Enter takes
 // the parameter under the pointer, Backspace one zoom back, Home the whole
 // diagram, V/v and P/p twice or half the transient and the points, G the
-// grid on or off. The program gets none of them. True when the key was the view's.
+// grid on or off, B the cascade's marks. The program gets none of them. True when the key was the view's.
 function zyklorSichtTaste(ereignis) {
   var s = zyklorSicht;
   if (!s.offen || !zyklorTastenDesProgramms(ereignis.target)) return false;
@@ -175,7 +188,8 @@ function zyklorSichtTaste(ereignis) {
   if (zyklorBrowserTaste(t)) return true;
   var befehle = { Backspace: zyklorSichtZurueck, Home: zyklorSichtAnfang, V: zyklorSichtVorlaufMehr,
                   v: zyklorSichtVorlaufWeniger, P: zyklorSichtPunkteMehr, p: zyklorSichtPunkteWeniger,
-                  G: zyklorSichtGitter, g: zyklorSichtGitter };
+                  G: zyklorSichtGitter, g: zyklorSichtGitter, B: zyklorSichtBifurkationen,
+                  b: zyklorSichtBifurkationen };
   if (ereignis.key === 'Escape') zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
   else if (ereignis.key === 'Enter') zyklorSichtSenden([zyklorSichtEreignisUebernehmen, s.zeiger[0], s.zeiger[1]]);
   else if (befehle[ereignis.key] && !ereignis.ctrlKey && !ereignis.altKey) zyklorSichtBefehl(befehle[ereignis.key]);
@@ -194,6 +208,7 @@ if (typeof document === 'object') {
     knopf('feigenbaum', zyklorSichtUmschalten);
     knopf('sichtzurueck', function () { zyklorSichtBefehl(zyklorSichtZurueck); });
     knopf('sichtanfang', function () { zyklorSichtBefehl(zyklorSichtAnfang); });
+    knopf('sichtkaskade', function () { zyklorSichtBefehl(zyklorSichtBifurkationen); });
     knopf('sichtende', function () {
       if (zyklorSicht.offen) zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
     });
@@ -201,6 +216,7 @@ if (typeof document === 'object') {
     // Before the page's own listener, which makes a tap in a run its next step.
     l.addEventListener('pointerdown', zyklorSichtDrueck, true);
     l.addEventListener('pointermove', zyklorSichtBewegung);
+    l.addEventListener('pointerleave', zyklorSichtWeg);
     l.addEventListener('pointerup', zyklorSichtLoslassen, true);
     l.addEventListener('pointercancel', zyklorSichtLoslassen, true);
     l.addEventListener('dblclick', zyklorSichtDoppelklick);

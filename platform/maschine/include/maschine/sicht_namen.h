@@ -22,7 +22,6 @@
     X(sicht_ereignis_befehl, 3)      /* one of the commands above */                  \
     X(sicht_ereignis_uebernehmen, 4) /* x, y: the parameter there into the program */ \
     X(sicht_ereignis_schliessen, 5)                                                   \
-    X(sicht_ereignis_groesse, 7)     /* width, height: the canvas in device pixels */ \
     /* The view's screen in pixels (the graphics screen), and the diagram's area */   \
     /* on it, which a pinch on the page zooms by its factor (the view's picture */    \
     /* of another size scales them). */                                               \
