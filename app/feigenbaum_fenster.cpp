@@ -36,15 +36,21 @@ bool Anders(datentyp a, datentyp b) {
 
 void Oeffnen(const char* vorgabe) {
     FeigenbaumVorgabe v = AusEinstellungen();
-#ifndef __EMSCRIPTEN__
     std::string fehler;
     if (vorgabe && !FeigenbaumVorgabeLesen(vorgabe, &v, &fehler)) v = AusEinstellungen();
-#else
-    // The page opens the view from the settings only: the reader of ITEMS
-    // stays out of its download.
-    (void)vorgabe;
-#endif
     FeigenbaumSichtOeffnen(v);
+}
+
+bool Pruefen(const char* vorgabe, std::string* fehler) {
+    FeigenbaumVorgabe v{};
+    if (!FeigenbaumVorgabeLesen(vorgabe, &v, fehler)) return false;
+    if (FeigenbaumMoeglich(v.map_nr)) return true;
+    *fehler = "map 3 (Van der Pol) has no parameter for a diagram";
+    return false;
+}
+
+void Beschreiben(std::string* vorgabe) {
+    *vorgabe = FeigenbaumVorgabeText(FeigenbaumSichtZoomVorgabe());
 }
 
 void Befehl(int befehl) {
@@ -68,6 +74,19 @@ void Befehl(int befehl) {
             break;
         case sicht_gitter:
             FeigenbaumSichtGitter();
+            break;
+        case sicht_marke_links:
+        case sicht_marke_rechts:
+            FeigenbaumSichtMarkeSchieben(befehl == sicht_marke_links ? -1 : 1);
+            break;
+        case sicht_sprung_links:
+        case sicht_sprung_rechts:
+            FeigenbaumSichtMarkeSchieben(befehl == sicht_sprung_links ? -FeigenbaumSichtSprung()
+                                                                       : FeigenbaumSichtSprung());
+            break;
+        case sicht_hinein:
+        case sicht_hinaus:
+            FeigenbaumSichtMarkeZoomen(befehl == sicht_hinein);
             break;
         case sicht_bifurkationen:
             FeigenbaumSichtBifurkationen();
@@ -112,13 +131,7 @@ bool ZumMenue(std::string* tasten) {
 
 // Only what differs is typed: the map first (the prompts of a and s depend
 // on it), then the column's a and b, then the start value.
-bool Uebernehmen(int x, int y, std::string* tasten) {
-    int32_t spalte = 0;
-    datentyp lyapunov = 0;
-    if (!FeigenbaumSichtSpalte(x, y, &spalte, &lyapunov)) {
-        *tasten = Texte().fb_kein_parameter;
-        return false;
-    }
+bool SpalteUebernehmen(int32_t spalte, std::string* tasten) {
     const Einstellungen& e = einstellungen;
     const FeigenbaumVorgabe& v = FeigenbaumSichtVorgabe();
     datentyp a = 0, b = 0;
@@ -143,6 +156,23 @@ bool Uebernehmen(int x, int y, std::string* tasten) {
     return true;
 }
 
+bool Uebernehmen(int x, int y, std::string* tasten) {
+    int32_t spalte = 0;
+    datentyp lyapunov = 0;
+    if (!FeigenbaumSichtSpalte(x, y, &spalte, &lyapunov)) {
+        *tasten = Texte().fb_kein_parameter;
+        return false;
+    }
+    return SpalteUebernehmen(spalte, tasten);
+}
+
+bool Eingabe(int x, int y, std::string* tasten) {
+    int32_t spalte = 0;
+    datentyp lyapunov = 0;
+    if (FeigenbaumSichtMarkeSpalte(&spalte, &lyapunov)) return SpalteUebernehmen(spalte, tasten);
+    return Uebernehmen(x, y, tasten);
+}
+
 void Ablesen(int x, int y, std::string* titel) {
     FeigenbaumSichtTitel(x, y, titel);
 }
@@ -161,5 +191,6 @@ const uint8_t* Bild(int* breite, int* hoehe, uint64_t* version) {
 }  // namespace
 
 const FensterSicht feigenbaum_fenster = {
-    Oeffnen, FeigenbaumSichtPflegen,    Zoomen, Befehl, Ablesen, Uebernehmen,
-    FeigenbaumSichtSchliessen, Groesse, Bild,   FeigenbaumSichtZeiger};
+    Oeffnen,     FeigenbaumSichtPflegen,    Zoomen,  Befehl,      Ablesen, Uebernehmen,
+    Eingabe,     FeigenbaumSichtSchliessen, Pruefen, Beschreiben, Groesse, Bild,
+    FeigenbaumSichtZeiger};

@@ -448,8 +448,8 @@ std::string PeriodeText(const FeigenbaumPunkt& p) {
     char text[80];
     if (p.periode > 0)
         std::snprintf(text, sizeof text, t.fb_periode, static_cast<int>(p.periode));
-    else if (p.periode == feigenbaum_periode_unbeschraenkt)
-        std::snprintf(text, sizeof text, "%s", t.fb_unbeschraenkt);
+    else if (p.periode == feigenbaum_periode_divergiert)
+        std::snprintf(text, sizeof text, "%s", t.fb_divergiert);
     else if (p.lyapunov > 0)
         std::snprintf(text, sizeof text, "%s", t.fb_chaotisch);
     else
@@ -488,7 +488,10 @@ void Einsatz(Maler* m, const FeigenbaumVorgabe& v, const VektorKante& k, datenty
     graph.farbe = uint8_t(farbe_graph);
     graph.clip = feld;
     const auto GraphAbschliessen = [&]() {
-        if (graph.punkte.size() >= 4) m->bild.elemente.push_back(graph);
+        if (graph.punkte.size() >= 4) {
+            m->bild.elemente.push_back(std::move(graph));
+            graph.punkte = std::vector<int32_t>();
+        }
         graph.punkte.clear();
     };
     for (int32_t i = 0; i < s; ++i) {
@@ -512,8 +515,11 @@ void Einsatz(Maler* m, const FeigenbaumVorgabe& v, const VektorKante& k, datenty
     for (size_t i = 0; i + 1 < punkt.bahn.size(); ++i) {
         const datentyp x = punkt.bahn[i], y = punkt.bahn[i + 1];
         if (!std::isfinite(x) || !std::isfinite(y)) break;
-        if (bahn.punkte.empty()) bahn.punkte.insert(bahn.punkte.end(), {X(x), Y(x)});
-        bahn.punkte.insert(bahn.punkte.end(), {X(x), Y(y), X(y), Y(y)});
+        if (bahn.punkte.empty()) {
+            bahn.punkte.push_back(X(x));
+            bahn.punkte.push_back(Y(x));
+        }
+        for (const int32_t ort : {X(x), Y(y), X(y), Y(y)}) bahn.punkte.push_back(ort);
     }
     if (!bahn.punkte.empty()) m->bild.elemente.push_back(std::move(bahn));
     // The readout.

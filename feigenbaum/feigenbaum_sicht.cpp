@@ -63,6 +63,7 @@ struct Sicht {
     // and its period for the title.
     int32_t zeiger_spalte = -1;
     int32_t gemalt_spalte = -1;
+    int32_t gemalt_marke = -1;  // the cursor's column drawn, -1: none
     int32_t periode_spalte = -1;
     int32_t periode = feigenbaum_periode_keine;
     // The cascade: shown or not, and its rows for the range it was found in.
@@ -70,6 +71,11 @@ struct Sicht {
     bool kaskade_gefunden = false;
     FeigenbaumVorgabe kaskade_v{};
     std::vector<Bifurkation> kaskade;
+    // The parameter cursor: shown once a key moved it; its parameter once
+    // set (the middle column before).
+    bool marke_gezeigt = false;
+    bool marke_gesetzt = false;
+    datentyp marke = 0;
 };
 
 Sicht sicht;
@@ -98,6 +104,45 @@ void Anhalten() {
     if (!sicht.rechnung) return;
     Beenden(sicht.rechnung);
     sicht.rechnung = nullptr;
+}
+
+// The cursor's line: over the area and the strip, in a colour the picture
+// has nowhere else.
+constexpr int marke_farbe = farbe_hellmagenta;
+
+bool ImBereich(const FeigenbaumVorgabe& v, datentyp p) {
+    return v.von <= p && p <= v.bis;
+}
+
+// The column of v whose parameter is nearest p (within the range).
+int32_t NaechsteSpalte(const FeigenbaumVorgabe& v, datentyp p) {
+    if (v.breite <= 1 || !(v.von < v.bis)) return 0;
+    const double t = (p - v.von) / (v.bis - v.von);
+    if (!(t > 0.0)) return 0;
+    if (!(t < 1.0)) return v.breite - 1;
+    return static_cast<int32_t>(t * (v.breite - 1) + 0.5);
+}
+
+// The cursor's column in v: at its parameter where v holds it, else in the
+// middle.
+int32_t MarkeSpalte(const FeigenbaumVorgabe& v) {
+    if (sicht.marke_gesetzt && ImBereich(v, sicht.marke)) return NaechsteSpalte(v, sicht.marke);
+    return std::max(0, (v.breite - 1) / 2);
+}
+
+// The cursor's line over the area and the strip, at the pixel whose middle
+// lies on its column (as the strip draws the columns).
+void MarkeZeichnen(const FeigenbaumVorgabe& v, int32_t spalte) {
+    const FeigenbaumLage& l = sicht.lage;
+    FeigenbaumRaster& r = sicht.bild;
+    const int64_t px = l.bild_links + (2 * int64_t{spalte} + 1) * l.bild_breite / (int64_t{2} * v.breite);
+    if (px < 0 || px >= r.breite) return;
+    const auto zeilen = [&](int32_t oben, int32_t hoehe) {
+        for (int32_t y = std::max(0, oben); y < std::min(r.hoehe, oben + hoehe); ++y)
+            r.pixel[static_cast<size_t>(y) * r.breite + static_cast<size_t>(px)] = marke_farbe;
+    };
+    zeilen(l.bild_oben, l.bild_hoehe);
+    zeilen(l.streifen_oben, l.streifen_hoehe);
 }
 
 bool VolleGroesse() {
@@ -147,16 +192,23 @@ void Zeigen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
     FeigenbaumVorgabe mit = v;
     mit.gitter = sicht.gitter;
     FeigenbaumZusatz zusatz;
-    const bool zeiger = sicht.gezeigt && &d == &sicht.gezeigt_d && sicht.zeiger_spalte >= 0 &&
-                        sicht.zeiger_spalte < d.breite;
-    if (zeiger) {
+    // The cobweb at the pointer's column, else at the cursor's while it
+    // is shown.
+    const bool gezeigt = sicht.gezeigt && &d == &sicht.gezeigt_d && d.breite > 0 &&
+                         FeigenbaumMoeglich(v.map_nr);
+    int32_t spalte = gezeigt && sicht.zeiger_spalte < d.breite ? sicht.zeiger_spalte : -1;
+    const int32_t marke = gezeigt && sicht.marke_gezeigt ? MarkeSpalte(v) : -1;
+    if (spalte < 0) spalte = marke;
+    if (spalte >= 0) {
         zusatz.markiert = true;
-        zusatz.marke = SpaltenParameter(v, sicht.zeiger_spalte);
-        zusatz.spalte_hell = sicht.zeiger_spalte;
+        zusatz.marke = SpaltenParameter(v, spalte);
+        zusatz.spalte_hell = spalte;
     }
-    sicht.gemalt_spalte = zeiger ? sicht.zeiger_spalte : -1;
+    sicht.gemalt_spalte = sicht.zeiger_spalte;
+    sicht.gemalt_marke = marke;
     if (sicht.kaskade_an && FeigenbaumMoeglich(v.map_nr)) zusatz.bifurkationen = Kaskade(v);
     FeigenbaumMalen(mit, d, zusatz, sicht.lage, &sicht.bild);
+    if (marke >= 0) MarkeZeichnen(v, marke);
     ++sicht.version;
     if (VolleGroesse()) AufDenSchirm(sicht.bild);
 }
@@ -303,8 +355,8 @@ std::string PeriodeText(int32_t periode, datentyp lyapunov) {
     char text[80];
     if (periode > 0)
         std::snprintf(text, sizeof text, t.fb_periode, static_cast<int>(periode));
-    else if (periode == feigenbaum_periode_unbeschraenkt)
-        std::snprintf(text, sizeof text, "%s", t.fb_unbeschraenkt);
+    else if (periode == feigenbaum_periode_divergiert)
+        std::snprintf(text, sizeof text, "%s", t.fb_divergiert);
     else if (lyapunov > 0)
         std::snprintf(text, sizeof text, "%s", t.fb_chaotisch);
     else
@@ -331,6 +383,7 @@ void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v) {
         sicht.gitter = v.gitter;
         sicht.folgen = v.breite == feigenbaum_bildbreite && v.hoehe == feigenbaum_bildhoehe;
         sicht.kaskade_an = false;
+        sicht.marke_gezeigt = sicht.marke_gesetzt = false;
     }
     sicht.zeiger_spalte = -1;
     if (sicht.gezeigt) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
@@ -471,9 +524,79 @@ void FeigenbaumSichtZeiger(bool da, int x, int y) {
     sicht.zeiger_spalte = ueber ? SpalteBei(x) : -1;
 }
 
+void FeigenbaumSichtMarkeSchieben(int32_t schritte) {
+    if (sicht.zooms.empty()) return;
+    const FeigenbaumVorgabe v = Wirksam(sicht.zooms.back());
+    int64_t spalte = MarkeSpalte(v);
+    if (sicht.marke_gezeigt) spalte = std::clamp<int64_t>(spalte + schritte, 0, std::max(0, v.breite - 1));
+    sicht.marke_gezeigt = true;
+    sicht.marke_gesetzt = true;
+    sicht.marke = SpaltenParameter(v, static_cast<int32_t>(spalte));
+    if (sicht.gezeigt && sicht.sicherung) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
+}
+
+int32_t FeigenbaumSichtSprung() {
+    if (sicht.zooms.empty()) return 1;
+    return std::max(1, Wirksam(sicht.zooms.back()).breite / 10);
+}
+
+bool FeigenbaumSichtMarkeZoomen(bool hinein) {
+    if (sicht.zooms.empty()) return false;
+    const FeigenbaumVorgabe alt = Wirksam(sicht.zooms.back());
+    const int32_t spalte = MarkeSpalte(alt);
+    const datentyp p = SpaltenParameter(alt, spalte);
+    sicht.marke_gezeigt = true;
+    sicht.marke_gesetzt = true;
+    sicht.marke = p;
+    // Where the cursor is across the columns stays.
+    const double t = alt.breite > 1 ? static_cast<double>(spalte) / (alt.breite - 1) : 0.5;
+    const double breite = alt.bis - alt.von;
+    const double neu = hinein ? breite / 2 : breite * 2;
+    double von = p - t * neu, bis = von + neu;
+    if (!hinein) {
+        const FeigenbaumVorgabe gewohnt = FeigenbaumVorgabeStandard(alt.map_nr, alt.parameter);
+        const double unten = std::min(sicht.eingang.von, gewohnt.von);
+        const double oben = std::max(sicht.eingang.bis, gewohnt.bis);
+        if (neu >= oben - unten || neu == 0.0) {
+            von = unten;
+            bis = oben;
+        } else if (von < unten) {
+            von = unten;
+            bis = unten + neu;
+        } else if (bis > oben) {
+            bis = oben;
+            von = oben - neu;
+        }
+    }
+    FeigenbaumVorgabe v = sicht.zooms.back();
+    v.von = von;
+    v.bis = bis;
+    if (!std::isfinite(v.von) || !std::isfinite(v.bis) || !(v.von < v.bis)) return false;
+    // The columns must still be told apart: at least one double a column.
+    const datentyp gross = std::max(std::fabs(v.von), std::fabs(v.bis));
+    const double ulp = std::nextafter(gross, HUGE_VAL) - gross;
+    if (hinein && v.bis - v.von < ulp * std::max(1, v.breite - 1)) return false;
+    if (GleicheBits(v.von, alt.von) && GleicheBits(v.bis, alt.bis)) return false;
+    Neu(v);
+    return true;
+}
+
+bool FeigenbaumSichtMarkeSpalte(int32_t* spalte, datentyp* lyapunov) {
+    if (!sicht.marke_gezeigt || !sicht.gezeigt || sicht.gezeigt_v.breite <= 0) return false;
+    *spalte = MarkeSpalte(sicht.gezeigt_v);
+    *lyapunov = sicht.gezeigt_d.lyapunov[static_cast<size_t>(*spalte)];
+    return true;
+}
+
 const FeigenbaumVorgabe& FeigenbaumSichtVorgabe() {
     if (sicht.gezeigt) return sicht.gezeigt_v;
     return sicht.zooms.empty() ? sicht.eingang : sicht.zooms.back();
+}
+
+FeigenbaumVorgabe FeigenbaumSichtZoomVorgabe() {
+    FeigenbaumVorgabe v = sicht.zooms.empty() ? sicht.eingang : sicht.zooms.back();
+    v.gitter = sicht.gitter;
+    return v;
 }
 
 bool FeigenbaumSichtSpalte(int x, int y, int32_t* spalte, datentyp* lyapunov) {
@@ -500,14 +623,22 @@ void FeigenbaumSichtTitel(int x, int y, std::string* titel) {
         *titel += text;
         return;
     }
+    if (!sicht.gezeigt) return;
+    if (!Faellig()) *titel += Texte().fb_fertig;
     // Key B on a map without a cascade: said, as the picture has no marks.
     if (sicht.kaskade_an && sicht.gezeigt && sicht.sicherung &&
         (!FeigenbaumMoeglich(sicht.gezeigt_v.map_nr) || Kaskade(sicht.gezeigt_v).empty()))
         *titel += Texte().fb_keine_kaskade;
     int32_t spalte = 0;
     datentyp lyapunov = 0;
-    if (!FeigenbaumSichtSpalte(x, y, &spalte, &lyapunov)) return;
     const FeigenbaumVorgabe& v = sicht.gezeigt_v;
+    if (!FeigenbaumSichtSpalte(x, y, &spalte, &lyapunov)) {
+        // Not over the diagram: the cursor's column, shown or not.
+        if (!FeigenbaumMoeglich(v.map_nr) || v.breite <= 0) return;
+        spalte = MarkeSpalte(v);
+        lyapunov = sicht.gezeigt_d.lyapunov[static_cast<size_t>(spalte)];
+        y = -1;
+    }
     std::snprintf(text, sizeof text, "  %s = %.12g  \xCE\xBB = %.6g", ParameterName(v),
                   SpaltenParameter(v, spalte), lyapunov);
     *titel += text;

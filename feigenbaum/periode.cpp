@@ -45,7 +45,7 @@ FeigenbaumPunkt FeigenbaumPunktRechnen(const FeigenbaumVorgabe& v, datentyp para
     double groesster = 0;
     for (int32_t i = 0; i < periode_fenster; ++i) {
         if (!std::isfinite(fenster[i])) {
-            punkt.periode = feigenbaum_periode_unbeschraenkt;
+            punkt.periode = feigenbaum_periode_divergiert;
             return punkt;
         }
         groesster = std::max(groesster, std::fabs(fenster[i]));

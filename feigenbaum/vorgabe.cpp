@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "feigenbaum/feigenbaum_bild.h"
+#include "grund/ziffern.h"
 
 namespace {
 
@@ -221,4 +222,40 @@ bool FeigenbaumVorgabeLesen(const std::string& text, int32_t breite, int32_t hoe
         return Fehler(fehler, marke, "the marked parameter lies outside from..to");
     *ziel = v;
     return true;
+}
+
+namespace {
+
+// The reading of ReellLesen gives the bits back.
+bool LiestZurueck(const char* text, double wert) {
+    datentyp gelesen = 0;
+    return ReellLesen(text, &gelesen) && GleicheBits(gelesen, wert);
+}
+
+}  // namespace
+
+std::string FeigenbaumVorgabeText(const FeigenbaumVorgabe& v) {
+    const FeigenbaumVorgabe standard = FeigenbaumVorgabeStandard(v.map_nr, v.parameter);
+    std::string text;
+    const auto posten = [&](const char* name, const std::string& wert) {
+        if (!text.empty()) text += ',';
+        text += name;
+        text += '=';
+        text += wert;
+    };
+    if (v.map_nr != map_logistisch) posten("map", std::to_string(v.map_nr));
+    if (v.map_nr == map_lorenz && v.parameter != 'a') posten("param", std::string(1, v.parameter));
+    for (const Eintrag& e : eintraege) {
+        if (e.art == Art::reell) {
+            if (e.festes && (v.map_nr != map_lorenz || e.festes == v.parameter)) continue;
+            const datentyp wert = v.*e.reell;
+            if (GleicheBits(wert, standard.*e.reell)) continue;
+            char ziffern[40];
+            KuerzesteZiffern(wert, ziffern, sizeof ziffern, LiestZurueck);
+            posten(e.name, ziffern);
+        } else if (e.art == Art::ganz && v.*e.ganz != standard.*e.ganz) {
+            posten(e.name, std::to_string(v.*e.ganz));
+        }
+    }
+    return text;
 }

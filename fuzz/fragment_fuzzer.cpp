@@ -30,8 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     std::string tasten = "x", fehler;
     const bool ok = fragment_tasten(text, &tasten, &fehler);
-    // Bounded, and all or nothing: a bad fragment types no key.
-    if (ok && (tasten.size() > 1 + fragment_tasten_platz || !fehler.empty())) std::abort();
+    // Bounded, and all or nothing: a bad fragment types no key. Counted
+    // repetitions may spell out more keys than the link holds as written.
+    if (ok && (tasten.size() > 1 + fragment_tasten_wiederholt_platz || !fehler.empty())) std::abort();
+    if (ok && text.find('{') == std::string_view::npos && text.find("%7") == std::string_view::npos &&
+        tasten.size() > 1 + fragment_tasten_platz)
+        std::abort();
     if (!ok && (tasten != "x" || fehler.empty())) std::abort();
     RueckwegPruefen(text);
     return 0;

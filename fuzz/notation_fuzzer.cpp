@@ -32,6 +32,9 @@ void Lesen(std::string_view text, bool datei) {
         return;
     }
     const std::string_view neu = std::string_view(tasten).substr(vorher.size());
+    // A counted repetition may spell out millions of keys: their way back
+    // is checked where it stays quick.
+    if (neu.size() > text.size() && neu.size() > (size_t{1} << 16)) return;
     std::string zurueck;
     if (!tasten_aufloesen(AlsHex(neu), datei, &zurueck, &fehler) || zurueck != neu) std::abort();
     // Text without a backslash or a line break is its own keys.

@@ -95,11 +95,12 @@ const Textsatz texte_deutsch = {
     .fb_periode = "Periode %d",
     .fb_chaotisch = "chaotisch",
     .fb_keine_periode = "keine Periode bis %d",
-    .fb_unbeschraenkt = "unbeschr\x84nkt",
+    .fb_divergiert = "divergiert",
     .fb_exponent = "Lyapunov %.4g",
 
     .fb_fenster = "Zyklor: Feigenbaum-Diagramm",
     .fb_rechnet = ", rechnet: %d %%",
+    .fb_fertig = ", fertig",
     .fb_kein_parameter = "Zyklor: kein Parameter unter dem Zeiger",
     .fb_bei_eingabe =
         "Zyklor: \xC3\x9C"

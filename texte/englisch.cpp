@@ -100,11 +100,12 @@ const Textsatz texte_englisch = {
     .fb_periode = "period %d",
     .fb_chaotisch = "chaotic",
     .fb_keine_periode = "no period up to %d",
-    .fb_unbeschraenkt = "unbounded",
+    .fb_divergiert = "diverges",
     .fb_exponent = "Lyapunov %.4g",
 
     .fb_fenster = "Zyklor: Feigenbaum diagram",
     .fb_rechnet = ", computing: %d %%",
+    .fb_fertig = ", done",
     .fb_kein_parameter = "Zyklor: no parameter under the pointer",
     .fb_bei_eingabe = "Zyklor: a parameter is taken over once the entry is done",
     .fb_ausser_bereich =

@@ -17,6 +17,7 @@ var zyklorSprache = (/^#lang=(de|en)(&|$)/.exec(location.hash) || [0, browserSpr
 var englisch = {
   seite: {
     'html@lang': 'en',
+    'link[rel=manifest]@href': 'manifest.en.webmanifest',
     '#bildschirm@aria-label': 'Zyklor\'s screen',
     '#textspiegel@aria-label': 'Text on the screen',
     '#tastenfeld@aria-label': 'Key pad',
@@ -30,6 +31,8 @@ var englisch = {
     '#ende *': ['The program has ended.', 'Start again', 'begins it anew, with the settings it had.'],
     '#neu *': ['A new version of Zyklor is loaded:', 'reload'],
     '#vollbild': 'Full screen',
+    '#vollbildende': 'Leave full screen',
+    '#ansage@aria-label': 'Text in the picture',
     '#link@title': 'Copy a link to the settings, in a run to the run so far',
     '#tastenknopf': 'Key pad',
     '#ueberknopf': 'About',
@@ -48,7 +51,9 @@ var englisch = {
     '#sicht button': ['Zoom back', 'Whole diagram', 'Bifurcations', 'To the program'],
     '#sichtkaskade@title': 'Mark the cascade of period doublings at its superstable parameters, with the table (B)',
     '#sicht .hinweis': 'Drag (or spread two fingers): zoom in. Double click, tap or Enter: take ' +
-                       'the parameter there into the program.',
+                       'the parameter there into the program. Arrows left and right (with Shift: ' +
+                       'big steps): the cursor for the parameter; + and &minus;: zoom in and out ' +
+                       'around it.',
     '#offlinehinweis *': ['Framed in another site\'s page Zyklor may store nothing for offline ' +
                           'use; it works without a network once Zyklor was opened by itself:',
                           'Zyklor in a window of its own'],
@@ -81,9 +86,8 @@ var englisch = {
   abbruch: 'Zyklor stopped with a fault.',
   eingebettet: 'Full screen is not allowed here: the page Zyklor is framed in has to allow it ' +
                '(allow="fullscreen" in the <iframe>).',
-  keinVollbild: 'The browser allows this page no full screen.',
-  abgelehnt: 'The browser refused the full screen.',
   kopiert: 'Link copied: ',
+  komma: 'decimal point instead of comma',
   linkFehler: 'The link is faulty: @. Zyklor starts with the default settings.',
   // As zyklorLinkGruende (seite.js), and the last for any other reason.
   gruende: ['it holds no keys (\u201ckeys=\u201d must follow the #)',
@@ -91,7 +95,8 @@ var englisch = {
             'it holds more keys than a link may', 'it is longer than a link may be',
             'it holds the keys for longer than a minute',
             'it is garbled, perhaps cut short when copied',
-            'it names a language other than de or en', 'it is garbled'],
+            'it names a language other than de or en',
+            'it describes no Feigenbaum diagram that Zyklor can draw', 'it is garbled'],
   karten: { 1: 'lorenz', 2: 'logistic', 3: 'van-der-pol' },
 };
 
@@ -230,28 +235,41 @@ function vollbildHinweis(text) {
   hinweis.hidden = !text;
 }
 
-// Full screen, or why not: a frame needs its host's allow="fullscreen"; where
-// the browser has no Fullscreen API for the page (an iPhone) the stage
-// covers the window instead.
+// Full screen, or why not: a frame needs its host's allow="fullscreen";
+// where the browser has no Fullscreen API for the page (an iPhone), or
+// refuses it, the stage covers the window instead, with a button and Esc
+// that lead back to the page's controls.
 function vollbildUmschalten() {
   vollbildHinweis('');
   if (document.fullscreenElement) {
     document.exitFullscreen();
-  } else if (document.body.classList.contains('vollfenster') || !bedienung.buehne.requestFullscreen) {
-    document.body.classList.toggle('vollfenster');
-    neuEinpassen();
+  } else if (document.body.classList.contains('vollfenster') || !bedienung.buehne.requestFullscreen ||
+             !document.fullscreenEnabled && !zyklorEingebettet) {
+    vollfenster(!document.body.classList.contains('vollfenster'));
   } else if (!document.fullscreenEnabled) {
-    vollbildHinweis(zyklorEingebettet
-      ? zyklorMeldung('eingebettet', 'Vollbild ist hier nicht erlaubt: die Seite, in die Zyklor ' +
-        'eingebettet ist, muss es dem Rahmen erlauben (allow="fullscreen" im <iframe>).')
-      : zyklorMeldung('keinVollbild', 'Der Browser erlaubt dieser Seite kein Vollbild.'));
+    vollbildHinweis(zyklorMeldung('eingebettet', 'Vollbild ist hier nicht erlaubt: die Seite, in die Zyklor ' +
+      'eingebettet ist, muss es dem Rahmen erlauben (allow="fullscreen" im <iframe>).'));
   } else {
-    bedienung.buehne.requestFullscreen().catch(function () {
-      vollbildHinweis(zyklorMeldung('abgelehnt', 'Der Browser hat das Vollbild abgelehnt.'));
-    });
+    bedienung.buehne.requestFullscreen().catch(function () { vollfenster(true); });
   }
   bedienung.leinwand.focus();
 }
+
+function vollfenster(an) {
+  document.body.classList.toggle('vollfenster', an);
+  neuEinpassen();
+  bedienung.leinwand.focus();
+}
+
+// Esc leaves the stage over the window, as it leaves the browser's full
+// screen, and goes to the program only where neither is on: before the
+// program's own listener, which would take it.
+window.addEventListener('keydown', function (ereignis) {
+  if (ereignis.key !== 'Escape' || !document.body.classList.contains('vollfenster')) return;
+  ereignis.preventDefault();
+  ereignis.stopImmediatePropagation();
+  vollfenster(false);
+}, true);
 
 // A link's fragment: the language and the keys. German in a browser that
 // speaks German goes unnamed, so that such links stay as they always were;
@@ -268,8 +286,16 @@ function linkFragment(tasten, sprache) {
 // first, so that the link opens the run where it is (a fast run in fast mode).
 function linkMachen() {
   var z = window.zyklor;
-  var tasten = z ? z.einstellungen + (z.grafik && z.lauf ? z.lauf : '') : '';
-  return location.href.split('#')[0] + linkFragment(tasten, zyklorSprache);
+  var tasten = z ? z.einstellungen + (z.grafik ? zyklorLaufTasten() : '') : '';
+  return location.href.split('#')[0] + sichtFragment(linkFragment(tasten, zyklorSprache));
+}
+
+// While the Feigenbaum diagram is up, the link opens it again at the same
+// range (its last zoom, as --feigenbaum ITEMS), over the same program.
+function sichtFragment(fragment) {
+  var z = window.zyklor;
+  if (!z || !z.sicht || typeof z.sichtvorgabe !== 'string') return fragment;
+  return (fragment ? fragment + '&' : '#') + 'feigenbaum=' + z.sichtvorgabe;
 }
 
 // The link as a QR code under its field, for the phones of a class in front
@@ -356,8 +382,18 @@ function knoepfeEinrichten() {
     neuStarten(zyklorSprache === 'en' ? 'de' : 'en');
   });
   document.getElementById('vollbild').addEventListener('click', vollbildUmschalten);
+  document.getElementById('vollbildende').addEventListener('click', function () { vollfenster(false); });
   document.getElementById('link').addEventListener('click', linkKopieren);
   document.getElementById('qr').addEventListener('click', function () { this.classList.toggle('gross'); });
+  // Esc makes the large code small again, and goes no further (not to the
+  // program: seite.js listens on the window after this).
+  window.addEventListener('keydown', function (ereignis) {
+    var qr = document.getElementById('qr');
+    if (ereignis.key !== 'Escape' || !qr.classList.contains('gross')) return;
+    qr.classList.remove('gross');
+    ereignis.preventDefault();
+    ereignis.stopImmediatePropagation();
+  }, true);
   document.getElementById('tastenknopf').addEventListener('click', function () {
     tastenfeldZeigen(document.getElementById('tastenfeld').hidden);
   });
@@ -401,5 +437,5 @@ if (window.innerWidth < 800 || window.innerHeight < 500) document.getElementById
 document.addEventListener('fullscreenchange', neuEinpassen);
 // A link to another prepared session in the address bar: start it.
 window.addEventListener('hashchange', function () {
-  if (/^#(lang|keys)=/.test(location.hash)) location.reload();
+  if (/^#(lang|keys|feigenbaum)=/.test(location.hash)) location.reload();
 });

@@ -23,7 +23,7 @@ dieser Lizenz:
 ")
 # Those two are in place already; the rest is copied below.
 set(geschrieben ${ZIEL}/qr.js ${ZIEL}/LIZENZEN.txt)
-set(dateien ${QUELLE}/bedienung.js ${QUELLE}/manifest.webmanifest
+set(dateien ${QUELLE}/bedienung.js ${QUELLE}/manifest.webmanifest ${QUELLE}/manifest.en.webmanifest
             ${QUELLE}/../data/zyklor.svg ${PROGRAMM} ${programm_ordner}/zyklor.wasm)
 # "Über" names the program as the first line of --version does, and its
 # licence's copyright line, both from their one source.

@@ -3,16 +3,22 @@
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
 
 #include "bildschirm/bildschirm.h"
 #include "browser_intern.h"
 #include "grafik/grafik.h"
+#include "grafik/grafik_texte.h"
 #include "konsole/cp437.h"
 #include "konsole/konsole.h"
 
 namespace {
 
 constexpr double blinktakt_ms = 270;
+// While the program goes on without waiting (a fast run), a screen reader
+// hears the screen's text at most this often: each change of the readout
+// would queue up more than it can read.
+constexpr double meldetakt_ms = 2000;
 
 uint8_t indizes[bild_max_hoehe * bild_max_breite];
 
@@ -25,6 +31,9 @@ bool gezeigt_cursor, gezeigt = false;
 bool cursor_an = true;
 double naechstes_blinken;
 std::string gemeldeter_text;
+bool gemeldet_grafik = false, gemeldet = false;
+uint64_t gemeldet_stand;
+double gemeldet_um;
 
 void Utf8Anhaengen(std::string* ziel, char32_t punkt) {
     if (punkt < 0x80) {
@@ -51,11 +60,44 @@ void blinken() {
     naechstes_blinken = jetzt + blinktakt_ms;
 }
 
+// A character of the screen; 0 (a cell never written) reads as a blank.
+void Cp437Anhaengen(std::string* ziel, unsigned char zeichen) {
+    Utf8Anhaengen(ziel, zeichen == 0 ? U' ' : cp437_nach_unicode(zeichen));
+}
+
+std::string Textbildschirm() {
+    std::string text;
+    const unsigned char* zellen = kon_zellen();
+    for (int zeile = 0; zeile < kon_zeilen; ++zeile) {
+        const unsigned char* anfang = zellen + zeile * kon_spalten;
+        int laenge = kon_spalten;
+        while (laenge > 0 && (anfang[laenge - 1] == ' ' || anfang[laenge - 1] == 0)) --laenge;
+        for (int spalte = 0; spalte < laenge; ++spalte) Cp437Anhaengen(&text, anfang[spalte]);
+        if (zeile + 1 < kon_zeilen) text.push_back('\n');
+    }
+    return text;
+}
+
+// The texts on the picture, a line each.
+std::string GrafikTexte() {
+    static char texte[gr_texte_anzahl * (gr_text_zeichen + 1)];
+    const int laenge = gr_texte_schreiben(texte, sizeof texte);
+    std::string text;
+    for (int i = 0; i < laenge; ++i) {
+        const auto zeichen = static_cast<unsigned char>(texte[i]);
+        if (zeichen == '\n') text.push_back('\n');
+        else Cp437Anhaengen(&text, zeichen);
+    }
+    return text;
+}
+
 }  // namespace
 
 void anzeige_oeffnen() {
     web_paletten(&bild_palette[0].r, &bild_palette_hell[0].r);
+    gr_texte_aufzeichnen(true);
     gezeigt = false;
+    gemeldet = false;
     gemeldeter_text.clear();
     cursor_an = true;
     naechstes_blinken = emscripten_get_now() + blinktakt_ms;
@@ -90,20 +132,18 @@ void anzeige_cursor_zeigen() {
     naechstes_blinken = emscripten_get_now() + blinktakt_ms;
 }
 
-void anzeige_text_melden() {
-    std::string text;
-    if (!gr_grafikmodus()) {
-        const unsigned char* zellen = kon_zellen();
-        for (int zeile = 0; zeile < kon_zeilen; ++zeile) {
-            const unsigned char* anfang = zellen + zeile * kon_spalten;
-            int laenge = kon_spalten;
-            while (laenge > 0 && (anfang[laenge - 1] == ' ' || anfang[laenge - 1] == 0)) --laenge;
-            for (int spalte = 0; spalte < laenge; ++spalte)
-                Utf8Anhaengen(&text, anfang[spalte] == 0 ? U' ' : cp437_nach_unicode(anfang[spalte]));
-            if (zeile + 1 < kon_zeilen) text.push_back('\n');
-        }
-    }
-    if (text == gemeldeter_text) return;
-    gemeldeter_text = text;
-    web_text(text.c_str());
+void anzeige_text_melden(bool sofort) {
+    const bool grafik = gr_grafikmodus();
+    const uint64_t stand = grafik ? gr_texte_version() : bild_version();
+    if (gemeldet && grafik == gemeldet_grafik && stand == gemeldet_stand) return;
+    const double jetzt = emscripten_get_now();
+    if (!sofort && gemeldet && jetzt - gemeldet_um < meldetakt_ms) return;
+    gemeldet = true;
+    gemeldet_stand = stand;
+    gemeldet_um = jetzt;
+    std::string text = grafik ? GrafikTexte() : Textbildschirm();
+    if (text == gemeldeter_text && grafik == gemeldet_grafik) return;
+    gemeldet_grafik = grafik;
+    gemeldeter_text = std::move(text);
+    web_text(gemeldeter_text.c_str(), grafik);
 }

@@ -5,7 +5,9 @@
 #include "browser/browser.h"
 #include "browser_intern.h"
 #include "konsole/cp437.h"
+#include "konsole/konsole.h"
 #include "maschine/arbeiter.h"
+#include "tasten/tastenskript.h"
 
 namespace {
 
@@ -29,13 +31,20 @@ int naechster_code() {
             code = cp437_von_unicode(static_cast<char32_t>(eintrag - zeichen_basis));
             if (code <= 0) continue;
         }
-        link_taste_gelesen(code);
+        // A German student writes 3,83: the number entry would stop at the
+        // comma (3). Typed on the page into a real number, it is the point;
+        // the console's own reading, and a link's keys, stay as they are.
+        if (code == ',' && kon_liest_real()) {
+            code = '.';
+            web_komma_als_punkt();
+        }
         return code;
     }
 }
 
 void nachgeben() {
     anzeige_zeigen();
+    anzeige_text_melden(false);
     web_nachgeben();
     letzte_nachgabe = emscripten_get_now();
     sicht_bei_wunsch();
@@ -63,16 +72,24 @@ int taste(bool warten) {
             return code;
         }
         anzeige_zeigen();
+        anzeige_text_melden(true);
         web_taste_warten(anzeige_frist_ms());
         letzte_nachgabe = emscripten_get_now();
         sicht_bei_wunsch();
     }
 }
 
+// A link's script types its next key at once: the pictures between come
+// with the browser's turns (at most every nachgabe_takt_ms), not at each of
+// its keys, so that a long run from a link opens in a moment.
+bool skript_taste_bereit() {
+    return skript_rest() > 0 && skript_rest_schritt(0).art == TastenSchritt::taste;
+}
+
 void wartepunkt() {
     link_einstellungen_melden();
-    anzeige_text_melden();
-    anzeige_zeigen();
+    anzeige_text_melden(false);
+    if (!skript_taste_bereit()) anzeige_zeigen();
     web_wartepunkt();
 }
 
@@ -99,6 +116,7 @@ void warte_ms(unsigned ms) {
 void ende() {
     ton_aus();
     anzeige_zeigen();
+    anzeige_text_melden(true);
     web_ende();
 }
 
@@ -119,6 +137,7 @@ constexpr Nebenrechner rechner{web_rechner_zahl, rechner_rechnen};
 const Backend* web_backend_oeffnen() {
     anzeige_oeffnen();
     link_tasten_laden();
+    link_tasten_verfolgen();
     letzte_nachgabe = emscripten_get_now();
     ton_hz = 0;
     nebenrechner_setzen(&rechner);

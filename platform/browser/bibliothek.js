@@ -64,16 +64,16 @@ mergeInto(LibraryManager.library, {
     zyklorFragmentFehler(UTF8ToString(grund));
   },
 
-  web_text: function (text) {
-    zyklorText(UTF8ToString(text));
+  web_text: function (text, grafik) {
+    zyklorText(UTF8ToString(text), grafik);
   },
 
   web_einstellungen: function (tasten) {
     zyklorSeite.zustand.einstellungen = UTF8ToString(tasten);
   },
 
-  web_lauf_tasten: function (tasten) {
-    zyklorSeite.zustand.lauf = UTF8ToString(tasten);
+  web_komma_als_punkt: function () {
+    zyklorKommaAlsPunkt();
   },
 
   web_rechner_zahl: function () {
@@ -108,8 +108,8 @@ mergeInto(LibraryManager.library, {
     return zyklorSicht.ereignisse.some(function (e) { return e[0] !== zyklorSichtEreignisZeiger; });
   },
 
-  web_sicht_melden: function (offen, anzeige) {
-    zyklorSichtMelden(!!offen, UTF8ToString(anzeige));
+  web_sicht_melden: function (offen, anzeige, vorgabe) {
+    zyklorSichtMelden(!!offen, UTF8ToString(anzeige), UTF8ToString(vorgabe));
   },
 
   web_sicht_groesse: function (breite, hoehe) {

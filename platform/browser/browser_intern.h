@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Inside the browser backend.
 
@@ -30,13 +31,14 @@ int web_fragment_holen(char* puffer, int platz);
 int web_sprache_holen(char* puffer, int platz);
 // The fragment is no good link; the page says so.
 void web_fragment_fehler(const char* grund);
-// The text screen's lines as UTF-8, joined by '\n' (empty in graphics).
-void web_text(const char* zeilen);
+// What the screen says as UTF-8 lines joined by '\n': the text screen's
+// lines, or in graphics (grafik) the texts on the picture.
+void web_text(const char* zeilen, bool grafik);
 // The menu's settings as a key script, for a link to them.
 void web_einstellungen(const char* tasten);
-// The keys of the run on the screen since the menu (its "l" first), in the
-// key notation; empty in the menu.
-void web_lauf_tasten(const char* tasten);
+// The page typed a comma into a real number: the number entry took it as
+// the decimal point.
+void web_komma_als_punkt();
 // The page's workers for the graph of f^k (rechner.js): how many are ready,
 // and a round shared among them while the program is suspended (1 when
 // they computed it, 0 when not and werte are untouched).
@@ -51,8 +53,9 @@ bool web_sicht_gewuenscht();
 int web_sicht_ereignis(int* feld);
 // Whether a view event other than a move of the pointer waits.
 bool web_sicht_dringend();
-// The view open or closed, and what its readout says (UTF-8).
-void web_sicht_melden(int offen, const char* anzeige);
+// The view open or closed, what its readout says (UTF-8), and what it shows
+// as the items of a link to it.
+void web_sicht_melden(int offen, const char* anzeige, const char* vorgabe);
 // The picture's size on the page in device pixels (its CSS size times
 // devicePixelRatio), for the view's own picture.
 void web_sicht_groesse(int* breite, int* hoehe);
@@ -62,16 +65,22 @@ void web_sicht_groesse(int* breite, int* hoehe);
 // Reads the keys of the address fragment, once at the start, as the
 // console's key script.
 void link_tasten_laden();
-// Hands the page what a link needs at a wait: in text mode the menu's
-// settings, in a run the keys read since the menu.
+// Hands the page what a link needs at a wait in text mode: the menu's
+// settings (a run's keys since then the page asks for when it needs them).
 void link_einstellungen_melden();
-// A key the program read (a getch code), for the link of a run.
-void link_taste_gelesen(int code);
+// From now on every key the program reads is kept for the link of a run.
+void link_tasten_verfolgen();
 
 // --- sicht_seite.cpp: the view beside the program ---
-// Shows the view when the page asked for it, the program held where it
-// stands; called where the backend hands the browser a turn.
+// Shows the view when the page or a link asked for it, the program held
+// where it stands; called where the backend hands the browser a turn.
 void sicht_bei_wunsch();
+// Takes a link's view ("feigenbaum=ITEMS", at the start or after an '&')
+// out of the fragment (mit_sicht: there was one); false with the reason
+// when the view cannot take its ITEMS. Without one the fragment stays as it
+// is. sicht_link_wuenschen then opens it at the first turn.
+bool sicht_link_abtrennen(std::string* fragment, bool* mit_sicht, std::string* fehler);
+void sicht_link_wuenschen();
 
 // --- anzeige.cpp: the picture on the canvas ---
 void anzeige_oeffnen();
@@ -84,5 +93,6 @@ void anzeige_erneuern();
 int anzeige_frist_ms();
 // A key was typed: the cursor shows at once and blinks from there.
 void anzeige_cursor_zeigen();
-// Hands the page the text screen as text when it changed (at a wait).
-void anzeige_text_melden();
+// Hands the page the screen's text when it changed: sofort where the
+// program waits for a key, else not more often than a reader can follow.
+void anzeige_text_melden(bool sofort);

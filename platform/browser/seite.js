@@ -15,9 +15,11 @@ var zyklorSeite = {
   // Read by the page and its browser test: wait points so far, whether the
   // program waits for a key now, the presented pictures, the tones played,
   // graphics or text, the menu's settings as keys (for a link), the page
-  // hidden (silent), the text screen's lines (for screen readers).
+  // hidden (silent), the text screen's lines and in graphics the texts on
+  // the picture (for screen readers), the tones that sounded (reached a
+  // running AudioContext), the commas typed as points.
   zustand: { wartepunkte: 0, wartet: false, bilder: 0, toene: [], beendet: false, grafik: false,
-             einstellungen: '', versteckt: false, text: '' },
+             einstellungen: '', versteckt: false, text: '', ansage: '', erklungen: 0, kommas: 0 },
 };
 
 // Like the PC's keyboard buffer, but roomier; keys beyond it are lost.
@@ -164,6 +166,7 @@ function zyklorZeigen(indizes, breite, hoehe) {
   zyklorFaerben();
   // The text screen is 640 x 400; graphics and the view's own picture are not.
   zyklorSeite.zustand.grafik = hoehe !== 400;
+  if (zyklorSeite.zustand.grafik) zyklorKommaHinweis(false);
   zyklorMalen();
   zyklorSeite.zustand.bilder++;
   zyklorSeite.gezeigt_um = performance.now();
@@ -204,18 +207,51 @@ function zyklorDrucken(an) {
   zyklorMalen();
 }
 
-// The text screen as text, for screen readers: one element a line in an
-// off-screen live region, and only the lines that changed are rewritten, so
-// that only they are read out. In graphics it is empty.
-function zyklorText(text) {
-  zyklorSeite.zustand.text = text;
+// What the screen says, for screen readers, in two off-screen live regions.
+// The text screen: one element a line, and only the lines that changed are
+// rewritten, so that only they are read out; in graphics it is empty.
+// There the texts on the picture (the run's readout, "Fertig!", the labels)
+// go to the other region, each line kept while it shows: a line that came
+// or changed is read, the rest not again.
+function zyklorText(text, grafik) {
+  var z = zyklorSeite.zustand;
+  z.text = grafik ? '' : text;
+  z.ansage = grafik ? text : '';
   var spiegel = typeof document === 'object' && document.getElementById('textspiegel');
   if (!spiegel) return;
-  var zeilen = text ? text.split('\n') : [];
+  var zeilen = z.text ? z.text.split('\n') : [];
   while (spiegel.children.length < zeilen.length) spiegel.appendChild(document.createElement('div'));
   for (var i = 0; i < spiegel.children.length; ++i) {
     var zeile = i < zeilen.length ? zeilen[i] : '';
     if (spiegel.children[i].textContent !== zeile) spiegel.children[i].textContent = zeile;
+  }
+  zyklorAnsagen(document.getElementById('ansage'), z.ansage ? z.ansage.split('\n') : []);
+}
+
+function zyklorAnsagen(region, zeilen) {
+  if (!region) return;
+  var alte = [].slice.call(region.children), k = 0, folge = [];
+  // The lines that stay, in their order, and the new ones between them.
+  zeilen.forEach(function (zeile) {
+    for (var i = k; i < alte.length; ++i) {
+      if (alte[i].textContent === zeile) {
+        folge.push(alte[i]);
+        alte[i] = null;
+        k = i + 1;
+        return;
+      }
+    }
+    folge.push(zeile);
+  });
+  alte.forEach(function (d) { if (d) d.remove(); });
+  for (var j = folge.length - 1, danach = null; j >= 0; --j) {
+    if (typeof folge[j] === 'string') {
+      var neu = document.createElement('div');
+      neu.textContent = folge[j];
+      region.insertBefore(neu, danach);
+      folge[j] = neu;
+    }
+    danach = folge[j];
   }
 }
 
@@ -289,14 +325,15 @@ function zyklorTasteGedrueckt(ereignis) {
   };
   if (zyklorBrowserTaste(t)) return;
   var codes = zyklorTastenCodes(t);
-  zyklorKlangWecken();
   if (!codes.length) return;
   ereignis.preventDefault();
   zyklorEinreihen(codes);
 }
 
-// Browsers start sound only after a gesture: the first key press creates
-// the oscillator, which then runs silently until the speaker is switched on.
+// Browsers start sound only after a gesture: the first of any kind (a key,
+// a click, a touch) creates the oscillator, which then runs silently until
+// the speaker is switched on; every gesture resumes a context still held
+// back (Firefox may keep one made in a key's event suspended until the next).
 function zyklorKlangWecken() {
   var k = zyklorSeite.klang;
   if (!k) {
@@ -310,8 +347,29 @@ function zyklorKlangWecken() {
     k.oszillator.connect(k.huelle);
     k.huelle.connect(k.kontext.destination);
     k.oszillator.start();
+    k.kontext.onstatechange = zyklorKlangLaeuft;
   }
-  if (k.kontext.state === 'suspended') k.kontext.resume();
+  var zustand = k.kontext.state;
+  if (zustand === 'suspended' || zustand === 'interrupted') k.kontext.resume().catch(function () {});
+}
+
+// The context runs: the tone that came while it did not sounds now, one that
+// has ended already for as long as it lasted.
+function zyklorKlangLaeuft() {
+  var k = zyklorSeite.klang, w = k.wartend;
+  if (k.kontext.state !== 'running' || !w) return;
+  k.wartend = null;
+  zyklorTonStellen(k, w.hz, w.ms / 1000);
+}
+
+// The oscillator at hz, for dauer seconds (0: until switched off).
+function zyklorTonStellen(k, hz, dauer) {
+  var jetzt = k.kontext.currentTime;
+  k.oszillator.frequency.setValueAtTime(hz, jetzt);
+  if (!k.an) k.huelle.gain.setTargetAtTime(zyklorPegel, jetzt, zyklorHuelleSekunden);
+  k.an = !dauer;
+  if (dauer) k.huelle.gain.setTargetAtTime(0, jetzt + dauer, zyklorHuelleSekunden);
+  zyklorSeite.zustand.erklungen++;
 }
 
 function zyklorTonLog(hz) {
@@ -328,10 +386,10 @@ function zyklorTonAn(hz) {
   zyklorTonLog(hz);
   var k = zyklorSeite.klang;
   if (!k) return;
-  var jetzt = k.kontext.currentTime;
-  k.oszillator.frequency.setValueAtTime(hz, jetzt);
-  if (!k.an) k.huelle.gain.setTargetAtTime(zyklorPegel, jetzt, zyklorHuelleSekunden);
-  k.an = true;
+  // A suspended context's clock stands: what is set on it now would all come
+  // at one instant when it runs, the tone's end with its start.
+  if (k.kontext.state !== 'running') k.wartend = { hz: hz, ab: performance.now(), ms: 0 };
+  else zyklorTonStellen(k, hz, 0);
 }
 
 function zyklorTonAus() {
@@ -339,8 +397,28 @@ function zyklorTonAus() {
   zyklorTonLog(0);
   var k = zyklorSeite.klang;
   if (!k) return;
+  if (k.wartend && !k.wartend.ms) k.wartend.ms = performance.now() - k.wartend.ab;
+  if (k.kontext.state !== 'running') return;
   k.huelle.gain.setTargetAtTime(0, k.kontext.currentTime, zyklorHuelleSekunden);
   k.an = false;
+}
+
+// The number entry took a comma as the decimal point: the page says so,
+// the first time, until the run begins.
+function zyklorKommaAlsPunkt() {
+  if (!zyklorSeite.zustand.kommas++) zyklorKommaHinweis(true);
+}
+function zyklorKommaHinweis(an) {
+  var hinweis = document.getElementById('kommahinweis');
+  if (!hinweis || hinweis.hidden === !an) return;
+  hinweis.textContent = zyklorMeldung('komma', 'Dezimalpunkt statt Komma');
+  hinweis.hidden = !an;
+}
+
+// The keys of the run on the screen since the menu (its "l" first), in the
+// key notation, for a link; empty in the menu. The program keeps them.
+function zyklorLaufTasten() {
+  return typeof _zyklor_lauf_tasten === 'function' ? UTF8ToString(_zyklor_lauf_tasten()) : '';
 }
 
 function zyklorEnde() {
@@ -375,9 +453,10 @@ var zyklorLinkGruende = [
   [/outside ASCII/, 'er enthält Zeichen wie Umlaute, die ein Link so nicht tragen kann'],
   [/too many keys/, 'er enthält mehr Tasten, als ein Link tragen darf'],
   [/longer than 1 MiB/, 'er ist länger, als ein Link sein darf'],
-  [/lasts at most 60 s/, 'er hält die Tasten länger als eine Minute an'],
+  [/at most 60 s/, 'er hält die Tasten länger als eine Minute an'],
   [/'%'|hex digits|escape|at the end|\\\[/, 'er ist verstümmelt, vielleicht beim Kopieren abgeschnitten'],
   [/language/, 'er nennt eine andere Sprache als de oder en'],
+  [/diagram/, 'er beschreibt kein Feigenbaum-Diagramm, das Zyklor zeichnen kann'],
 ];
 
 function zyklorFragmentFehler(grund) {
@@ -396,6 +475,8 @@ function zyklorFragmentFehler(grund) {
 
 if (typeof window === 'object') {
   window.addEventListener('keydown', zyklorTasteGedrueckt);
+  ['keydown', 'keyup', 'pointerdown', 'pointerup', 'touchstart', 'touchend', 'mousedown', 'click'].forEach(
+    function (art) { window.addEventListener(art, zyklorKlangWecken, true); });
   window.addEventListener('beforeprint', function () { zyklorDrucken(true); });
   window.addEventListener('afterprint', function () { zyklorDrucken(false); });
   // Print preview and emulated print media change only the media query.
@@ -407,4 +488,5 @@ if (typeof window === 'object') {
   window['zyklor'] = zyklorSeite.zustand;
   // For the page's buttons (bedienung.js); the build keeps only what is used.
   window['zyklorHell'] = zyklorHell;
+  window['zyklorLaufTasten'] = zyklorLaufTasten;
 }

@@ -5,7 +5,9 @@
 // the program's screen aside and back itself; the tone holds meanwhile.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "browser/browser.h"
 #include "browser_intern.h"
@@ -30,9 +32,14 @@ struct Zustand {
     int zeiger_x = -1, zeiger_y = -1;
     std::string tasten;  // of a take-over
     std::string anzeige;
+    std::string vorgabe;  // what the view shows, for a link
+    bool grund = false;   // the readout says why a take-over was refused
 };
 
 Zustand* offen = nullptr;  // while the view is up
+// A link's view, once: checked as the link was read, opened at the first turn.
+std::string link_vorgabe;
+bool link_gewuenscht = false;
 
 // A view that draws its own picture draws it at the canvas's size in device
 // pixels, and the canvas shows it when it is new.
@@ -65,12 +72,22 @@ void BildZeigen() {
     eigenes_gezeigt = true;
 }
 
-void Ablesen(Zustand* z) {
-    std::string anzeige;
-    sicht->ablesen(z->zeiger_x, z->zeiger_y, &anzeige);
-    if (anzeige == z->anzeige) return;
+void Melden(Zustand* z) {
+    web_sicht_melden(1, z->anzeige.c_str(), z->vorgabe.c_str());
+}
+
+// The readout and the view's range when they changed. A take-over's
+// refusal stays until the pointer moves.
+void Ablesen(Zustand* z, bool bewegt) {
+    std::string anzeige, vorgabe;
+    if (bewegt) z->grund = false;
+    if (!z->grund) sicht->ablesen(z->zeiger_x, z->zeiger_y, &anzeige);
+    else anzeige = z->anzeige;
+    sicht->beschreiben(&vorgabe);
+    if (anzeige == z->anzeige && vorgabe == z->vorgabe) return;
     z->anzeige = anzeige;
-    web_sicht_melden(1, anzeige.c_str());
+    z->vorgabe = vorgabe;
+    Melden(z);
 }
 
 // Asked by the view while it computes: the browser paints the progress and
@@ -78,7 +95,7 @@ void Ablesen(Zustand* z) {
 // and the loop below then takes them.
 bool Zwischendurch() {
     if (!offen || emscripten_get_now() - letzte_nachgabe < nachgabe_ms) return false;
-    Ablesen(offen);
+    Ablesen(offen, false);
     BildZeigen();
     web_nachgeben();
     letzte_nachgabe = emscripten_get_now();
@@ -98,17 +115,20 @@ Ausgang Verarbeiten(Zustand* z, int art, const int* feld) {
         case sicht_ereignis_befehl:
             sicht->befehl(feld[0]);
             break;
-        case sicht_ereignis_uebernehmen: {
+        case sicht_ereignis_uebernehmen:
+        case sicht_ereignis_eingabe: {
             std::string tasten;
             z->zeiger_x = feld[0];
             z->zeiger_y = feld[1];
-            if (sicht->uebernehmen(feld[0], feld[1], &tasten)) {
+            const auto nehmen = art == sicht_ereignis_eingabe ? sicht->eingabe : sicht->uebernehmen;
+            if (nehmen(feld[0], feld[1], &tasten)) {
                 z->tasten = tasten;
                 return Ausgang::uebernommen;
             }
             // The reason stays in the readout until the pointer moves.
             z->anzeige = tasten;
-            web_sicht_melden(1, tasten.c_str());
+            z->grund = true;
+            Melden(z);
             return Ausgang::bleiben;
         }
         case sicht_ereignis_schliessen:
@@ -131,31 +151,33 @@ void Zeigen() {
     Zustand z;
     offen = &z;
     letzte_nachgabe = emscripten_get_now();
-    web_sicht_melden(1, "");
+    web_sicht_melden(1, "", "");
     eigenes_gezeigt = false;
     GroesseMelden();
-    sicht->oeffnen(nullptr);
+    sicht->oeffnen(link_gewuenscht ? link_vorgabe.c_str() : nullptr);
+    link_gewuenscht = false;  // once: the next time from the settings
     Ausgang ausgang = Ausgang::bleiben;
     while (ausgang == Ausgang::bleiben) {
         int feld[4] = {0, 0, 0, 0};
         bool bewegt = false;
         for (int art; ausgang == Ausgang::bleiben && (art = web_sicht_ereignis(feld)) > 0;) {
-            bewegt = bewegt || art != sicht_ereignis_uebernehmen;
+            bewegt = bewegt || art == sicht_ereignis_zeiger;
             ausgang = Verarbeiten(&z, art, feld);
         }
         if (ausgang != Ausgang::bleiben) break;
         // A resize lays out and computes anew; what gave way above is
-        // computed anew, when nothing replaced it.
+        // computed anew, when nothing replaced it; the readout then says it
+        // is done.
         GroesseMelden();
         sicht->pflegen();
-        if (bewegt || z.anzeige.empty()) Ablesen(&z);
+        Ablesen(&z, bewegt);
         BildZeigen();
         web_taste_warten(anzeige_frist_ms());
         letzte_nachgabe = emscripten_get_now();
     }
     offen = nullptr;
     sicht->schliessen();
-    web_sicht_melden(0, "");
+    web_sicht_melden(0, "", "");
     if (eigenes_gezeigt) anzeige_erneuern();
     eigenes_gezeigt = false;
     anzeige_zeigen();
@@ -170,5 +192,36 @@ void web_sicht_setzen(const FensterSicht* s) {
 }
 
 void sicht_bei_wunsch() {
-    if (sicht && web_sicht_gewuenscht()) Zeigen();
+    if (!sicht) return;
+    if (web_sicht_gewuenscht() || link_gewuenscht) Zeigen();
+}
+
+bool sicht_link_abtrennen(std::string* fragment, bool* mit_sicht, std::string* fehler) {
+    *mit_sicht = false;
+    constexpr std::string_view name = "feigenbaum=";
+    size_t stelle = fragment->find(name);
+    while (stelle != std::string::npos && stelle > 0 && (*fragment)[stelle - 1] != '#' &&
+           (*fragment)[stelle - 1] != '&')
+        stelle = fragment->find(name, stelle + 1);
+    if (stelle == std::string::npos) return true;
+    const size_t wert = stelle + name.size();
+    const size_t ende = std::min(fragment->find('&', wert), fragment->size());
+    const std::string vorgabe = fragment->substr(wert, ende - wert);
+    if (!sicht || !sicht->pruefen(vorgabe.c_str(), fehler)) {
+        if (!sicht) *fehler = "the link's diagram cannot be shown here";
+        *fehler = "the link's diagram: " + *fehler;
+        return false;
+    }
+    // The rest is the link's language and keys, as without the view.
+    const bool davor = stelle > 0 && (*fragment)[stelle - 1] == '&';
+    const size_t von = davor ? stelle - 1 : stelle;
+    const size_t bis = !davor && ende < fragment->size() ? ende + 1 : ende;
+    fragment->erase(von, bis - von);
+    link_vorgabe = vorgabe;
+    *mit_sicht = true;
+    return true;
+}
+
+void sicht_link_wuenschen() {
+    link_gewuenscht = true;
 }

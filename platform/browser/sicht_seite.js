@@ -15,12 +15,19 @@ var zyklorSicht = {
   zeiger: [-1, -1],
 };
 var zyklorSichtZiehen = 3;  // picture pixels a drag must span to zoom, as in the window
-var zyklorSichtRaum = 256;  // view events held at most
 // A pinch must change the fingers' distance by this factor to count.
 var zyklorSichtKneifen = 1.15;
 
+// Events for the program's next turn. The pointer's moves are one at most,
+// the last (the program reads only where the pointer is now); every other
+// event is kept, however many come.
 function zyklorSichtSenden(e) {
-  if (zyklorSicht.ereignisse.length < zyklorSichtRaum) zyklorSicht.ereignisse.push(e);
+  var liste = zyklorSicht.ereignisse;
+  if (e[0] === zyklorSichtEreignisZeiger) {
+    for (var i = liste.length - 1; i >= 0; --i)
+      if (liste[i][0] === zyklorSichtEreignisZeiger) liste.splice(i, 1);
+  }
+  liste.push(e);
   if (zyklorSeite.wecker) zyklorSeite.wecker();
 }
 
@@ -39,16 +46,20 @@ function zyklorSichtBefehl(befehl) {
   if (zyklorSicht.offen) zyklorSichtSenden([zyklorSichtEreignisBefehl, befehl]);
 }
 
-function zyklorSichtMelden(offen, anzeige) {
-  var s = zyklorSicht, z = zyklorSeite.zustand;
-  if (s.offen !== offen) {
+function zyklorSichtMelden(offen, anzeige, vorgabe) {
+  var s = zyklorSicht, z = zyklorSeite.zustand, neu = s.offen !== offen;
+  if (neu) {
     s.rahmen = null;
     s.finger = {};
   }
   s.offen = offen;
   z.sicht = offen;
   z.sichtanzeige = anzeige;
+  z.sichtvorgabe = vorgabe;  // the view's range as --feigenbaum ITEMS, for a link
   if (typeof document !== 'object') return;
+  // The key pad types nothing meanwhile: it makes room for the view's controls.
+  document.body.classList.toggle('sichtoffen', offen);
+  if (neu) zyklorEinpassen();
   var feld = document.getElementById('sicht'), knopf = document.getElementById('feigenbaum');
   if (feld) feld.hidden = !offen;
   if (knopf) knopf.setAttribute('aria-pressed', offen ? 'true' : 'false');
@@ -123,17 +134,24 @@ function zyklorSichtBewegung(ereignis) {
   }
 }
 
-// Two fingers spread: the area around their first middle, smaller by the
-// factor they spread by; pinched together: back one zoom.
+// Two fingers spread: the parameter range around their first middle,
+// smaller by the factor they spread by, the value range kept (rows below
+// the area keep it); the value range too when they also spread upright,
+// by the factor of that. Pinched together: back one zoom.
 function zyklorSichtKniff(a, b) {
   var vorher = Math.hypot(a.x0 - b.x0, a.y0 - b.y0), nachher = zyklorSichtAbstand(a, b);
   if (!vorher || !nachher) return;
   if (nachher > vorher * zyklorSichtKneifen) {
-    var mx = (a.x0 + b.x0) / 2, my = (a.y0 + b.y0) / 2, anteil = vorher / nachher;
-    var mass = (zyklorSeite.quelle.width || zyklorSichtBildBreite) / zyklorSichtBildBreite;
-    var w = zyklorSichtFlaecheBreite * mass * anteil / 2, h = zyklorSichtFlaecheHoehe * mass * anteil / 2;
-    zyklorSichtSenden([zyklorSichtEreignisZoomen, Math.round(mx - w), Math.round(my - h), Math.round(mx + w),
-                       Math.round(my + h)]);
+    // The area's size in the view's picture, which is drawn at the canvas's size.
+    var q = zyklorSeite.quelle, mass = (q.width || zyklorSichtBildBreite) / zyklorSichtBildBreite;
+    var mx = (a.x0 + b.x0) / 2, my = (a.y0 + b.y0) / 2, w = zyklorSichtFlaecheBreite * mass * vorher / nachher / 2;
+    var y0 = Math.abs(a.y0 - b.y0), y1 = Math.abs(a.y - b.y), unten = (q.height || zyklorSichtBildHoehe) - 1;
+    var rechteck = [mx - w, unten, mx + w, unten];
+    if (y1 > y0 * zyklorSichtKneifen && y1 - y0 > zyklorSichtZiehen) {
+      var h = zyklorSichtFlaecheHoehe * mass * Math.max(y0, zyklorSichtZiehen) / y1 / 2;
+      rechteck = [mx - w, my - h, mx + w, my + h];
+    }
+    zyklorSichtSenden([zyklorSichtEreignisZoomen].concat(rechteck.map(Math.round)));
   } else if (nachher * zyklorSichtKneifen < vorher) {
     zyklorSichtBefehl(zyklorSichtZurueck);
   }
@@ -177,9 +195,12 @@ function zyklorSichtDoppelklick(ereignis) {
 }
 
 // The view's keys while it is open: Esc back to the program, Enter takes
-// the parameter under the pointer, Backspace one zoom back, Home the whole
+// the parameter at the cursor (under the pointer while the cursor is not
+// shown), the arrows left and right move the cursor (with Shift a tenth of
+// the width), + and - zoom around it, Backspace one zoom back, Home the whole
 // diagram, V/v and P/p twice or half the transient and the points, G the
-// grid on or off, B the cascade's marks. The program gets none of them. True when the key was the view's.
+// grid on or off, B the cascade's marks. The program gets none of them.
+// True when the key was the view's.
 function zyklorSichtTaste(ereignis) {
   var s = zyklorSicht;
   if (!s.offen || !zyklorTastenDesProgramms(ereignis.target)) return false;
@@ -188,10 +209,12 @@ function zyklorSichtTaste(ereignis) {
   if (zyklorBrowserTaste(t)) return true;
   var befehle = { Backspace: zyklorSichtZurueck, Home: zyklorSichtAnfang, V: zyklorSichtVorlaufMehr,
                   v: zyklorSichtVorlaufWeniger, P: zyklorSichtPunkteMehr, p: zyklorSichtPunkteWeniger,
-                  G: zyklorSichtGitter, g: zyklorSichtGitter, B: zyklorSichtBifurkationen,
-                  b: zyklorSichtBifurkationen };
+                  G: zyklorSichtGitter, g: zyklorSichtGitter, '+': zyklorSichtHinein, '-': zyklorSichtHinaus,
+                  B: zyklorSichtBifurkationen, b: zyklorSichtBifurkationen,
+                  ArrowLeft: ereignis.shiftKey ? zyklorSichtSprungLinks : zyklorSichtMarkeLinks,
+                  ArrowRight: ereignis.shiftKey ? zyklorSichtSprungRechts : zyklorSichtMarkeRechts };
   if (ereignis.key === 'Escape') zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
-  else if (ereignis.key === 'Enter') zyklorSichtSenden([zyklorSichtEreignisUebernehmen, s.zeiger[0], s.zeiger[1]]);
+  else if (ereignis.key === 'Enter') zyklorSichtSenden([zyklorSichtEreignisEingabe, s.zeiger[0], s.zeiger[1]]);
   else if (befehle[ereignis.key] && !ereignis.ctrlKey && !ereignis.altKey) zyklorSichtBefehl(befehle[ereignis.key]);
   else return true;
   ereignis.preventDefault();
@@ -216,6 +239,7 @@ if (typeof document === 'object') {
     // Before the page's own listener, which makes a tap in a run its next step.
     l.addEventListener('pointerdown', zyklorSichtDrueck, true);
     l.addEventListener('pointermove', zyklorSichtBewegung);
+    // Off the picture the readout shows the cursor's parameter.
     l.addEventListener('pointerleave', zyklorSichtWeg);
     l.addEventListener('pointerup', zyklorSichtLoslassen, true);
     l.addEventListener('pointercancel', zyklorSichtLoslassen, true);

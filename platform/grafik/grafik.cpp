@@ -21,6 +21,7 @@ void PufferLoeschen() {
     if (!gr_puffer_leer) std::memset(gr_puffer, 0, sizeof gr_puffer);
     gr_puffer_leer = true;
     gr_ops_leeren();
+    gr_texte_leeren();
     gr_geaendert();
 }
 

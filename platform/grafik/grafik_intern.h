@@ -3,6 +3,7 @@
 
 #include "grafik/grafik.h"
 #include "grafik/grafik_ops.h"
+#include "grafik/grafik_texte.h"
 
 // What the files of the graphics library share.
 
@@ -127,3 +128,26 @@ inline void gr_linie_schritte(int x1, int y1, int x2, int y2, Punkt&& punkt) {
 // across its main direction; only the part inside f is visited.
 void gr_linie_absolut(const GrFenster& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool dick,
                       int farbe);
+
+// The texts for a screen reader (grafik_texte.cpp), kept only while
+// gr_texte_an.
+struct GrText {
+    int64_t x0, y0;  // the top left corner of the text's box on the screen
+    bool vertikal;
+    // Pixels from one character to the next where each is a cell of the
+    // bitmap font standing horizontally (a later text can overwrite some of
+    // them); 0 for any other text, which only a text at its place replaces.
+    int zelle;
+    int laenge;
+    unsigned char zeichen[gr_text_zeichen];
+};
+struct GrTexte {
+    int anzahl = 0;
+    GrText text[gr_texte_anzahl];
+};
+extern bool gr_texte_an;
+extern GrTexte gr_texte_liste;
+void gr_text_merken(int64_t x0, int64_t y0, bool vertikal, int zelle, const char* text);
+void gr_texte_leeren();
+// The list was put back as it was (grafik_sichern.cpp).
+void gr_texte_erneuert();

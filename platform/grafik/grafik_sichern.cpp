@@ -9,6 +9,7 @@ struct GrSicherung {
     GrafikZustand zustand;
     uint8_t puffer[gr_hoehe][gr_breite];
     bool puffer_leer;
+    GrTexte texte;
 };
 
 GrSicherung* gr_sichern() {
@@ -16,6 +17,7 @@ GrSicherung* gr_sichern() {
     s->zustand = gr_zustand;
     std::memcpy(s->puffer, gr_puffer, sizeof gr_puffer);
     s->puffer_leer = gr_puffer_leer;
+    s->texte = gr_texte_liste;
     return s;
 }
 
@@ -24,6 +26,8 @@ void gr_zuruecklegen(GrSicherung* s) {
     std::memcpy(gr_puffer, s->puffer, sizeof gr_puffer);
     gr_puffer_leer = s->puffer_leer;
     gr_zustand = s->zustand;
+    gr_texte_liste = s->texte;
+    gr_texte_erneuert();
     gr_geaendert();
     delete s;
 }

@@ -313,6 +313,9 @@ void gr_outtextxy(int x, int y, const char* text) {
     int h = Zellenhoehe();
     Textlage a = Platzieren(int64_t(x) + gr_zustand.vp_links, int64_t(y) + gr_zustand.vp_oben,
                              Laenge(text), h);
+    if (gr_texte_an)
+        gr_text_merken(a.x0, a.y0, a.vertikal, Strich() || a.vertikal ? 0 : 8 * gr_zustand.groesse,
+                       text);
     // Whatever the font and direction: all of the clip window.
     gr_gezeichnet(a.f.links, a.f.oben, a.f.rechts, a.f.unten);
     int64_t u = 0;
@@ -338,6 +341,7 @@ void gr_outtextxy_zellen(int x, int y, const char* text, int hintergrund) {
         if (a.x0 >= a.f.links && a.x0 + 8 * n - 1 <= a.f.rechts && a.y0 >= a.f.oben &&
             a.y0 + 7 <= a.f.unten) {
             gr_gezeichnet(a.x0, a.y0, a.x0 + 8 * n - 1, a.y0 + 7);
+            if (gr_texte_an) gr_text_merken(a.x0, a.y0, false, 8, text);
             ZellenGanz(reinterpret_cast<const uint8_t*>(text), n, a.x0, a.y0, hintergrund & 15,
                        farbe);
             gr_geaendert();

@@ -59,11 +59,20 @@ bool GanzzahlLesen(long* wert) {
     return true;
 }
 
+// A real's line is being read (kon_liest_real).
+bool liest_real = false;
+
 }  // namespace
+
+bool kon_liest_real() {
+    return liest_real;
+}
 
 int kon_lies_real(long double* ziel) {
     char zeile[zeilen_platz + 1];
+    liest_real = true;
     const char* anfang = ZahlAnfang(zeile);
+    liest_real = false;
     char* ende = nullptr;
     // What glibc's scanf takes for "%Lf": inf, nan, hex floats, exponents;
     // beyond the range of long double strtold gives inf or 0 (ERANGE).

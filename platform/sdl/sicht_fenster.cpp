@@ -46,9 +46,12 @@ void zeiger_setzen(Zustand* z, int x, int y) {
                    std::max(z->von_x, z->zeiger_x), std::max(z->von_y, z->zeiger_y));
 }
 
-Ausgang uebernehmen(Zustand* z) {
+// A double click takes the parameter under the pointer; Enter the cursor's
+// while that is shown.
+Ausgang uebernehmen(Zustand* z, bool mit_enter) {
     std::string tasten;
-    if (!sicht->uebernehmen(z->zeiger_x, z->zeiger_y, &tasten)) {
+    const auto nehmen = mit_enter ? sicht->eingabe : sicht->uebernehmen;
+    if (!nehmen(z->zeiger_x, z->zeiger_y, &tasten)) {
         titel_melden(tasten);
         return Ausgang::bleiben;
     }
@@ -73,7 +76,16 @@ Ausgang taste(Zustand* z, const SDL_KeyboardEvent& t) {
             return Ausgang::zurueck;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
-            return uebernehmen(z);
+            return uebernehmen(z, true);
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_RIGHT: {
+            const bool links = t.keysym.scancode == SDL_SCANCODE_LEFT;
+            if (t.keysym.mod & KMOD_SHIFT)
+                sicht->befehl(links ? sicht_sprung_links : sicht_sprung_rechts);
+            else
+                sicht->befehl(links ? sicht_marke_links : sicht_marke_rechts);
+            break;
+        }
         case SDL_SCANCODE_BACKSPACE:
             sicht->befehl(sicht_zurueck);
             break;
@@ -106,6 +118,12 @@ void text(const char* zeichen) {
         case 'g':
             sicht->befehl(sicht_gitter);
             break;
+        case '+':
+            sicht->befehl(sicht_hinein);
+            break;
+        case '-':
+            sicht->befehl(sicht_hinaus);
+            break;
         case 'B':
         case 'b':
             sicht->befehl(sicht_bifurkationen);
@@ -125,7 +143,7 @@ Ausgang maus_gedrueckt(Zustand* z, const SDL_MouseButtonEvent& m) {
     if (m.clicks >= 2) {
         z->zieht = false;
         anzeige_rahmen(false, 0, 0, 0, 0);
-        return uebernehmen(z);
+        return uebernehmen(z, false);
     }
     z->zieht = true;
     z->von_x = z->zeiger_x;

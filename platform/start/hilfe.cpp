@@ -55,14 +55,16 @@ const HilfeZeile hilfe[] = {
      "  switches between the program and its Feigenbaum diagram (the program waits\n"
      "  where it was). In the diagram: drag to zoom, Backspace back, Home the first\n"
      "  range, V/v and P/p twice or half the transient and the points, G the grid,\n"
-     "  Enter or a double click takes the parameter under the pointer into the menu.\n",
+     "  Left/Right (Shift: a tenth) a parameter cursor, +/- zoom around it, Enter\n"
+     "  takes its parameter (or the one under the pointer), as a double click does.\n",
      "  Im Fenster schaltet Alt+Enter das Vollbild ein und aus, Strg+F5 (Ctrl+F5)\n"
      "  speichert den Bildschirm als zyklor-0001.png (dann 0002, ...) im aktuellen\n"
      "  Ordner, und F12 wechselt zwischen dem Programm und seinem Feigenbaum-Diagramm\n"
      "  (das Programm wartet, wo es war). Im Diagramm: Ziehen vergr\u00f6\u00dfert, R\u00fccktaste\n"
      "  geht zur\u00fcck, Pos1 zum ersten Bereich, V/v und P/p verdoppeln oder halbieren\n"
-     "  Vorlauf und Punkte, G schaltet das Gitter, Enter oder ein Doppelklick\n"
-     "  \u00fcbernimmt den Parameter unter dem Zeiger ins Men\u00fc.\n"},
+     "  Vorlauf und Punkte, G schaltet das Gitter, Pfeil links/rechts (Umschalt: ein\n"
+     "  Zehntel) eine Marke f\u00fcr den Parameter, +/- vergr\u00f6\u00dfern um sie, Enter\n"
+     "  \u00fcbernimmt ihren Parameter (sonst den unter dem Zeiger) wie ein Doppelklick.\n"},
     {"  --feigenbaum [ITEMS]  open on the diagram (ITEMS as below; without it, from\n"
      "                    the program's settings)\n"
      "\n",
@@ -78,13 +80,15 @@ const HilfeZeile hilfe[] = {
      "  --headless        ohne Fenster laufen\n"},
     {"  --keys TEXT       type these keys (in the window too, before the user's own);\n"
      "                    escapes \\r \\n \\t \\e \\b \\\\ and \\xNN, a function key is \\x00\n"
-     "                    and its scan code; \\w holds the keys after it until the program\n"
-     "                    next waits for a key or a line, \\[MS] holds them MS virtual ms\n",
+     "                    and its scan code; \\{N} the key before it N times; \\w holds\n"
+     "                    the keys after it until the program next waits for a key or\n"
+     "                    a line, \\[MS] holds them MS virtual ms\n",
      "  --keys TEXT       diese Tasten tippen (auch im Fenster, vor denen des\n"
      "                    Benutzers); Escapes \\r \\n \\t \\e \\b \\\\ und \\xNN, eine\n"
-     "                    Funktionstaste ist \\x00 und ihr Scancode; \\w h\u00e4lt die Tasten\n"
-     "                    danach zur\u00fcck, bis das Programm wieder auf eine Taste oder\n"
-     "                    Zeile wartet, \\[MS] h\u00e4lt sie MS virtuelle ms\n"},
+     "                    Funktionstaste ist \\x00 und ihr Scancode; \\{N} die Taste davor\n"
+     "                    N-mal; \\w h\u00e4lt die Tasten danach zur\u00fcck, bis das\n"
+     "                    Programm wieder auf eine Taste oder Zeile wartet, \\[MS] h\u00e4lt\n"
+     "                    sie MS virtuelle ms\n"},
     {"  --keys-file FILE  type the keys written in FILE (same notation; the file's\n"
      "                    line breaks are no keys); --keys and --keys-file add up\n"
      "                    in order, at most 4 MiB of them all together\n",

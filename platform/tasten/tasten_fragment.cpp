@@ -85,19 +85,26 @@ bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::str
     std::string notation;
     Tastenfolge folge;
     if (!ProzentDekodieren(fragment, &notation, fehler)) return false;
-    if (!tastenfolge_aufloesen(notation, false, &folge, fehler)) return false;
-    // Holds count as keys, and each is bounded: a link may not keep the
-    // page waiting for ever.
-    if (folge.size() > fragment_tasten_platz) {
+    size_t geschrieben = 0;
+    if (!tastenfolge_aufloesen(notation, false, &folge, fehler, &geschrieben)) return false;
+    // Holds count as keys, and together they are bounded: a link may not
+    // keep the page waiting for long, nor have it type for ever.
+    if (geschrieben > fragment_tasten_platz) {
         *fehler = "too many keys";
         return false;
     }
-    for (const TastenSchritt& schritt : folge) {
-        if (schritt.art == TastenSchritt::halten_ms && schritt.wert > fragment_halten_grenze_ms) {
-            *fehler = "a hold in a link lasts at most 60 s (\\[60000]), not " +
-                      std::to_string(schritt.wert) + " ms";
-            return false;
-        }
+    if (folge.size() > fragment_tasten_wiederholt_platz) {
+        *fehler = "too many keys spelt out by the repetitions (at most " +
+                  std::to_string(fragment_tasten_wiederholt_platz) + ")";
+        return false;
+    }
+    uint64_t halten_ms = 0;
+    for (const Tastenfolge::Halt& halt : folge.halte)
+        if (halt.wert != Tastenfolge::halt_wartepunkt) halten_ms += halt.wert;
+    if (halten_ms > fragment_halten_grenze_ms) {
+        *fehler = "the holds of a link last at most 60 s (\\[60000]) together, not " +
+                  std::to_string(halten_ms) + " ms";
+        return false;
     }
     ziel->append(folge);
     return true;

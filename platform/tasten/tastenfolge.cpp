@@ -38,7 +38,7 @@ int EinfachesEscape(char c) {
     }
 }
 
-constexpr int schlecht = -1, zeitschritt = -2;
+constexpr int schlecht = -1, zeitschritt = -2, wiederholung = -3;
 constexpr size_t ms_stellen = 9;  // up to 999999999 ms, eleven days
 
 // "\[MS]" at text[i]: the hold in *schritt and the escape's length (without
@@ -52,6 +52,22 @@ bool Halten(std::string_view text, size_t i, TastenSchritt* schritt, size_t* lae
     *schritt = {TastenSchritt::halten_ms, ms};
     *laenge = j - i;
     return true;
+}
+
+// "\{N}" at text[i]: the key before it N times in all; N in *anzahl.
+int Wiederholung(std::string_view text, size_t i, uint32_t* anzahl, size_t* laenge,
+                 std::string* fehler) {
+    size_t j = i + 2;
+    uint32_t n = 0;
+    while (j < text.size() && j - (i + 2) < ms_stellen && text[j] >= '0' && text[j] <= '9')
+        n = n * 10 + static_cast<uint32_t>(text[j++] - '0');
+    if (j == i + 2 || j >= text.size() || text[j] != '}' || n == 0) {
+        *fehler = "'\\{' needs a count of 1 to 9 digits (at least 1) and '}', as in \\{20}";
+        return schlecht;
+    }
+    *anzahl = n;
+    *laenge = j - i;
+    return wiederholung;
 }
 
 // A timing escape at text[i] into *schritt: zeitschritt, or schlecht.
@@ -77,6 +93,7 @@ int Escape(std::string_view text, size_t i, TastenSchritt* schritt, size_t* laen
     }
     const char art = text[i + 1];
     if (art == 'w' || art == '[') return Zeitescape(text, i, schritt, laenge, fehler);
+    if (art == '{') return Wiederholung(text, i, &schritt->wert, laenge, fehler);
     if (art == 'x') {
         const int hoch = i + 2 < text.size() ? HexWert(text[i + 2]) : -1;
         const int tief = i + 3 < text.size() ? HexWert(text[i + 3]) : -1;
@@ -104,6 +121,22 @@ int Escape(std::string_view text, size_t i, TastenSchritt* schritt, size_t* laen
     return taste;
 }
 
+// The key before a repetition typed anzahl - 1 times more: it must be a key,
+// and the keys may not grow past what a command line may hold.
+bool Wiederholen(uint32_t anzahl, Tastenfolge* ziel, std::string* fehler) {
+    if (ziel->empty() || ziel->back().art != TastenSchritt::taste) {
+        *fehler = "'\\{N}' repeats a key: it follows one, not a hold or the start";
+        return false;
+    }
+    if (anzahl - 1 > tasten_datei_grenze || ziel->size() > tasten_datei_grenze - (anzahl - 1)) {
+        *fehler = "a repetition '\\{N}' brings the keys to more than " +
+                  std::to_string(tasten_datei_grenze) + " steps";
+        return false;
+    }
+    ziel->tasten.append(anzahl - 1, ziel->tasten.back());
+    return true;
+}
+
 // The longest escape, "\[" with nine digits and "]": a piece of a file cut
 // closer than this to its end may cut one in two.
 constexpr size_t escape_hoechstens = 2 + ms_stellen + 1;
@@ -112,7 +145,7 @@ constexpr size_t escape_hoechstens = 2 + ms_stellen + 1;
 // follows) up to an escape that may go on in that text: how far it read, in
 // *gelesen. False on a bad escape.
 bool Aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, bool mitten, Tastenfolge* ziel,
-               size_t* gelesen, std::string* fehler) {
+               size_t* gelesen, size_t* geschrieben, std::string* fehler) {
     if (text.size() > Tastenfolge::schritte_hoechstens - ziel->size()) {
         *fehler = "too many keys";
         return false;
@@ -123,6 +156,7 @@ bool Aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, bool mitte
         if (zeilenumbrueche_weglassen && (c == '\n' || c == '\r')) continue;
         if (c != '\\') {
             ziel->tasten.push_back(c);
+            ++*geschrieben;
             continue;
         }
         if (mitten && text.size() - i < escape_hoechstens) break;
@@ -130,9 +164,14 @@ bool Aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, bool mitte
         TastenSchritt schritt{};
         const int taste = Escape(text, i, &schritt, &laenge, fehler);
         if (taste == schlecht) return false;
+        i += laenge;
+        if (taste == wiederholung) {
+            if (!Wiederholen(schritt.wert, ziel, fehler)) return false;
+            continue;
+        }
         if (taste != zeitschritt) schritt = {TastenSchritt::taste, static_cast<uint32_t>(taste)};
         ziel->push_back(schritt);
-        i += laenge;
+        ++*geschrieben;
     }
     *gelesen = i;
     return true;
@@ -191,9 +230,10 @@ Tastenfolge::const_iterator& Tastenfolge::const_iterator::operator++() {
 }
 
 bool tastenfolge_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, Tastenfolge* ziel,
-                           std::string* fehler) {
-    size_t gelesen = 0;
-    return Aufloesen(text, zeilenumbrueche_weglassen, false, ziel, &gelesen, fehler);
+                           std::string* fehler, size_t* geschrieben) {
+    size_t gelesen = 0, gezaehlt = 0;
+    return Aufloesen(text, zeilenumbrueche_weglassen, false, ziel, &gelesen,
+                     geschrieben ? geschrieben : &gezaehlt, fehler);
 }
 
 uint64_t tastenfolge_ms(const Tastenfolge& folge, size_t ab, unsigned takt_ms) {
@@ -240,6 +280,7 @@ bool tastenfolge_datei_lesen(const char* pfad, Tastenfolge* ziel, uint64_t* bish
     // beside its keys. /dev/zero and its kind have no end: past the limit
     // the file is refused.
     std::string stueck;
+    size_t geschrieben = 0;
     char puffer[1 << 16];
     uint64_t gelesen = 0;
     bool gut = true;
@@ -248,7 +289,7 @@ bool tastenfolge_datei_lesen(const char* pfad, Tastenfolge* ziel, uint64_t* bish
         if (gelesen > platz) break;
         stueck.append(puffer, n);
         size_t verbraucht = 0;
-        gut = Aufloesen(stueck, true, true, ziel, &verbraucht, fehler);
+        gut = Aufloesen(stueck, true, true, ziel, &verbraucht, &geschrieben, fehler);
         stueck.erase(0, verbraucht);
     }
     const bool lesefehler = std::ferror(datei);
@@ -265,5 +306,5 @@ bool tastenfolge_datei_lesen(const char* pfad, Tastenfolge* ziel, uint64_t* bish
     }
     *bisher += gelesen;
     size_t verbraucht = 0;
-    return Aufloesen(stueck, true, false, ziel, &verbraucht, fehler);
+    return Aufloesen(stueck, true, false, ziel, &verbraucht, &geschrieben, fehler);
 }

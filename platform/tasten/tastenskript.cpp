@@ -107,13 +107,29 @@ void skript_setzen(Tastenfolge folge, unsigned takt_ms) {
     skript.seit = skript.letzte_taste = uhr_ms();
 }
 
-int skript_taste(bool warten) {
+namespace {
+
+void (*gelesen_melden)(int taste) = nullptr;
+
+int Taste(bool warten) {
     if (Aktiv()) {
         BackendPflegen();
         const int taste = AusDemSkript(warten);
         if (taste >= 0 || Aktiv()) return taste;
     }
     return NachDemSkript(warten);
+}
+
+}  // namespace
+
+void skript_gelesen_setzen(void (*gelesen)(int taste)) {
+    gelesen_melden = gelesen;
+}
+
+int skript_taste(bool warten) {
+    const int taste = Taste(warten);
+    if (taste >= 0 && gelesen_melden) gelesen_melden(taste);
+    return taste;
 }
 
 size_t skript_rest() {

@@ -167,10 +167,10 @@ const FehlerFall fehlerfaelle[] = {
      "zyklor: --scale needs a whole number from 1 to 16, not '17'\n",
      "zyklor: --scale braucht eine ganze Zahl von 1 bis 16, nicht '17'\n"},
     {{"--headless", "--feigenbaum", "", "--text", "-"},
-     "zyklor: --text does not go with --feigenbaum (it takes --png, --svg, --values, "
+     "zyklor: --text does not go with --feigenbaum (it takes --png, --svg, --size, --values, "
      "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, --long-table, "
      "--no-space-check and --lang)\n",
-     "zyklor: --text geht nicht mit --feigenbaum (es nimmt --png, --svg, --values, "
+     "zyklor: --text geht nicht mit --feigenbaum (es nimmt --png, --svg, --size, --values, "
      "--lyapunov, --values-counted, --bifurcations, --light, --csv-de, --long-table, "
      "--no-space-check und --lang)\n"},
 };

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "feigenbaum/feigenbaum.h"
@@ -14,6 +15,7 @@
 #include "feigenbaum/feigenbaum_sicht.h"
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik.h"
+#include "grund/farben.h"
 #include "maschine/arbeiter.h"
 #include "maschine/backend.h"
 #include "maschine/sicht_haken.h"
@@ -303,6 +305,136 @@ TEST_F(Sicht, AnhaltenBehaeltDasLetzteBild) {
     FeigenbaumSichtAbwarten();
     EXPECT_EQ(FeigenbaumSichtVorgabe().vorlauf, gezeigt.vorlauf);
     EXPECT_EQ(FeigenbaumSichtVorgabe().punkte, gezeigt.punkte / 2);
+}
+
+
+// The cursor: not drawn until a key moves it, then a line in a colour of its
+// own on its column over the area and the strip, the picture under it
+// restored as it moves; held at the diagram's ends.
+// Each with a view of its own: opened again on the same one, a view keeps
+// its zooms and its cursor.
+FeigenbaumVorgabe Eigen(int32_t punkte) {
+    FeigenbaumVorgabe v = Klein();
+    v.punkte = punkte;
+    return v;
+}
+
+// The cursor's line over the area and the strip, in light magenta over the
+// picture with the cobweb of the cursor's parameter (the pointer's, which
+// follows the cursor while the pointer is not over the area).
+TEST_F(Sicht, DieMarkeZiehtIhreLinieUndNimmtSieMit) {
+    const FeigenbaumVorgabe v = Eigen(71);
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    FeigenbaumDiagramm d;
+    FeigenbaumRechnen(v, &d, nullptr, nullptr);
+    const auto linie = [&](int spalte) {
+        FeigenbaumZusatz zusatz;
+        zusatz.markiert = true;
+        zusatz.marke = SpaltenParameter(v, spalte);
+        zusatz.spalte_hell = spalte;
+        FeigenbaumRaster mit;
+        FeigenbaumMalen(v, d, zusatz, FeigenbaumLageFuer(gr_breite, gr_hoehe), &mit);
+        const std::vector<uint8_t> jetzt = Bildschirm();
+        std::vector<int> anders;  // the screen columns that differ from the picture
+        for (size_t i = 0; i < jetzt.size(); ++i) {
+            if (jetzt[i] == mit.pixel[i]) continue;
+            EXPECT_EQ(jetzt[i], farbe_hellmagenta) << i;
+            const int x = static_cast<int>(i % gr_breite);
+            if (anders.empty() || anders.back() != x) anders.push_back(x);
+        }
+        EXPECT_EQ(anders, std::vector<int>{feigenbaum_bild_links + spalte}) << spalte;
+        EXPECT_EQ(jetzt[feigenbaum_bild_oben * gr_breite + feigenbaum_bild_links + spalte],
+                  farbe_hellmagenta);
+        EXPECT_EQ(jetzt[(feigenbaum_streifen_oben + 1) * gr_breite + feigenbaum_bild_links + spalte],
+                  farbe_hellmagenta);
+    };
+    const int32_t mitte = (feigenbaum_bildbreite - 1) / 2;
+    FeigenbaumSichtMarkeSchieben(1);  // the first key shows it where it is
+    linie(mitte);
+    FeigenbaumSichtMarkeSchieben(1);
+    linie(mitte + 1);
+    EXPECT_EQ(FeigenbaumSichtSprung(), feigenbaum_bildbreite / 10);
+    FeigenbaumSichtMarkeSchieben(-FeigenbaumSichtSprung());
+    linie(mitte + 1 - feigenbaum_bildbreite / 10);
+    FeigenbaumSichtMarkeSchieben(-100000);
+    linie(0);
+    FeigenbaumSichtMarkeSchieben(100000);
+    linie(feigenbaum_bildbreite - 1);
+    int32_t spalte = -1;
+    datentyp lyapunov = 0;
+    ASSERT_TRUE(FeigenbaumSichtMarkeSpalte(&spalte, &lyapunov));
+    EXPECT_EQ(spalte, feigenbaum_bildbreite - 1);
+    // The grid drawn anew: the line over it again.
+    FeigenbaumSichtGitter();
+    FeigenbaumSichtGitter();
+    linie(feigenbaum_bildbreite - 1);
+}
+
+// + and - around the cursor: its parameter stays on its column, the range
+// halves or doubles, the value range stays; out no further than the
+// diagram's usual range, in no further than the doubles go.
+TEST_F(Sicht, PlusUndMinusZoomenUmDieMarke) {
+    const FeigenbaumVorgabe v = Eigen(72);
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    EXPECT_FALSE(FeigenbaumSichtMarkeZoomen(false));  // the whole range already
+    FeigenbaumSichtMarkeSchieben(0);
+    FeigenbaumSichtMarkeSchieben(100);
+    const int32_t spalte = (v.breite - 1) / 2 + 100;
+    const datentyp p = SpaltenParameter(v, spalte);
+    ASSERT_TRUE(FeigenbaumSichtMarkeZoomen(true));
+    FeigenbaumSichtAbwarten();
+    const FeigenbaumVorgabe z = FeigenbaumSichtVorgabe();
+    EXPECT_NEAR(z.bis - z.von, (v.bis - v.von) / 2, 1e-12);
+    EXPECT_NEAR(SpaltenParameter(z, spalte), p, 1e-12);
+    EXPECT_TRUE(Gleich(z.ymin, v.ymin));
+    EXPECT_TRUE(Gleich(z.ymax, v.ymax));
+    int32_t marke = -1;
+    datentyp lyapunov = 0;
+    ASSERT_TRUE(FeigenbaumSichtMarkeSpalte(&marke, &lyapunov));
+    EXPECT_EQ(marke, spalte);
+    // Out twice: the usual range, its right end where twice would pass it.
+    ASSERT_TRUE(FeigenbaumSichtMarkeZoomen(false));
+    EXPECT_FALSE(FeigenbaumSichtMarkeZoomen(false));
+    FeigenbaumSichtAbwarten();
+    EXPECT_TRUE(Gleich(FeigenbaumSichtVorgabe().von, v.von));
+    EXPECT_TRUE(Gleich(FeigenbaumSichtVorgabe().bis, v.bis));
+    // In until the doubles run out: it stops, the range still a range.
+    int zooms = 0;
+    while (FeigenbaumSichtMarkeZoomen(true) && zooms < 200) ++zooms;
+    EXPECT_LT(zooms, 200);
+    EXPECT_GT(zooms, 30);
+    const FeigenbaumVorgabe eng = FeigenbaumSichtZoomVorgabe();
+    EXPECT_LT(eng.von, eng.bis);
+    // Back through the stack the same way.
+    EXPECT_TRUE(FeigenbaumSichtZurueck());
+}
+
+// The title once the picture is complete: done, and the parameter under the
+// pointer, or the cursor's where the pointer is not over the diagram.
+TEST_F(Sicht, DerTitelSagtFertigUndWasDieMarkeZeigt) {
+    const FeigenbaumVorgabe v = Eigen(73);
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    FeigenbaumDiagramm d;
+    FeigenbaumRechnen(v, &d, nullptr, nullptr);
+    const auto titel = [](int x, int y) {
+        std::string t;
+        FeigenbaumSichtTitel(x, y, &t);
+        return t;
+    };
+    const auto erwartet = [&](int32_t spalte) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Zyklor: Feigenbaum-Diagramm, fertig  \xC2\xB5 = %.12g  \xCE\xBB = %.6g",
+                      SpaltenParameter(v, spalte), d.lyapunov[static_cast<size_t>(spalte)]);
+        return std::string(text);
+    };
+    EXPECT_EQ(titel(0, 0), erwartet((v.breite - 1) / 2));
+    FeigenbaumSichtMarkeSchieben(0);
+    FeigenbaumSichtMarkeSchieben(-7);
+    EXPECT_EQ(titel(0, 0), erwartet((v.breite - 1) / 2 - 7));
+    EXPECT_EQ(titel(feigenbaum_bild_links + 3, feigenbaum_streifen_oben), erwartet(3));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The diagram's settings as text: defaults, every name, the bad items.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "feigenbaum/vorgabe.h"
@@ -111,6 +112,37 @@ TEST(FeigenbaumVorgabe, FehlerNennenDenPosten) {
         EXPECT_FALSE(FeigenbaumVorgabeLesen(f.text, &v, &fehler)) << f.text;
         EXPECT_EQ(fehler, f.fehler) << f.text;
         EXPECT_EQ(v.punkte, 17) << f.text;  // unchanged
+    }
+}
+
+
+// The view's range as ITEMS for a link: only what differs from the map's
+// defaults, and it reads back to the same bits.
+TEST(FeigenbaumVorgabe, AlsTextGelesenDieselbenBits) {
+    const char* faelle[][2] = {
+        {"", ""},
+        {"from=3.5,to=3.5703125,ymax=0.9", "from=3.5,to=3.5703125,ymax=0.9"},
+        {"to=3.8284271247461903,transient=4000,grid=1", "to=3.8284271247461903,transient=4000,grid=1"},
+        {"map=1,param=b,from=1.5,a=0.25", "map=1,param=b,from=1.5,a=0.25"},
+        {"map=1,b=1.9", "map=1,b=1.9"},
+        {"from=2.80000000000000004", ""},  // the same double as the default
+        {"start=-0", "start=-0"},
+    };
+    for (const auto& fall : faelle) {
+        const FeigenbaumVorgabe v = Lesen(fall[0]);
+        const std::string text = FeigenbaumVorgabeText(v);
+        EXPECT_EQ(text, fall[1]) << fall[0];
+        const FeigenbaumVorgabe zurueck = Lesen(text);
+        EXPECT_EQ(std::memcmp(&v.von, &zurueck.von, sizeof v.von), 0) << text;
+        EXPECT_EQ(std::memcmp(&v.bis, &zurueck.bis, sizeof v.bis), 0) << text;
+        EXPECT_EQ(std::memcmp(&v.start, &zurueck.start, sizeof v.start), 0) << text;
+        EXPECT_EQ(std::memcmp(&v.ymax, &zurueck.ymax, sizeof v.ymax), 0) << text;
+        EXPECT_EQ(std::memcmp(&v.a, &zurueck.a, sizeof v.a), 0) << text;
+        EXPECT_EQ(std::memcmp(&v.b, &zurueck.b, sizeof v.b), 0) << text;
+        EXPECT_EQ(v.map_nr, zurueck.map_nr);
+        EXPECT_EQ(v.parameter, zurueck.parameter);
+        EXPECT_EQ(v.vorlauf, zurueck.vorlauf);
+        EXPECT_EQ(v.gitter, zurueck.gitter);
     }
 }
 

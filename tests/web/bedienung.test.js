@@ -207,7 +207,10 @@ test('printed, the picture is alone on the page, whole and in light colours', as
   const r = await tab.locator('#bildschirm').boundingBox();
   t.diagnostic(`${r.width} x ${r.height} at (${r.x}, ${r.y})`);
   assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1047 && r.y + r.height <= 718, 'on the page');
-  assert.ok(r.width >= 900 && Math.abs(r.width * 3 - r.height * 4) <= 4, 'large, at 4:3');
+  // The picture fills the box at its own 4:3 (object-fit: contain).
+  assert.equal(await tab.evaluate(() => getComputedStyle(document.getElementById('bildschirm')).objectFit),
+               'contain');
+  assert.ok(Math.min(r.width, r.height * 4 / 3) >= 900, 'large');
   for (const teil of ['#seite', '#tastenfeld', '#vollbild', '#legende'])
     assert.equal(await tab.isVisible(teil), false, `${teil} is not printed`);
   const hell = h.nativ('l\r', 'hell');
@@ -270,19 +273,93 @@ test('a link made during a run reopens the run where it was', async (t) => {
     await tab.click('#qr');
     assert.ok(await tab.evaluate(() => document.querySelector('#qr canvas').getBoundingClientRect().height >
                                        0.9 * innerHeight), 'the QR code large');
-    await tab.click('#qr');
+    // Esc makes it small again, and is no key for the run.
+    await tab.focus('#bildschirm');
+    const { wartepunkte } = await h.zustand(tab);
+    await tab.keyboard.press('Escape');
+    assert.equal(await tab.evaluate(() => document.getElementById('qr').classList.contains('gross')), false,
+                 'Esc makes the QR code small');
     const neu = await kontext.newPage();
     await neu.goto(link);
     await h.aufWartepunkt(neu, 0);
     assert.deepEqual(h.abweichungen(await h.leinwand(neu, palette), await h.leinwand(tab, palette)).slice(0, 10),
                      [], tasten.join(' '));
     await neu.close();
+    assert.equal((await h.zustand(tab)).wartepunkte, wartepunkte, 'the run took no key meanwhile');
     await tab.focus('#bildschirm');
   }
 });
 
+// A run that a link started, linked after some steps of its own; and a long
+// run in steps, which its link holds as one key counted (\r\{5000}).
+test('a link made in a run that a link began, and in a long run, reopens it', async (t) => {
+  const { kontext, tab } = await oeffnen(t, laptop, '#keys=m2%5Cra3.83%5Crd2%5Crk3%5Crl');
+  for (const taste of ['Enter', 'Enter', 'x']) await h.druecken(tab, taste);
+  const lang = await kontext.newPage();
+  await lang.goto(umgebung.adresse + '#keys=i6000%5Crl' + '%5Cr'.repeat(2000) + '%5Cr%5C%7B3000%7D');
+  await h.aufWartepunkt(lang, 0);
+  const faelle = [[tab, /a3\.83\\rk3\\rl\\r\\\{2\}x$/], [lang, /^i6000\\rl\\r\\\{5000\}$/]];
+  for (const [alt, lauf] of faelle) {
+    await alt.click('#link');
+    const link = await alt.inputValue('#linkfeld');
+    t.diagnostic(link);
+    assert.match(decodeURIComponent(link.split('#keys=')[1]), lauf);
+    const neu = await kontext.newPage();
+    await neu.goto(link);
+    await h.aufWartepunkt(neu, 0);
+    assert.deepEqual(h.abweichungen(await h.leinwand(neu, palette), await h.leinwand(alt, palette)).slice(0, 10),
+                     [], link);
+    await neu.close();
+  }
+});
+
+// The first gesture of any kind makes the sound (a link's own keys cannot:
+// the browser allows none before it); a tone that comes while the context
+// is still suspended sounds once it runs.
+test('the sound starts at the first gesture, and its first tone sounds', async (t) => {
+  const faelle = [
+    ['a key', laptop, (tab) => tab.keyboard.press('Enter'), true],
+    ['a click', laptop, (tab) => tab.click('#hilfe'), false],
+    ['a touch', telefon, (tab) => tab.tap('#bildschirm'), true],
+  ];
+  for (const [geste, optionen, tun, schritt] of faelle) {
+    const { tab } = await oeffnen(t, optionen, '#keys=tl');
+    assert.equal(await tab.evaluate(() => !!zyklorSeite.klang), false, `${geste}: no sound before`);
+    if (schritt) await h.druecken(tab, () => tun(tab));
+    else await tun(tab);
+    await tab.waitForFunction(() => zyklorSeite.klang && zyklorSeite.klang.kontext.state === 'running',
+                              null, { timeout: h.warte_ms });
+    if (!schritt) await h.druecken(tab, 'Enter');
+    await tab.waitForFunction(() => window.zyklor.erklungen > 0, null, { timeout: h.warte_ms });
+    // Held back again, the next key's tone still sounds.
+    await tab.evaluate(() => zyklorSeite.klang.kontext.suspend());
+    const { erklungen } = await h.zustand(tab);
+    await h.druecken(tab, 'Enter');
+    await tab.waitForFunction((n) => window.zyklor.erklungen > n, erklungen, { timeout: h.warte_ms });
+    assert.equal(await tab.evaluate(() => zyklorSeite.klang.kontext.state), 'running', geste);
+  }
+});
+
+// A German student types 3,83 on the main keyboard: in a real number the
+// page types the point, and says so; a link's keys stay as written.
+test('"3,83" typed on the page gives mu = 3.83, with a word about it', async (t) => {
+  const { tab } = await oeffnen(t, laptop);
+  await tippen(tab, ['m', '2', 'Enter', 'a']);
+  assert.equal(await sichtbar(tab, '#kommahinweis'), false);
+  await tab.keyboard.type('3,83');
+  await h.druecken(tab, 'Enter');
+  assert.match((await h.zustand(tab)).einstellungen, /a3\.83\\r/);
+  h.textGleich(await h.leinwand(tab, palette), h.nativ('m2\ra3.83\r'));
+  assert.equal(await tab.textContent('#kommahinweis'), 'Dezimalpunkt statt Komma');
+  assert.equal(await sichtbar(tab, '#kommahinweis'), true);
+  await h.druecken(tab, 'l');
+  assert.equal(await sichtbar(tab, '#kommahinweis'), false, 'gone once the run begins');
+  const { tab: link } = await oeffnen(t, laptop, '#keys=m2%5Cra3,83%5Cr');
+  assert.doesNotMatch((await h.zustand(link)).einstellungen, /a3\.83/);
+});
+
 // A German keypad's decimal key reports ","; the number entry takes it as
-// the point. The main block's "," is still a comma.
+// the point (the key mapping keeps the main block's "," a comma).
 test('"3,83" typed on a German keypad gives mu = 3.83', async (t) => {
   const { tab } = await oeffnen(t, laptop);
   await tippen(tab, ['m', '2', 'Enter', 'a']);
@@ -317,7 +394,8 @@ test('the text mirror holds the menu\'s lines, and nothing during a run', async 
 // cause in words; a slow download shows its progress.
 test('the page\'s messages are plain German', async (t) => {
   const faelle = [['#keys=%ZZ', /verstümmelt/], ['#tasten=l', /keys=/], ['#keys=%C3%A4', /Umlaute/],
-                  ['#keys=a%5Cq', /verstümmelt/], ['#keys=%5C[60001]l', /länger als eine Minute/]];
+                  ['#keys=a%5Cq', /verstümmelt/], ['#keys=%5C[60001]l', /länger als eine Minute/],
+                  ['#keys=' + '%5C[60000]'.repeat(4096), /länger als eine Minute/]];
   for (const [fragment, grund] of faelle) {
     const { tab } = await oeffnen(t, laptop, fragment);
     const text = await tab.textContent('#linkfehler');

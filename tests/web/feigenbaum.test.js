@@ -26,7 +26,7 @@ async function lage(tab) {
   const rest = Math.max(2, hoehe - 96 * k), streifen = Math.max(1, Math.floor(rest * 80 / 384));
   const oben = 24 * k, bild_hoehe = rest - streifen;
   return { breite, hoehe, links: 88 * k, oben, streifen_y: oben + bild_hoehe + 30 * k + (streifen >> 1),
-           groesse: `${breite}x${hoehe}` };
+           spalten: breite - 96 * k, groesse: `${breite}x${hoehe}` };
 }
 
 // The native headless diagram of ITEMS at the view's size: its picture and
@@ -153,10 +153,12 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
   const g = await lage(tab);
   const ganz = diagramm('', g);
   await gleich(tab, ganz.bild, 'the diagram');
-  // The key pad types nothing for the program meanwhile (an "l" would start
-  // a run before the take-over's keys).
-  await tab.tap('#tastenfeld [data-t="l"]');
-  assert.equal(await tab.evaluate(() => zyklorSeite.schlange.length), 0);
+  // The key pad, which would type nothing for the program meanwhile, goes
+  // and leaves the view's controls on the screen.
+  assert.equal(await tab.isVisible('#tastenfeld'), false, 'the key pad while the view is open');
+  const knopf = await tab.locator('#sichtende').boundingBox();
+  assert.ok(knopf && knopf.y >= 0 && knopf.y + knopf.height <= 844 && knopf.x + knopf.width <= 390,
+            `"Zum Programm" at ${JSON.stringify(knopf)} within the phone's screen`);
   const p = async (x, y, id = 0) => ({ ...(await aufSeite(tab, g, x, y)), id });
   const { links, streifen_y } = g;
 
@@ -176,8 +178,13 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
     [await p(mitte + 60, 180, 2)], [],
   ]));
   const gespreizt = await h.zustand(tab);
-  assert.notDeepEqual(h.abweichungen(await h.leinwand(tab, u.palette), zoom.bild), [], 'the pinch zoomed in');
   assert.ok(gespreizt.sicht);
+  // The parameter range only, narrower by the spread; the values as they were.
+  const breiter = gespreizt.sichtvorgabe.match(/^from=([^,]+),to=([^,]+)$/);
+  assert.ok(breiter, `the pinch keeps the value range: ${gespreizt.sichtvorgabe}`);
+  const anteil = (breiter[2] - breiter[1]) / (zoom.parameter[g.spalten - 1] - zoom.parameter[0]);
+  assert.ok(anteil > 0.3 && anteil < 0.36, `a third of the range: ${anteil}`);
+  await gleich(tab, diagramm(gespreizt.sichtvorgabe, g).bild, 'the pinch\'s zoom as natively');
   await undBild(tab, async () => beruehren(cdp, [
     [await p(mitte - 60, 180, 1)],
     [await p(mitte - 60, 180, 1), await p(mitte + 60, 180, 2)],
@@ -185,6 +192,15 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
     [await p(mitte + 20, 180, 2)], [],
   ]));
   await gleich(tab, zoom.bild, 'pinched together: back to the swipe\'s zoom');
+  // Spread upright too: the value range follows.
+  await undBild(tab, async () => beruehren(cdp, [
+    [await p(mitte - 20, 160, 1)],
+    [await p(mitte - 20, 160, 1), await p(mitte + 20, 200, 2)],
+    [await p(mitte - 60, 120, 1), await p(mitte + 60, 240, 2)],
+    [await p(mitte + 60, 240, 2)], [],
+  ]));
+  assert.match((await h.zustand(tab)).sichtvorgabe, /^from=[^,]+,to=[^,]+,ymin=[^,]+,ymax=[^,]+$/);
+  await undBild(tab, () => tab.click('#sichtzurueck'));
 
   // A tap on column 50 of the zoom takes its parameter.
   const { wartepunkte } = await h.zustand(tab);
@@ -192,4 +208,97 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
   await h.aufWartepunkt(tab, wartepunkte + 1);
   assert.equal((await h.zustand(tab)).sicht, false);
   h.textGleich(await h.leinwand(tab, u.palette), h.nativ(`m2\ra${zoom.parameter[50]}\r`));
+});
+
+// What the readout says, and what a screen reader is told of it.
+async function anzeige(tab, muster) {
+  await tab.waitForFunction((m) => new RegExp(m).test(window.zyklor.sichtanzeige || ''), muster.source,
+                            { timeout: h.warte_ms });
+  const text = await tab.textContent('#sichtanzeige[aria-live="polite"]');
+  assert.equal(text, (await h.zustand(tab)).sichtanzeige, 'the live region has the readout\'s words');
+  // (The tree joins the blanks.)
+  assert.match(await tab.locator('#sichtanzeige').ariaSnapshot(), new RegExp(muster.source.replace(/ +/g, ' ')),
+               'in the accessibility tree');
+  return text;
+}
+
+test('the view by keys: done, moves coalesced, the cursor zooms and takes over, a link reopens it', async (t) => {
+  const { kontext, tab } = await h.oeffnen(u.browser, u.adresse, t, h.laptop, '#keys=m2%5Cr');
+  await undBild(tab, () => tab.click('#feigenbaum'));
+  const g = await lage(tab), links = g.links;
+  const ganz = diagramm('', g);
+  // Complete: the readout says so, off the diagram with the cursor's
+  // parameter (the middle column's before a key moved it).
+  const mitte = (g.spalten - 1) >> 1;
+  await tab.mouse.move(1, 1);
+  const mu = (p) => Number(p).toPrecision(12).replace(/\.?0+$/, '');
+  await anzeige(tab, new RegExp(`, fertig  µ = ${mu(ganz.parameter[mitte]).replace('.', '\\.')}  λ = `));
+
+  // A thousand moves leave one in the queue; the close after them is kept.
+  const bewegungen = await tab.evaluate(() => {
+    const l = document.getElementById('bildschirm'), r = l.getBoundingClientRect();
+    for (let i = 0; i < 1000; ++i)
+      l.dispatchEvent(new PointerEvent('pointermove', { clientX: r.left + (i % 500) + 1, clientY: r.top + 100,
+                                                        bubbles: true }));
+    const n = zyklorSicht.ereignisse.filter((e) => e[0] === zyklorSichtEreignisZeiger).length;
+    window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }));
+    return n;
+  });
+  assert.ok(bewegungen <= 1, `${bewegungen} moves pending`);
+  await tab.waitForFunction(() => window.zyklor.sicht === false, null, { timeout: h.warte_ms });
+
+  // Right shows the cursor, + zooms around it: the diagram of the view's
+  // items as natively with the cursor's parameter marked, and the cursor's
+  // line its only difference.
+  await undBild(tab, () => tab.click('#feigenbaum'));
+  await tab.keyboard.press('ArrowRight');
+  await undBild(tab, () => tab.keyboard.press('+'));
+  const vorgabe = (await h.zustand(tab)).sichtvorgabe;
+  assert.match(vorgabe, /^from=[^,]+,to=[^,]+$/);
+  const zoom = diagramm(vorgabe, g);
+  assert.ok(Math.abs((zoom.parameter[g.spalten - 1] - zoom.parameter[0]) - 0.6) < 1e-12, 'half the range');
+  assert.equal(zoom.parameter[mitte], ganz.parameter[mitte], 'the cursor\'s parameter on its column');
+  // The cobweb of the cursor's parameter with it, as natively marked.
+  const markiert = diagramm(`${vorgabe},mark=${zoom.parameter[mitte]}`, g);
+  const anders = h.abweichungen(await h.leinwand(tab, u.palette), markiert.bild);
+  const bild = await h.leinwand(tab, u.palette);
+  assert.ok(anders.length > 300, 'the cursor\'s line is drawn');
+  for (const [x, y] of anders) {
+    assert.equal(x, links + mitte, `only the cursor's column differs, not ${x},${y}`);
+    assert.equal(bild.indizes[y * g.breite + x], 13, 'in light magenta');
+  }
+  await anzeige(tab, new RegExp(`, fertig  µ = ${mu(zoom.parameter[mitte]).replace('.', '\\.')}  λ = `));
+  const sprung = Math.floor(g.spalten / 10);
+  await tab.keyboard.press('Shift+ArrowLeft');
+  await anzeige(tab, new RegExp(`µ = ${mu(zoom.parameter[mitte - sprung]).replace('.', '\\.')}  λ = `));
+  await tab.keyboard.press('ArrowRight');
+  await anzeige(tab, new RegExp(`µ = ${mu(zoom.parameter[mitte - sprung + 1]).replace('.', '\\.')}  λ = `));
+
+  // "Link" in the view: the view's range; opened, the view comes up on it.
+  await tab.click('#link');
+  const link = await tab.evaluate(() => window.zyklor.link);
+  assert.ok(link.endsWith(`#keys=m2%5Cr&feigenbaum=${vorgabe}`), link);
+  const neu = await kontext.newPage();
+  await neu.goto(link);
+  await neu.waitForFunction(() => window.zyklor && window.zyklor.sicht && window.zyklor.wartet &&
+                                  /fertig/.test(window.zyklor.sichtanzeige), null, { timeout: h.warte_ms });
+  await gleich(neu, zoom.bild, 'the link opens the view at its range');
+  await neu.close();
+
+  // Enter takes the cursor's parameter over.
+  const { wartepunkte } = await h.zustand(tab);
+  await tab.keyboard.press('Enter');
+  await h.aufWartepunkt(tab, wartepunkte + 1);
+  assert.equal((await h.zustand(tab)).sicht, false);
+  h.textGleich(await h.leinwand(tab, u.palette), h.nativ(`m2\ra${zoom.parameter[mitte - sprung + 1]}\r`));
+});
+
+test('a link to a diagram the view cannot draw: a word, and the program as at any start', async (t) => {
+  for (const fragment of ['#feigenbaum=from=4,to=3', '#keys=m2%5Cr&feigenbaum=speed=9', '#feigenbaum=map=3']) {
+    const { tab } = await h.oeffnen(u.browser, u.adresse, t, h.laptop, fragment);
+    assert.equal(await tab.isVisible('#linkfehler'), true, fragment);
+    assert.match(await tab.textContent('#linkfehler'), /beschreibt kein Feigenbaum-Diagramm/, fragment);
+    assert.ok(!(await h.zustand(tab)).sicht, fragment);
+    h.textGleich(await h.leinwand(tab, u.palette), h.nativ(''));
+  }
 });

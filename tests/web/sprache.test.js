@@ -116,6 +116,15 @@ test('a link opens in its language, one without in the browser\'s', async (t) =>
     const { tab } = await oeffnen(t, locale, fragment);
     await bildschirmIst(tab, tasten, sprache);
     assert.equal(await tab.isVisible('#linkfehler'), false, fragment);
+    // The app to install in the same language, and cached for offline use.
+    const manifest = await tab.evaluate(async () => {
+      const adresse = document.querySelector('link[rel=manifest]').href;
+      const [inhalt, sw] = await Promise.all([fetch(adresse).then((a) => a.json()), fetch('sw.js').then((a) => a.text())]);
+      return { lang: inhalt.lang, beschreibung: inhalt.description, gecacht: sw.includes(adresse.split('/').pop()) };
+    });
+    assert.equal(manifest.lang, sprache, `${fragment}: the manifest`);
+    assert.equal(deutscheWoerter.test(manifest.beschreibung), sprache === 'de', manifest.beschreibung);
+    assert.ok(manifest.gecacht, `${fragment}: the manifest is in the offline cache`);
   }
   // Another link put into the address bar starts it.
   const { tab } = await oeffnen(t, 'de-DE');

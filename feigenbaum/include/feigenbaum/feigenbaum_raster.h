@@ -63,7 +63,7 @@ struct FeigenbaumZusatz {
 // (over v.parameter, the other fixed as in v), after v.vorlauf steps.
 constexpr int32_t feigenbaum_periode_hoechstens = 64;
 constexpr int32_t feigenbaum_periode_keine = 0;          // none up to 64
-constexpr int32_t feigenbaum_periode_unbeschraenkt = -1;  // the orbit leaves the doubles
+constexpr int32_t feigenbaum_periode_divergiert = -1;  // the orbit leaves the doubles
 struct FeigenbaumPunkt {
     int32_t periode = feigenbaum_periode_keine;
     datentyp lyapunov = 0;      // as the column of that parameter has it

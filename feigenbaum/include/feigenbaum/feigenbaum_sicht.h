@@ -39,15 +39,36 @@ bool FeigenbaumSichtAnhalten();
 // The grid at the ticks on or off, the picture drawn again (the columns
 // stay as computed).
 void FeigenbaumSichtGitter();
+// The parameter cursor: a parameter of the view, on its nearest column,
+// shown as a line over the area and the strip once a key moved it (the
+// picture alone before; at first in the middle). It keeps its parameter
+// through zooms that hold it, else goes to the middle again.
+// schritte columns to the right (negative: left), within the columns; the
+// first step shows it where it is.
+void FeigenbaumSichtMarkeSchieben(int32_t schritte);
+// The big step: a tenth of the columns, at least one.
+int32_t FeigenbaumSichtSprung();
+// The next zoom around the cursor's parameter, which stays on its column:
+// half (hinein) or twice the parameter range, the value range kept. Out no
+// further than the range the view opened with and the map's usual one
+// together; in no further than the doubles tell the columns apart. False
+// when it changes nothing.
+bool FeigenbaumSichtMarkeZoomen(bool hinein);
+// The cursor's column of the diagram shown and its exponent, while the
+// cursor is shown over it.
+bool FeigenbaumSichtMarkeSpalte(int32_t* spalte, datentyp* lyapunov);
 // What the view shows (or computes, before its first picture).
 const FeigenbaumVorgabe& FeigenbaumSichtVorgabe();
+// The last zoom, shown or still computed, with the grid as it is now.
+FeigenbaumVorgabe FeigenbaumSichtZoomVorgabe();
 // The column of the diagram shown under the screen point, in the area or
 // its strip: false elsewhere or while nothing is shown yet.
 bool FeigenbaumSichtSpalte(int x, int y, int32_t* spalte, datentyp* lyapunov);
-// The window's title for the pointer at (x, y): the parameter and the
-// exponent under it (over the area also the period its cobweb shows), or
-// the progress of a computation; with the cascade on, a word where the
-// range has none.
+// The window's title for the pointer at (x, y): the progress of a
+// computation; else "done" and the parameter and the exponent under the
+// pointer (over the area also the period its cobweb shows), or the
+// cursor's where the pointer is not over the diagram; with the cascade on,
+// a word where the range has none.
 void FeigenbaumSichtTitel(int x, int y, std::string* titel);
 // Stops a computation and puts the program's screen back.
 void FeigenbaumSichtSchliessen();

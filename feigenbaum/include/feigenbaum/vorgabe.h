@@ -34,3 +34,7 @@ bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* v, std::
 // most 4096, the items' limit).
 bool FeigenbaumVorgabeLesen(const std::string& text, int32_t breite, int32_t hoehe,
                             FeigenbaumVorgabe* v, std::string* fehler);
+// v as ITEMS that FeigenbaumVorgabeLesen reads back to the same bits: the
+// items that differ from the map's defaults, in the order above, numbers in
+// the fewest digits that give them back (empty for the defaults).
+std::string FeigenbaumVorgabeText(const FeigenbaumVorgabe& v);

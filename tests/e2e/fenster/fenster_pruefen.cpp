@@ -420,11 +420,11 @@ void feigenbaum_pruefen() {
     tippen(fenster, "type p");
     erwarten(fenster, ganz, "p: half of them again");
 
-    // The pointer over column 250: its parameter in the title.
+    // The pointer over column 250, the picture complete: its parameter in the title.
     const std::string id = std::to_string(fenster);
     tippen(fenster, "mousemove --window " + id + " " + std::to_string(links + 250) + " 200");
     char erwartet[128];
-    std::snprintf(erwartet, sizeof erwartet, "Zyklor: Feigenbaum-Diagramm  \xC2\xB5 = %.12g  ",
+    std::snprintf(erwartet, sizeof erwartet, "Zyklor: Feigenbaum-Diagramm, fertig  \xC2\xB5 = %.12g  ",
                   std::strtod(mu[250].c_str(), nullptr));
     titel_beginnt(fenster, erwartet, "the readout of column 250");
     // Enter takes it: the menu with that parameter, and the cobweb at it.

@@ -6,8 +6,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "konsole/konsole.h"
 #include "maschine/backend.h"
@@ -32,6 +34,10 @@ void Ablesen(int, int, std::string* titel) {
 bool Uebernehmen(int, int, std::string*) {
     return false;
 }
+bool Pruefen(const char*, std::string*) {
+    return true;
+}
+void Beschreiben(std::string*) {}
 
 // The window on SDL's dummy driver, opened on the view probe, until the view
 // has come up (when the window next collects its events) and gone again.
@@ -95,8 +101,9 @@ void Schliessen() {
     ++gesehen.geschlossen;
 }
 
-const FensterSicht probe = {Oeffnen,     Nichts,     Zoomen,  Befehl, Ablesen,
-                            Uebernehmen, Schliessen, nullptr, nullptr, nullptr};
+const FensterSicht probe = {Oeffnen,     Nichts,      Zoomen,     Befehl,  Ablesen,
+                            Uebernehmen, Uebernehmen, Schliessen, Pruefen, Beschreiben,
+                            nullptr,     nullptr,     nullptr};
 
 }  // namespace ohne_faden
 
@@ -144,8 +151,9 @@ void Schliessen() {
     ++gesehen.geschlossen;
 }
 
-const FensterSicht probe = {Oeffnen,     Pflegen,    Zoomen,  Befehl, Ablesen,
-                            Uebernehmen, Schliessen, nullptr, nullptr, nullptr};
+const FensterSicht probe = {Oeffnen,     Pflegen,     Zoomen,     Befehl,  Ablesen,
+                            Uebernehmen, Uebernehmen, Schliessen, Pruefen, Beschreiben,
+                            nullptr,     nullptr,     nullptr};
 
 }  // namespace esc
 
@@ -155,6 +163,81 @@ TEST(SdlSichtEsc, ErstAnhaltenDannSchliessen) {
     EXPECT_TRUE(gesehen.angehalten);
     EXPECT_EQ(gesehen.geschlossen_beim_anhalten, 0);
     EXPECT_TRUE(gesehen.zweites_esc);
+    EXPECT_GE(gesehen.geschlossen, 1);
+    FensterZu();
+}
+
+
+namespace tasten {
+
+struct Gesehen {
+    int geoeffnet = 0, geschlossen = 0;
+    std::vector<int> befehle;
+    int eingaben = 0, uebernahmen = 0;
+};
+Gesehen gesehen;
+
+void Taste(SDL_Scancode code, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+void Text(const char* zeichen) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", zeichen);
+    SDL_PushEvent(&e);
+}
+
+// The cursor's keys, then Enter, then Esc with nothing computing: it closes.
+void Oeffnen(const char*) {
+    ++gesehen.geoeffnet;
+    Taste(SDL_SCANCODE_LEFT);
+    Taste(SDL_SCANCODE_RIGHT);
+    Taste(SDL_SCANCODE_LEFT, KMOD_LSHIFT);
+    Taste(SDL_SCANCODE_RIGHT, KMOD_RSHIFT);
+    Text("+");
+    Text("-");
+    Taste(SDL_SCANCODE_RETURN);
+    Taste(SDL_SCANCODE_KP_ENTER);
+    EscDruecken();
+}
+bool Nichts() {
+    return false;
+}
+void Befehl(int befehl) {
+    gesehen.befehle.push_back(befehl);
+}
+bool Eingabe(int, int, std::string* grund) {
+    ++gesehen.eingaben;
+    *grund = "nein";
+    return false;
+}
+bool Doppelklick(int, int, std::string*) {
+    ++gesehen.uebernahmen;
+    return false;
+}
+void Schliessen() {
+    ++gesehen.geschlossen;
+}
+
+const FensterSicht probe = {Oeffnen,     Nichts,  Zoomen,     Befehl,  Ablesen,
+                            Doppelklick, Eingabe, Schliessen, Pruefen, Beschreiben,
+                            nullptr,     nullptr, nullptr};
+
+}  // namespace tasten
+
+TEST(SdlSichtTasten, MarkeZoomUndEnter) {
+    using namespace tasten;
+    InDerSicht(probe, gesehen.geoeffnet);
+    EXPECT_EQ(gesehen.befehle, (std::vector<int>{sicht_marke_links, sicht_marke_rechts, sicht_sprung_links,
+                                                 sicht_sprung_rechts, sicht_hinein, sicht_hinaus}));
+    EXPECT_EQ(gesehen.eingaben, 2);
+    EXPECT_EQ(gesehen.uebernahmen, 0);
     EXPECT_GE(gesehen.geschlossen, 1);
     FensterZu();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ const FeigenbaumLauf diagramm = {
         protokoll += "zeichnen '" + vorgabe + "' '" + fs::path(t.werte).filename().string() +
                      "' '" + fs::path(t.lyapunov).filename().string() + "'" +
                      (t.csv_de ? " de" : "") + "; ";
+        // The diagram writes its own picture, --png among it, when all went well.
+        if (zeichnen_status == 0 && !t.png.empty()) std::ofstream(t.png) << "png";
         return zeichnen_status;
     },
     nullptr,
@@ -55,7 +58,7 @@ struct Fall {
     int status;  // of plat_start
     const char* protokoll;
     const char* fehler;  // stderr
-    bool bild;           // the machine's end wrote --png
+    bool bild;           // the machine's end (or the diagram) wrote --png
 };
 
 // clang-format off

@@ -52,13 +52,21 @@ const Fragment fragmente[] = {
     {"#keys=%5Cq", "", false},
     {"#keys=l%5C", "", false},
     {"#keys=%5Cx4", "", false},
-    // Holds: at most a minute each, in any spelling.
+    // Holds: at most a minute in all, in any spelling.
     {"#keys=%5C[60000]l", "l", true},
     {"#keys=%5C%5B60000%5Dl", "l", true},
     {"#keys=%5C[60001]l", "", false},
     {"#keys=%5C[999999999]", "", false},
     {"#keys=%5C[000060000]l", "l", true},
-    {"#keys=l%5C[1]%5C[60000]%5C[0]m", "lm", true},
+    {"#keys=l%5C[1]%5C[59999]%5C[0]m", "lm", true},
+    {"#keys=l%5C[1]%5C[60000]%5C[0]m", "", false},
+    {"#keys=%5C[30000]%5Cw%5C[30001]", "", false},
+    // A repetition, in any spelling; it repeats a key, nothing else.
+    {"#keys=l%5Cr%5C{3}", "l\r\r\r", true},
+    {"#keys=l%5C%7B2%7Dx", "llx", true},
+    {"#keys=%5C{2}", "", false},
+    {"#keys=%5C[5]%5C{2}", "", false},
+    {"#keys=l%5C{0}", "", false},
 };
 // clang-format on
 
@@ -112,13 +120,45 @@ TEST(TastenFragment, HoechstensSovieleTasten) {
     EXPECT_FALSE(fragment_tasten("#keys=" + lang + "A", &tasten, &fehler));
     // Many holds in their longest spelling still count as one key each.
     std::string halte;
-    for (size_t i = 0; i + 1 < fragment_tasten_platz; ++i) halte += "%5C%5B60000%5D";
+    for (size_t i = 0; i + 1 < fragment_tasten_platz; ++i) halte += "%5C%5B000000000%5D";
     tasten.clear();
     EXPECT_TRUE(fragment_tasten("#keys=" + halte + "A", &tasten, &fehler)) << fehler;
     EXPECT_EQ(tasten, "A");
     EXPECT_FALSE(fragment_tasten("#keys=" + halte + "AB", &tasten, &fehler));
     EXPECT_FALSE(
         fragment_tasten("#keys=" + std::string(fragment_laenge_grenze + 1, 'l'), &tasten, &fehler));
+}
+
+// A long run in steps is linkable: its keys counted as written, a key with
+// its repetition one; what the repetitions spell out is bounded too.
+TEST(TastenFragment, WiederholungenZaehlenEinmal) {
+    std::string tasten, fehler;
+    std::string lang;
+    for (size_t i = 0; i < fragment_tasten_platz / 2; ++i) lang += i % 2 ? "a%5C{200}" : "b%5C{56}";
+    EXPECT_TRUE(fragment_tasten("#keys=" + lang, &tasten, &fehler)) << fehler;
+    EXPECT_EQ(tasten.size(), fragment_tasten_platz / 4 * 256);
+    tasten.clear();
+    EXPECT_FALSE(fragment_tasten("#keys=" + lang + lang + "c", &tasten, &fehler));
+    EXPECT_EQ(fehler, "too many keys");
+    const std::string grenze = std::to_string(fragment_tasten_wiederholt_platz);
+    tasten.clear();
+    EXPECT_TRUE(fragment_tasten("#keys=%5Cr%5C{" + grenze + "}", &tasten, &fehler)) << fehler;
+    EXPECT_EQ(tasten, std::string(fragment_tasten_wiederholt_platz, '\r'));
+    tasten.clear();
+    EXPECT_FALSE(fragment_tasten("#keys=l%5Cr%5C{" + grenze + "}", &tasten, &fehler));
+    EXPECT_TRUE(tasten.empty());
+    EXPECT_FALSE(fragment_tasten("#keys=l%5C{999999999}", &tasten, &fehler));
+    EXPECT_TRUE(tasten.empty());
+}
+
+// A link that holds the page for hours: 4096 holds of a minute each.
+TEST(TastenFragment, HalteZusammenHoechstensEineMinute) {
+    std::string halte;
+    for (size_t i = 0; i < fragment_tasten_platz; ++i) halte += "%5C[60000]";
+    std::string tasten, fehler;
+    EXPECT_FALSE(fragment_tasten("#keys=" + halte, &tasten, &fehler));
+    EXPECT_NE(fehler.find("at most 60 s"), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("245760000 ms"), std::string::npos) << fehler;
 }
 
 }  // namespace

@@ -37,6 +37,18 @@ const Notation notationen[] = {
     {"\\[1x]", false, "", false},
     {"\\[1234567890]", false, "", false},  // more than 9 digits
     {"\\W", false, "", false},
+    // A repetition: the key before it so many times in all.
+    {"l\\r\\{3}x\\{1}", false, "l\r\r\rx", true},
+    {"\\x00\\{2}", false, "\0\0"s, true},
+    {"a\n\\{2}", true, "aa", true},  // a file's line break is no key
+    {"\\{2}", false, "", false},
+    {"a\\w\\{2}", false, "", false},
+    {"a\\[5]\\{2}", false, "", false},
+    {"a\\{0}", false, "", false},
+    {"a\\{}", false, "", false},
+    {"a\\{12", false, "", false},
+    {"a\\{1234567890}", false, "", false},
+    {"a\\{4194305}", false, "", false},  // more keys than a command line holds
 };
 
 TEST(Tastennotation, ZeitescapesAlsSchritte) {
@@ -104,7 +116,7 @@ class TastenDatei : public ::testing::Test {
 
 TEST_F(TastenDatei, EscapesUeberDieStueckgrenze) {
     const size_t stueck = size_t{1} << 16;
-    for (const char* escape : {"\\[123456789]", "\\x4F", "\\w", "\\\\", "\\r\n", "\\[0]"}) {
+    for (const char* escape : {"\\[123456789]", "\\x4F", "\\w", "\\\\", "\\r\n", "\\[0]", "\\{123}"}) {
         for (size_t vor = 1; vor <= 13; ++vor) {
             SCOPED_TRACE(std::string(escape) + " " + std::to_string(vor));
             const std::string inhalt =

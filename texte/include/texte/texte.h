@@ -109,7 +109,7 @@ struct DarstText {
     X(fb_periode, cp437)       /* a marked parameter's readout: %d the period found */    \
     X(fb_chaotisch, cp437)     /* no period up to the most and an exponent above 0 */     \
     X(fb_keine_periode, cp437) /* %d the most looked for, the exponent not above 0 */     \
-    X(fb_unbeschraenkt, cp437) /* the orbit leaves the doubles */                          \
+    X(fb_divergiert, cp437) /* the orbit leaves the doubles */                          \
     X(fb_exponent, cp437)      /* %.4g the exponent */
 
 // The diagram's view in the window: its title, the progress (%d percent)
@@ -118,6 +118,7 @@ struct DarstText {
 #define TEXTSATZ_FENSTER(X)    \
     X(fb_fenster, utf8)        \
     X(fb_rechnet, utf8)        \
+    X(fb_fertig, utf8)         \
     X(fb_kein_parameter, utf8) \
     X(fb_bei_eingabe, utf8)    \
     X(fb_ausser_bereich, utf8) \

@@ -4,7 +4,8 @@
 // the screen in the program's place: every pixel, the mode (graphics or
 // text) and every drawing setting return exactly as they were. The watches
 // see the view's drawing and the return as changes, so a cache behind them
-// draws anew rather than trusting stale pixels. The operation list (vector
+// draws anew rather than trusting stale pixels; the texts for a screen
+// reader return as they were. The operation list (vector
 // pictures, headless only) is not kept: a view belongs to the window.
 struct GrSicherung;
 

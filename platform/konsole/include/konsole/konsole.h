@@ -29,6 +29,9 @@ int kon_kbhit();
 int kon_lies_real(long double* ziel);
 int kon_lies_long(int32_t* ziel);
 int kon_lies_int(int16_t* ziel);
+// Whether kon_lies_real reads its line now (a backend that knows its
+// keyboard's decimal comma may type the point instead).
+bool kon_liest_real();
 
 // Read access for the backends and the tests.
 const unsigned char* kon_zellen(); // kon_zeilen * kon_spalten bytes, row by row

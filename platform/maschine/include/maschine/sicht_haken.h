@@ -19,7 +19,7 @@ struct FensterSicht {
     bool (*pflegen)();
     // A rectangle dragged over the screen, corners in any order.
     void (*zoomen)(int x1, int y1, int x2, int y2);
-    // One of the commands sicht_zurueck ... sicht_gitter
+    // One of the commands sicht_zurueck ... sicht_bifurkationen
     // (maschine/sicht_namen.h).
     void (*befehl)(int befehl);
     // The window's title for the pointer at (x, y): what lies under it, or
@@ -29,8 +29,15 @@ struct FensterSicht {
     // (x, y) into the program's settings; false with the reason in tasten
     // when there is none to take, or the program cannot take it now.
     bool (*uebernehmen)(int x, int y, std::string* tasten);
+    // The same for Enter: at the view's parameter cursor while that is
+    // shown, else under (x, y).
+    bool (*eingabe)(int x, int y, std::string* tasten);
     // Goes away: a computation stopped, the program's screen back as it was.
     void (*schliessen)();
+    // Whether vorgabe is one that oeffnen takes; false with the reason.
+    bool (*pruefen)(const char* vorgabe, std::string* fehler);
+    // What the view shows now (the last zoom) as a vorgabe for oeffnen.
+    void (*beschreiben)(std::string* vorgabe);
     // The size in pixels of what shows the view (the window's output, the
     // page's canvas); the view draws its picture at it. A view without
     // these three (nullptr) draws onto the graphics screen alone.

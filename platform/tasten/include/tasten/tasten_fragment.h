@@ -11,11 +11,15 @@
 // "#lang=en" alone). It comes from outside (any link), so it can only ever type
 // keys into the program, and only a bounded number of them.
 
-// More keys than this make the fragment bad: the page's queue of typed keys
-// is no store for a whole lesson.
+// More keys than this, as written, make the fragment bad: the page's queue
+// of typed keys is no store for a whole lesson. A key with its repetition
+// (\{N}) is one, a hold is one.
 constexpr size_t fragment_tasten_platz = 4096;
-// A hold in a link (\[MS]) lasts at most a minute; a longer one makes the
-// link bad. (--keys and --keys-file hold as long as they are asked.)
+// The repetitions may spell out no more keys than this in all: a long run in
+// steps stays linkable, a link that would type for hours does not.
+constexpr size_t fragment_tasten_wiederholt_platz = size_t{1} << 20;
+// The holds of a link (\[MS]) last at most a minute together; longer ones
+// make it bad. (--keys and --keys-file hold as long as they are asked.)
 constexpr uint32_t fragment_halten_grenze_ms = 60000;
 // A longer fragment is refused before it is decoded.
 constexpr size_t fragment_laenge_grenze = size_t{1} << 20;
@@ -24,7 +28,8 @@ constexpr size_t fragment_laenge_grenze = size_t{1} << 20;
 // empty fragment has no keys. False on a bad fragment, with fehler saying
 // why and nothing appended: not "keys=", a bad %-escape, a byte outside
 // ASCII (such keys are written \xNN), a bad escape of the notation, too many
-// keys (counted decoded, holds too), a hold longer than a minute.
+// keys (counted decoded, as written, holds too; or too many spelt out by the
+// repetitions), holds that last longer than a minute together.
 // A language other than de or en makes the fragment bad too.
 bool fragment_tastenfolge(std::string_view fragment, Tastenfolge* ziel, std::string* fehler);
 // The fragment's language, "de" or "en", in *sprache; empty when it names

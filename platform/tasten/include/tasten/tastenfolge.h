@@ -64,9 +64,11 @@ struct Tastenfolge {
 
 // Appends the keys and holds of text to ziel. zeilenumbrueche_weglassen: the
 // text's own line breaks (LF, CR) are no keys (a script file). False on a
-// bad escape, with fehler saying which.
+// bad escape, with fehler saying which, or when a repetition would bring ziel
+// past tasten_datei_grenze steps. *geschrieben (when given): the steps as
+// written, a key with its repetition one.
 bool tastenfolge_aufloesen(std::string_view text, bool zeilenumbrueche_weglassen, Tastenfolge* ziel,
-                           std::string* fehler);
+                           std::string* fehler, size_t* geschrieben = nullptr);
 // The virtual ms the steps of folge from ab on take at the least: their
 // holds, and takt_ms before each key press (a key and the scan code after
 // its 0 are one press).

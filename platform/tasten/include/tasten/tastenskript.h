@@ -15,6 +15,9 @@ void skript_setzen(Tastenfolge folge, unsigned takt_ms);
 // run out on the clock, which moves on while it waits). Without warten -1
 // when no key is there yet.
 int skript_taste(bool warten);
+// Told of every key that skript_taste hands out, the script's and the
+// user's alike: what the program read, for a link to it (nullptr: nobody).
+void skript_gelesen_setzen(void (*gelesen)(int taste));
 // A look ahead at what the script still holds (for outputs that check
 // before a run what it will take): the steps not yet taken, the next at 0.
 size_t skript_rest();

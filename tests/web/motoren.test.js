@@ -1,0 +1,282 @@
+// The page's core in each engine that schools' browsers are built on
+// (motoren.js): what the canvas shows against what the native program shows
+// headless after the same keys, a link, the workers, the Feigenbaum view,
+// the key pad, saving, the QR code, offline and print.
+//
+// ZYKLOR_MOTOR chromium, firefox or webkit; the rest as in hilfen.js.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const jsQR = require('jsqr');
+const h = require('./hilfen');
+const { motorStarten } = require('./motoren');
+
+const name = process.env.ZYKLOR_MOTOR;
+const u = {};
+
+test.before(async () => {
+  u.palette = h.nativ('').palette;
+  u.server = await h.dienen(h.seite, 0);
+  u.adresse = `http://127.0.0.1:${u.server.address().port}/`;
+  u.motor = await motorStarten(name);
+  console.log(`# ${name}: ${u.motor.version}`);
+});
+
+test.after(async () => {
+  if (u.motor) await u.motor.schliessen();
+  if (u.server) u.server.close();
+});
+
+// A German page: where the engine does not say it speaks German (WebKitGTK
+// takes its language from a locale this machine may lack) the link names it.
+async function deutschFragment(tab, fragment) {
+  if (u.deutsch === undefined) {
+    await tab.goto('about:blank');
+    u.deutsch = /^de/.test(await tab.evaluate(() => navigator.language));
+  }
+  if (u.deutsch) return fragment;
+  return fragment ? fragment.replace(/^#/, '#lang=de&') : '#lang=de';
+}
+
+// A fresh tab on a laptop's screen, the page loaded (with a fragment) up to
+// the program's first wait for a key.
+async function oeffnen(t, fragment = '', adresse = u.adresse) {
+  const tab = await u.motor.neuerTab(1366, 768);
+  t.after(() => tab.close());
+  await tab.goto(adresse + await deutschFragment(tab, fragment));
+  await h.aufWartepunkt(tab, 0);
+  return tab;
+}
+
+const link = (tasten) => `#keys=${encodeURIComponent(tasten)}`;
+
+async function gleich(tab, soll, was) {
+  assert.deepEqual(h.abweichungen(await h.leinwand(tab, u.palette), soll).slice(0, 10), [], was);
+}
+
+// Keys for the program one after the other, then the wait until it has read
+// them all (inside a line of input it waits once for the whole line).
+async function tippen(tab, tasten, fertig) {
+  for (const taste of tasten) await tab.keyboard.press(taste);
+  await tab.waitForFunction((e) => window.zyklor.wartet && zyklorSeite.schlange.length === 0 &&
+                                   window.zyklor.einstellungen.includes(e), fertig);
+}
+
+test(`${name}: the menu and a cobweb run, pixel for pixel the native ones`, async (t) => {
+  const tab = await oeffnen(t);
+  h.textGleich(await h.leinwand(tab, u.palette), h.nativ(''));
+  let tasten = '';
+  for (const [taste, zeichen] of [['l', 'l'], ['Enter', '\r'], ['Enter', '\r'], ['e', 'e']]) {
+    await h.druecken(tab, taste);
+    tasten += zeichen;
+    await gleich(tab, h.nativ(tasten), tasten);
+  }
+  await h.druecken(tab, 'Enter');
+  h.textGleich(await h.leinwand(tab, u.palette), h.nativ('l\r\re\r'));
+});
+
+test(`${name}: a "#keys=" link opens map 2 with mu 3.83 in mode 2 and starts the run`, async (t) => {
+  const tab = await oeffnen(t, link('m2\\ra3.83\\rd2\\rl'));
+  await gleich(tab, h.nativ('m2\\ra3.83\\rd2\\rl'));
+});
+
+// The Lorenz map in double-double arithmetic: the browser's bits are the
+// native ones, the readout at the end of 10,000 steps shows them.
+test(`${name}: the 10,000-step Lorenz orbit ends on the native bits`, async (t) => {
+  const tab = await oeffnen(t, link('i10000\\rl'));
+  await h.druecken(tab, 'c');
+  await gleich(tab, h.nativ('i10000\\rlc'));
+});
+
+test(`${name}: the graph of f^k on the workers is the native picture`, async (t) => {
+  const tasten = 'd2\\rk40000\\r';
+  const tab = await oeffnen(t, link(tasten));
+  await tab.waitForFunction(() => zyklorRechner.bereit.length > 0);
+  await h.druecken(tab, 'l');
+  assert.ok(await tab.evaluate(() => zyklorRechner.runden) > 0, 'the workers computed');
+  await gleich(tab, h.nativ(`${tasten}l`));
+});
+
+// The native headless diagram: its picture and each column's parameter.
+function diagramm(vorgabe) {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-feigenbaum-'));
+  try {
+    const png = path.join(ordner, 'd.png'), csv = path.join(ordner, 'l.csv');
+    const binaer = process.env.ZYKLOR_BINARY || path.join(h.quellen, 'build', 'zyklor');
+    execFileSync(binaer, ['--headless', '--feigenbaum', vorgabe, '--png', png, '--lyapunov', csv]);
+    const parameter = fs.readFileSync(csv, 'utf8').split('\n').slice(1).filter(Boolean)
+      .map((zeile) => zeile.split(',')[0]);
+    return { bild: h.pngLesen(png), parameter };
+  } finally {
+    fs.rmSync(ordner, { recursive: true, force: true });
+  }
+}
+
+// The view's next picture, shown at a wait, after what tun does.
+async function undBild(tab, tun) {
+  const { bilder } = await h.zustand(tab);
+  await tun();
+  await tab.waitForFunction((n) => window.zyklor.bilder > n && window.zyklor.wartet, bilder);
+}
+
+test(`${name}: the Feigenbaum view and a zoom into it are the native diagrams`, async (t) => {
+  const tab = await oeffnen(t, link('m2\\r'));
+  const ganz = diagramm('');
+  await undBild(tab, () => tab.click('#feigenbaum'));
+  await gleich(tab, ganz.bild, 'the diagram of the settings');
+  // A drag along the Lyapunov strip (rows 358 to 437) from column 100 to
+  // 300 of the area that begins at picture pixel 88.
+  const r = await tab.rechteck('#bildschirm');
+  const auf = (x, y) => ({ x: r.x + (x + 0.5) * r.width / 640, y: r.y + (y + 0.5) * r.height / 480 });
+  await undBild(tab, () => tab.ziehen(auf(88 + 100, 400), auf(88 + 300, 420)));
+  await gleich(tab, diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`).bild, 'the zoom');
+  await undBild(tab, () => tab.keyboard.press('Home'));
+  await gleich(tab, ganz.bild, 'Home: the whole diagram again');
+});
+
+test(`${name}: the key pad types as the keyboard does`, async (t) => {
+  const tab = await oeffnen(t);
+  await tab.click('#tastenknopf');
+  await tab.waitForFunction(() => !document.getElementById('tastenfeld').hidden);
+  for (const taste of ['m', '3', 'Enter', 'i', '7', 'Enter'])
+    await tab.click(taste === 'Enter' ? '#tastenfeld [data-c="13"]' : `#tastenfeld [data-t="${taste}"]`);
+  await tab.waitForFunction(() => window.zyklor.wartet && zyklorSeite.schlange.length === 0 &&
+                                  window.zyklor.einstellungen.includes('i7'));
+  h.textGleich(await h.leinwand(tab, u.palette), h.nativ('m3\\ri7\\r'));
+  await h.druecken(tab, 'l');
+  await h.druecken(tab, () => tab.click('#tastenfeld [data-c="13"]'));
+  await h.druecken(tab, () => tab.click('#tastenfeld [data-t=" "]'));
+  await gleich(tab, h.nativ('m3\\ri7\\rl\\r '), 'the keyboard\'s "l", the pad\'s Enter and space');
+});
+
+// A PNG the page offers for saving, as palette indices: RGB or a palette.
+function gespeichertesBild(png, palette) {
+  if (png[25] === 3) return h.pngLesen(png);
+  return h.pngIndizes(png, palette);
+}
+
+// The download the page starts, caught in the page where every engine has
+// it: its name and its bytes (what a browser's own download bar does with
+// them is the browser's).
+test(`${name}: "Bild speichern" gives the native picture as PNG`, async (t) => {
+  const tab = await oeffnen(t);
+  await tippen(tab, ['m', '2', 'Enter'], 'm2');
+  await h.druecken(tab, 'l');
+  await h.druecken(tab, 'Enter');
+  await tab.evaluate(() => {
+    document.addEventListener('click', (e) => {
+      const a = e.target.closest && e.target.closest('a[download]');
+      if (!a) return;
+      e.preventDefault();
+      fetch(a.href).then((r) => r.arrayBuffer()).then((b) => {
+        let text = '';
+        for (const byte of new Uint8Array(b)) text += String.fromCharCode(byte);
+        window.gespeichert = { name: a.download, daten: btoa(text) };
+      });
+    }, true);
+  });
+  await tab.click('#speichern');
+  await tab.waitForFunction(() => window.gespeichert);
+  const { name: datei, daten } = await tab.evaluate(() => window.gespeichert);
+  assert.match(datei, /^zyklor-logistisch.*\.png$/);
+  const soll = h.nativ('m2\\rl\\r');
+  const png = Buffer.from(daten, 'base64');
+  assert.deepEqual(h.abweichungen(gespeichertesBild(png, soll.palette), soll).slice(0, 10), []);
+});
+
+// The QR code read back as a phone's camera would: each module scaled up.
+async function qrLesen(tab) {
+  const bild = await tab.evaluate(() => {
+    const qr = document.querySelector('#qr canvas'), mal = 6;
+    const gross = document.createElement('canvas');
+    gross.width = qr.width * mal;
+    gross.height = qr.height * mal;
+    const g = gross.getContext('2d');
+    g.imageSmoothingEnabled = false;
+    g.drawImage(qr, 0, 0, gross.width, gross.height);
+    let text = '';
+    for (const byte of g.getImageData(0, 0, gross.width, gross.height).data) text += String.fromCharCode(byte);
+    return { breite: gross.width, hoehe: gross.height, daten: btoa(text) };
+  });
+  const code = jsQR(Uint8ClampedArray.from(Buffer.from(bild.daten, 'base64')), bild.breite, bild.hoehe);
+  return code && code.data;
+}
+
+test(`${name}: "Link" in a run gives a link and its QR code that reopen the run`, async (t) => {
+  const tab = await oeffnen(t);
+  await tippen(tab, ['m', '2', 'Enter', 'a', '3', '.', '7', 'Enter', 'd', '2', 'Enter'], 'd2');
+  for (const taste of ['l', 'Enter', 'Enter']) await h.druecken(tab, taste);
+  await tab.click('#link');
+  await tab.waitForFunction(() => !document.getElementById('qr').hidden && document.getElementById('linkfeld').value);
+  const verweis = await tab.evaluate(() => document.getElementById('linkfeld').value);
+  t.diagnostic(verweis);
+  assert.equal(await qrLesen(tab), verweis, 'the QR code holds the link');
+  const vorher = await h.leinwand(tab, u.palette);
+  assert.deepEqual(h.abweichungen(vorher, h.nativ('m2\\ra3.7\\rd2\\rl\\r\\r')).slice(0, 10), []);
+  const neu = await u.motor.neuerTab(1366, 768);
+  t.after(() => neu.close());
+  await neu.goto(verweis);
+  await h.aufWartepunkt(neu, 0);
+  assert.deepEqual(h.abweichungen(await h.leinwand(neu, u.palette), vorher).slice(0, 10), []);
+});
+
+// The server stopped, a reload comes from the service worker's cache.
+test(`${name}: once cached, the page reloads without its server`, async (t) => {
+  const server = await h.dienen(h.seite, 0);
+  t.after(() => server.close());
+  const tab = await oeffnen(t, '', `http://127.0.0.1:${server.address().port}/`);
+  await tab.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller);
+  await new Promise((fertig) => {
+    server.close(fertig);
+    server.closeAllConnections();
+  });
+  await tab.reload();
+  await h.aufWartepunkt(tab, 0);
+  h.textGleich(await h.leinwand(tab, u.palette), h.nativ(''));
+});
+
+// The PDF an engine printed: its pages, their size, and the first page's
+// picture read back at the program's own size as palette indices.
+function pdfLesen(pdf, palette) {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-druck-'));
+  try {
+    const datei = path.join(ordner, 'druck.pdf');
+    fs.writeFileSync(datei, pdf);
+    const info = execFileSync('pdfinfo', [datei], { encoding: 'utf8' });
+    execFileSync('pdfimages', ['-png', '-f', '1', '-l', '1', datei, path.join(ordner, 'bild')]);
+    const bilder = fs.readdirSync(ordner).filter((n) => n.startsWith('bild')).sort();
+    assert.ok(bilder.length >= 1, 'a picture on the first page');
+    const gross = h.pngIndizes(fs.readFileSync(path.join(ordner, bilder[0])), palette);
+    const mal = gross.breite / 640;
+    assert.ok(Number.isInteger(mal) && mal >= 1 && gross.hoehe === 480 * mal, `${gross.breite} x ${gross.hoehe}`);
+    const indizes = new Uint8Array(640 * 480);
+    for (let y = 0; y < 480; ++y)
+      for (let x = 0; x < 640; ++x) indizes[y * 640 + x] = gross.indizes[y * mal * gross.breite + x * mal];
+    return { seiten: Number(/^Pages:\s+(\d+)/m.exec(info)[1]), groesse: /^Page size:\s+(.*)$/m.exec(info)[1],
+             mal, bild: { breite: 640, hoehe: 480, indizes } };
+  } finally {
+    fs.rmSync(ordner, { recursive: true, force: true });
+  }
+}
+
+// WebKitGTK prints through its own print operation (motoren.js), which
+// leaves the canvas without its pixels: there the test holds it to one page
+// of A4 across with the picture's place on it.
+const druck_ganz = name !== 'webkit';
+test(`${name}: printed, ${druck_ganz ? 'the light picture alone is on one page of A4 across'
+                                     : 'the picture\'s place alone on one page of A4 across'}`,
+async (t) => {
+  const tab = await oeffnen(t, link('l\\r'));
+  const hell = h.nativ('l\\r', 'hell');
+  const { seiten, groesse, mal, bild } = pdfLesen(await tab.pdf(), hell.palette);
+  t.diagnostic(`${seiten} page(s) of ${groesse}, the picture ${mal} times its size`);
+  const [breite, hoehe] = groesse.split(' x ').map(parseFloat);
+  assert.ok(Math.abs(breite - 841.9) < 1 && Math.abs(hoehe - 595.3) < 1, `A4 across, not ${groesse}`);
+  assert.equal(seiten, 1);
+  if (druck_ganz)
+    assert.deepEqual(h.abweichungen(bild, hell).slice(0, 10), [], 'the picture in the light colours');
+});
