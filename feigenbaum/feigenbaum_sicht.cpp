@@ -19,7 +19,6 @@
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik.h"
 #include "grafik/grafik_sichern.h"
-#include "konsole/cp437.h"
 #include "maschine/arbeiter.h"
 #include "maschine/sicht_haken.h"
 #include "texte/texte.h"
@@ -330,26 +329,8 @@ const char* ParameterName(const FeigenbaumVorgabe& v) {
     return "\xC2\xB5";  // µ in UTF-8
 }
 
-// A text of the program's (code page 437) in UTF-8, for the title.
-std::string Utf8(const char* cp437) {
-    std::string aus;
-    for (const unsigned char* z = reinterpret_cast<const unsigned char*>(cp437); *z; ++z) {
-        const char32_t c = cp437_nach_unicode(*z);
-        if (c < 0x80) {
-            aus += static_cast<char>(c);
-        } else if (c < 0x800) {
-            aus += static_cast<char>(0xC0 | c >> 6);
-            aus += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            aus += static_cast<char>(0xE0 | c >> 12);
-            aus += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            aus += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return aus;
-}
-
-// What the period found says, as the cobweb's readout says it.
+// What the period found says, as the cobweb's readout says it (texts of
+// plain ASCII, the same bytes in the title's UTF-8).
 std::string PeriodeText(int32_t periode, datentyp lyapunov) {
     const Textsatz& t = Texte();
     char text[80];
@@ -362,7 +343,7 @@ std::string PeriodeText(int32_t periode, datentyp lyapunov) {
     else
         std::snprintf(text, sizeof text, t.fb_keine_periode,
                       static_cast<int>(feigenbaum_periode_hoechstens));
-    return Utf8(text);
+    return text;
 }
 
 // The current view is still to be computed (not stopped by the user).
