@@ -88,6 +88,9 @@ void Befehl(int befehl) {
         case sicht_hinaus:
             FeigenbaumSichtMarkeZoomen(befehl == sicht_hinein);
             break;
+        case sicht_bifurkationen:
+            FeigenbaumSichtBifurkationen();
+            break;
         default:
             break;
     }
@@ -174,8 +177,20 @@ void Ablesen(int x, int y, std::string* titel) {
     FeigenbaumSichtTitel(x, y, titel);
 }
 
+void Groesse(int breite, int hoehe) {
+    FeigenbaumSichtGroesse(breite, hoehe);
+}
+
+const uint8_t* Bild(int* breite, int* hoehe, uint64_t* version) {
+    const FeigenbaumRaster& r = FeigenbaumSichtBild(version);
+    *breite = r.breite;
+    *hoehe = r.hoehe;
+    return r.pixel.data();
+}
+
 }  // namespace
 
 const FensterSicht feigenbaum_fenster = {
-    Oeffnen, FeigenbaumSichtPflegen, Zoomen,  Befehl,     Ablesen,
-    Uebernehmen, Eingabe, FeigenbaumSichtSchliessen, Pruefen, Beschreiben};
+    Oeffnen,     FeigenbaumSichtPflegen,    Zoomen,  Befehl,      Ablesen, Uebernehmen,
+    Eingabe,     FeigenbaumSichtSchliessen, Pruefen, Beschreiben, Groesse, Bild,
+    FeigenbaumSichtZeiger};

@@ -13,7 +13,9 @@
 #include <thread>
 #endif
 
+#include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum_bild.h"
+#include "feigenbaum/feigenbaum_raster.h"
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik.h"
 #include "grafik/grafik_sichern.h"
@@ -23,9 +25,8 @@
 
 namespace {
 
-constexpr int bild_rechts = feigenbaum_bild_links + feigenbaum_bildbreite - 1;
-constexpr int bild_unten = feigenbaum_bild_oben + feigenbaum_bildhoehe - 1;
-constexpr int streifen_unten = feigenbaum_streifen_oben + feigenbaum_streifen_hoehe - 1;
+// The most columns and cells a diagram has, as its items allow.
+constexpr int32_t spalten_hoechstens = 4096;
 
 // One computation and what it computes into.
 struct Rechnung {
@@ -51,13 +52,29 @@ struct Sicht {
     // the process ends must find its data.
     Rechnung* rechnung = nullptr;
     int32_t gitter = 0;  // the grid, drawn over every picture whatever the zooms say
+    // The picture: its layout, its pixels and their version. A diagram of
+    // the usual columns and cells follows the area's pixels (folgen).
+    FeigenbaumLage lage = FeigenbaumLageFuer(gr_breite, gr_hoehe);
+    bool folgen = true;
+    FeigenbaumRaster bild;
+    uint64_t version = 0;
+    // The column under the pointer over the area (-1: none), the one drawn,
+    // and its period for the title.
+    int32_t zeiger_spalte = -1;
+    int32_t gemalt_spalte = -1;
+    int32_t gemalt_marke = -1;  // the cursor's column drawn, -1: none
+    int32_t periode_spalte = -1;
+    int32_t periode = feigenbaum_periode_keine;
+    // The cascade: shown or not, and its rows for the range it was found in.
+    bool kaskade_an = false;
+    bool kaskade_gefunden = false;
+    FeigenbaumVorgabe kaskade_v{};
+    std::vector<Bifurkation> kaskade;
     // The parameter cursor: shown once a key moved it; its parameter once
     // set (the middle column before).
     bool marke_gezeigt = false;
     bool marke_gesetzt = false;
     datentyp marke = 0;
-    int marke_px = -1;                 // the screen column of the line drawn, -1: none
-    uint8_t unter_marke[feigenbaum_bildhoehe + feigenbaum_streifen_hoehe];  // the pixels it covers
 };
 
 Sicht sicht;
@@ -112,44 +129,99 @@ int32_t MarkeSpalte(const FeigenbaumVorgabe& v) {
     return std::max(0, (v.breite - 1) / 2);
 }
 
-// The screen rows the line covers: the area's, then the strip's.
-template <typename Tun>
-void MarkeZeilen(Tun tun) {
-    for (int y = feigenbaum_bild_oben; y <= bild_unten; ++y) tun(y);
-    for (int y = feigenbaum_streifen_oben; y <= streifen_unten; ++y) tun(y);
+// The cursor's line over the area and the strip, at the pixel whose middle
+// lies on its column (as the strip draws the columns).
+void MarkeZeichnen(const FeigenbaumVorgabe& v, int32_t spalte) {
+    const FeigenbaumLage& l = sicht.lage;
+    FeigenbaumRaster& r = sicht.bild;
+    const int64_t px = l.bild_links + (2 * int64_t{spalte} + 1) * l.bild_breite / (int64_t{2} * v.breite);
+    if (px < 0 || px >= r.breite) return;
+    const auto zeilen = [&](int32_t oben, int32_t hoehe) {
+        for (int32_t y = std::max(0, oben); y < std::min(r.hoehe, oben + hoehe); ++y)
+            r.pixel[static_cast<size_t>(y) * r.breite + static_cast<size_t>(px)] = marke_farbe;
+    };
+    zeilen(l.bild_oben, l.bild_hoehe);
+    zeilen(l.streifen_oben, l.streifen_hoehe);
 }
 
-void MarkeWeg() {
-    if (sicht.marke_px < 0) return;
-    size_t i = 0;
-    MarkeZeilen([&](int y) { gr_putpixel(sicht.marke_px, y, sicht.unter_marke[i++]); });
-    sicht.marke_px = -1;
+bool VolleGroesse() {
+    return sicht.lage.breite == gr_breite && sicht.lage.hoehe == gr_hoehe;
 }
 
-// Over the picture shown, at the pixel whose middle lies on the cursor's
-// column (as the strip draws the columns).
-void MarkeZeichnen() {
-    if (!sicht.marke_gezeigt || !sicht.gezeigt || !sicht.sicherung) return;
-    const FeigenbaumVorgabe& v = sicht.gezeigt_v;
-    if (v.breite <= 0) return;
-    const int64_t c = MarkeSpalte(v);
-    const int px = feigenbaum_bild_links +
-                   static_cast<int>((2 * c + 1) * feigenbaum_bildbreite / (int64_t{2} * v.breite));
-    gr_setviewport(0, 0, gr_breite - 1, gr_hoehe - 1, 1);
-    size_t i = 0;
-    MarkeZeilen([&](int y) {
-        sicht.unter_marke[i++] = static_cast<uint8_t>(gr_getpixel_absolut(px, y));
-        gr_putpixel(px, y, marke_farbe);
-    });
-    sicht.marke_px = px;
+// The columns and cells that v is computed with at the picture's size.
+FeigenbaumVorgabe Wirksam(const FeigenbaumVorgabe& v) {
+    FeigenbaumVorgabe w = v;
+    if (sicht.folgen) {
+        w.breite = std::clamp<int32_t>(sicht.lage.bild_breite, 1, spalten_hoechstens);
+        w.hoehe = std::clamp<int32_t>(sicht.lage.bild_hoehe, 1, spalten_hoechstens);
+    }
+    return w;
 }
 
+// The cascade of v's range (its map and parameters), found once for it.
+const std::vector<Bifurkation>& Kaskade(const FeigenbaumVorgabe& v) {
+    const FeigenbaumVorgabe& k = sicht.kaskade_v;
+    const bool gleich = sicht.kaskade_gefunden && k.map_nr == v.map_nr &&
+                        k.parameter == v.parameter && GleicherWert(k.von, v.von) &&
+                        GleicherWert(k.bis, v.bis) && GleicherWert(k.a, v.a) &&
+                        GleicherWert(k.b, v.b);
+    if (!gleich) {
+        sicht.kaskade = BifurkationenFinden(v);
+        sicht.kaskade_v = v;
+        sicht.kaskade_gefunden = true;
+    }
+    return sicht.kaskade;
+}
+
+// The picture on the graphics screen, when it is the screen's size.
+void AufDenSchirm(const FeigenbaumRaster& r) {
+    int treiber = 0, modus = 0;
+    gr_initgraph(&treiber, &modus, "");
+    if (gr_graphresult() != gr_ok) return;
+    gr_cleardevice();
+    for (int32_t y = 0; y < r.hoehe; ++y)
+        for (int32_t x = 0; x < r.breite; ++x)
+            if (const uint8_t farbe = r.pixel[static_cast<size_t>(y) * r.breite + x])
+                gr_putpixel(x, y, farbe);
+}
+
+// v and d drawn at the picture's size with what the view shows besides:
+// the grid, the cascade, the pointer's column with its cobweb.
 void Zeigen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
     FeigenbaumVorgabe mit = v;
     mit.gitter = sicht.gitter;
-    sicht.marke_px = -1;  // drawn over
-    FeigenbaumZeichnen(mit, d);
-    MarkeZeichnen();
+    FeigenbaumZusatz zusatz;
+    // The cobweb at the pointer's column, else at the cursor's while it
+    // is shown.
+    const bool gezeigt = sicht.gezeigt && &d == &sicht.gezeigt_d && d.breite > 0 &&
+                         FeigenbaumMoeglich(v.map_nr);
+    int32_t spalte = gezeigt && sicht.zeiger_spalte < d.breite ? sicht.zeiger_spalte : -1;
+    const int32_t marke = gezeigt && sicht.marke_gezeigt ? MarkeSpalte(v) : -1;
+    if (spalte < 0) spalte = marke;
+    if (spalte >= 0) {
+        zusatz.markiert = true;
+        zusatz.marke = SpaltenParameter(v, spalte);
+        zusatz.spalte_hell = spalte;
+    }
+    sicht.gemalt_spalte = sicht.zeiger_spalte;
+    sicht.gemalt_marke = marke;
+    if (sicht.kaskade_an && FeigenbaumMoeglich(v.map_nr)) zusatz.bifurkationen = Kaskade(v);
+    FeigenbaumMalen(mit, d, zusatz, sicht.lage, &sicht.bild);
+    if (marke >= 0) MarkeZeichnen(v, marke);
+    ++sicht.version;
+    if (VolleGroesse()) AufDenSchirm(sicht.bild);
+}
+
+// The picture of the view again, as it is now.
+void NeuZeigen() {
+    if (!sicht.sicherung) return;
+    if (sicht.gezeigt) {
+        Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
+        return;
+    }
+    const FeigenbaumVorgabe v = Wirksam(sicht.zooms.empty() ? sicht.eingang : sicht.zooms.back());
+    FeigenbaumDiagramm leer;
+    Zeigen(v, leer);
 }
 
 #ifndef __EMSCRIPTEN__
@@ -166,7 +238,7 @@ void Nebenher(void* kontext) {
 void Rechnen() {
     Anhalten();
     sicht.angehalten = false;
-    const FeigenbaumVorgabe& v = sicht.zooms.back();
+    const FeigenbaumVorgabe v = Wirksam(sicht.zooms.back());
     if (!sicht.gezeigt) {
         FeigenbaumDiagramm leer;
         leer.breite = v.breite;
@@ -211,13 +283,35 @@ void Fertig() {
 
 // Value at the top edge of a row of the area (row hoehe: the bottom edge).
 datentyp Zeilenwert(const FeigenbaumVorgabe& v, int zeile) {
-    const long double t = static_cast<long double>(zeile) / feigenbaum_bildhoehe;
+    const long double t = static_cast<long double>(zeile) / sicht.lage.bild_hoehe;
     return AufDatentyp(v.ymax - (static_cast<long double>(v.ymax) - v.ymin) * t);
 }
 
 // Column of the diagram at the pixel's left edge (of its first cell).
 int32_t ErsteSpalte(const FeigenbaumVorgabe& v, int px) {
-    return static_cast<int32_t>(int64_t{px} * v.breite / feigenbaum_bildbreite);
+    return static_cast<int32_t>(int64_t{px} * v.breite / sicht.lage.bild_breite);
+}
+
+// The area's and the strip's last pixels.
+int BildRechts() {
+    return sicht.lage.bild_links + sicht.lage.bild_breite - 1;
+}
+int BildUnten() {
+    return sicht.lage.bild_oben + sicht.lage.bild_hoehe - 1;
+}
+int StreifenUnten() {
+    return sicht.lage.streifen_oben + sicht.lage.streifen_hoehe - 1;
+}
+
+// The column of the diagram shown under the picture's column x (its
+// middle, as the strip draws it); -1 off the area's columns.
+int32_t SpalteBei(int x) {
+    const FeigenbaumLage& l = sicht.lage;
+    if (x < l.bild_links || x > BildRechts()) return -1;
+    const int64_t px = x - l.bild_links;
+    const int32_t breite = sicht.gezeigt_d.breite;
+    return std::min<int32_t>(
+        breite - 1, static_cast<int32_t>((2 * px + 1) * breite / (int64_t{2} * l.bild_breite)));
 }
 
 void Neu(const FeigenbaumVorgabe& v) {
@@ -235,10 +329,27 @@ const char* ParameterName(const FeigenbaumVorgabe& v) {
     return "\xC2\xB5";  // µ in UTF-8
 }
 
+// What the period found says, as the cobweb's readout says it (texts of
+// plain ASCII, the same bytes in the title's UTF-8).
+std::string PeriodeText(int32_t periode, datentyp lyapunov) {
+    const Textsatz& t = Texte();
+    char text[80];
+    if (periode > 0)
+        std::snprintf(text, sizeof text, t.fb_periode, static_cast<int>(periode));
+    else if (periode == feigenbaum_periode_divergiert)
+        std::snprintf(text, sizeof text, "%s", t.fb_divergiert);
+    else if (lyapunov > 0)
+        std::snprintf(text, sizeof text, "%s", t.fb_chaotisch);
+    else
+        std::snprintf(text, sizeof text, t.fb_keine_periode,
+                      static_cast<int>(feigenbaum_periode_hoechstens));
+    return text;
+}
+
 // The current view is still to be computed (not stopped by the user).
 bool Faellig() {
     return !sicht.angehalten && sicht.sicherung && !sicht.zooms.empty() &&
-           (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back()));
+           (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, Wirksam(sicht.zooms.back())));
 }
 
 }  // namespace
@@ -251,13 +362,18 @@ void FeigenbaumSichtOeffnen(const FeigenbaumVorgabe& v) {
         sicht.zooms.assign(1, v);
         sicht.gezeigt = false;
         sicht.gitter = v.gitter;
+        sicht.folgen = v.breite == feigenbaum_bildbreite && v.hoehe == feigenbaum_bildhoehe;
+        sicht.kaskade_an = false;
         sicht.marke_gezeigt = sicht.marke_gesetzt = false;
     }
+    sicht.zeiger_spalte = -1;
     if (sicht.gezeigt) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
-    if (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, sicht.zooms.back())) Rechnen();
+    if (!sicht.gezeigt || !Gleich(sicht.gezeigt_v, Wirksam(sicht.zooms.back()))) Rechnen();
 }
 
 bool FeigenbaumSichtPflegen() {
+    if (sicht.gezeigt && sicht.sicherung && sicht.zeiger_spalte != sicht.gemalt_spalte)
+        Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
     if (!sicht.rechnung && Faellig()) Rechnen();
     if (!sicht.rechnung) return false;
     if (!sicht.rechnung->fertig.load(std::memory_order_acquire)) return true;
@@ -276,11 +392,18 @@ bool FeigenbaumSichtAnhalten() {
         z.vorlauf = sicht.gezeigt_v.vorlauf;
         z.punkte = sicht.gezeigt_v.punkte;
     }
-    if (Gleich(sicht.zooms.back(), sicht.gezeigt_v)) return true;
-    if (sicht.zooms.size() >= 2 && Gleich(sicht.zooms[sicht.zooms.size() - 2], sicht.gezeigt_v))
+    if (Gleich(Wirksam(sicht.zooms.back()), sicht.gezeigt_v)) return true;
+    if (sicht.zooms.size() >= 2 &&
+        Gleich(Wirksam(sicht.zooms[sicht.zooms.size() - 2]), sicht.gezeigt_v)) {
         sicht.zooms.pop_back();
-    else
+    } else {
+        // Its columns as the zooms hold them: a picture of another size
+        // computes them for its pixels.
+        const FeigenbaumVorgabe alt = sicht.zooms.back();
         sicht.zooms.back() = sicht.gezeigt_v;
+        sicht.zooms.back().breite = alt.breite;
+        sicht.zooms.back().hoehe = alt.hoehe;
+    }
     return true;
 }
 
@@ -290,20 +413,20 @@ void FeigenbaumSichtAbwarten() {
 
 bool FeigenbaumSichtZoomen(int x1, int y1, int x2, int y2) {
     if (sicht.zooms.empty()) return false;
-    const FeigenbaumVorgabe& alt = sicht.zooms.back();
-    FeigenbaumVorgabe v = alt;
-    const int links = std::clamp(std::min(x1, x2), feigenbaum_bild_links, bild_rechts);
-    const int rechts = std::clamp(std::max(x1, x2), feigenbaum_bild_links, bild_rechts);
-    const int32_t c0 = ErsteSpalte(alt, links - feigenbaum_bild_links);
-    const int32_t c1 =
-        std::max(c0, ErsteSpalte(alt, rechts - feigenbaum_bild_links + 1) - 1);
+    const FeigenbaumVorgabe alt = Wirksam(sicht.zooms.back());
+    FeigenbaumVorgabe v = sicht.zooms.back();
+    const FeigenbaumLage& l = sicht.lage;
+    const int links = std::clamp(std::min(x1, x2), l.bild_links, BildRechts());
+    const int rechts = std::clamp(std::max(x1, x2), l.bild_links, BildRechts());
+    const int32_t c0 = ErsteSpalte(alt, links - l.bild_links);
+    const int32_t c1 = std::max(c0, ErsteSpalte(alt, rechts - l.bild_links + 1) - 1);
     if (c1 - c0 < 1) return false;
     v.von = SpaltenParameter(alt, c0);
     v.bis = SpaltenParameter(alt, c1);
     const int oben = std::min(y1, y2), unten = std::max(y1, y2);
-    if (oben <= bild_unten && unten >= feigenbaum_bild_oben) {
-        const int z0 = std::clamp(oben, feigenbaum_bild_oben, bild_unten) - feigenbaum_bild_oben;
-        const int z1 = std::clamp(unten, feigenbaum_bild_oben, bild_unten) - feigenbaum_bild_oben;
+    if (oben <= BildUnten() && unten >= l.bild_oben) {
+        const int z0 = std::clamp(oben, l.bild_oben, BildUnten()) - l.bild_oben;
+        const int z1 = std::clamp(unten, l.bild_oben, BildUnten()) - l.bild_oben;
         if (z1 - z0 < 1) return false;
         v.ymax = Zeilenwert(alt, z0);
         v.ymin = Zeilenwert(alt, z1 + 1);
@@ -351,26 +474,56 @@ void FeigenbaumSichtGitter() {
     if (sicht.gezeigt && sicht.sicherung) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
 }
 
+void FeigenbaumSichtBifurkationen() {
+    sicht.kaskade_an = !sicht.kaskade_an;
+    if (sicht.gezeigt && sicht.sicherung) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
+}
+
+bool FeigenbaumSichtGroesse(int32_t breite, int32_t hoehe) {
+    breite = std::clamp(breite, feigenbaum_bild_kleinst, feigenbaum_bild_groesst);
+    hoehe = std::clamp(hoehe, feigenbaum_bild_kleinst, feigenbaum_bild_groesst);
+    if (breite == sicht.lage.breite && hoehe == sicht.lage.hoehe) return false;
+    sicht.lage = FeigenbaumLageFuer(breite, hoehe);
+    sicht.zeiger_spalte = -1;
+    // The last picture at the new size at once, its columns summed or spread
+    // over the new pixels; the new columns are computed at the next turn.
+    NeuZeigen();
+    return true;
+}
+
+const FeigenbaumRaster& FeigenbaumSichtBild(uint64_t* version) {
+    if (sicht.gezeigt && sicht.sicherung && sicht.zeiger_spalte != sicht.gemalt_spalte)
+        Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
+    *version = sicht.version;
+    return sicht.bild;
+}
+
+void FeigenbaumSichtZeiger(bool da, int x, int y) {
+    const FeigenbaumLage& l = sicht.lage;
+    const bool ueber = da && sicht.gezeigt && FeigenbaumMoeglich(sicht.gezeigt_v.map_nr) &&
+                       y >= l.bild_oben && y <= BildUnten();
+    sicht.zeiger_spalte = ueber ? SpalteBei(x) : -1;
+}
+
 void FeigenbaumSichtMarkeSchieben(int32_t schritte) {
     if (sicht.zooms.empty()) return;
-    const FeigenbaumVorgabe& v = sicht.zooms.back();
+    const FeigenbaumVorgabe v = Wirksam(sicht.zooms.back());
     int64_t spalte = MarkeSpalte(v);
     if (sicht.marke_gezeigt) spalte = std::clamp<int64_t>(spalte + schritte, 0, std::max(0, v.breite - 1));
     sicht.marke_gezeigt = true;
     sicht.marke_gesetzt = true;
     sicht.marke = SpaltenParameter(v, static_cast<int32_t>(spalte));
-    MarkeWeg();
-    MarkeZeichnen();
+    if (sicht.gezeigt && sicht.sicherung) Zeigen(sicht.gezeigt_v, sicht.gezeigt_d);
 }
 
 int32_t FeigenbaumSichtSprung() {
     if (sicht.zooms.empty()) return 1;
-    return std::max(1, sicht.zooms.back().breite / 10);
+    return std::max(1, Wirksam(sicht.zooms.back()).breite / 10);
 }
 
 bool FeigenbaumSichtMarkeZoomen(bool hinein) {
     if (sicht.zooms.empty()) return false;
-    const FeigenbaumVorgabe& alt = sicht.zooms.back();
+    const FeigenbaumVorgabe alt = Wirksam(sicht.zooms.back());
     const int32_t spalte = MarkeSpalte(alt);
     const datentyp p = SpaltenParameter(alt, spalte);
     sicht.marke_gezeigt = true;
@@ -396,7 +549,7 @@ bool FeigenbaumSichtMarkeZoomen(bool hinein) {
             von = oben - neu;
         }
     }
-    FeigenbaumVorgabe v = alt;
+    FeigenbaumVorgabe v = sicht.zooms.back();
     v.von = von;
     v.bis = bis;
     if (!std::isfinite(v.von) || !std::isfinite(v.bis) || !(v.von < v.bis)) return false;
@@ -429,17 +582,14 @@ FeigenbaumVorgabe FeigenbaumSichtZoomVorgabe() {
 
 bool FeigenbaumSichtSpalte(int x, int y, int32_t* spalte, datentyp* lyapunov) {
     if (!sicht.gezeigt || !FeigenbaumMoeglich(sicht.gezeigt_v.map_nr)) return false;
-    if (x < feigenbaum_bild_links || x > bild_rechts) return false;
-    const bool im_bild = y >= feigenbaum_bild_oben && y <= bild_unten;
-    const bool im_streifen = y >= feigenbaum_streifen_oben && y <= streifen_unten;
+    const FeigenbaumLage& l = sicht.lage;
+    const bool im_bild = y >= l.bild_oben && y <= BildUnten();
+    const bool im_streifen = y >= l.streifen_oben && y <= StreifenUnten();
     if (!im_bild && !im_streifen) return false;
-    const FeigenbaumVorgabe& v = sicht.gezeigt_v;
-    // The column under the pixel's middle, as the strip draws it.
-    const int64_t px = x - feigenbaum_bild_links;
-    *spalte = std::min<int32_t>(
-        v.breite - 1,
-        static_cast<int32_t>((2 * px + 1) * v.breite / (int64_t{2} * feigenbaum_bildbreite)));
-    *lyapunov = sicht.gezeigt_d.lyapunov[static_cast<size_t>(*spalte)];
+    const int32_t s = SpalteBei(x);
+    if (s < 0) return false;
+    *spalte = s;
+    *lyapunov = sicht.gezeigt_d.lyapunov[static_cast<size_t>(s)];
     return true;
 }
 
@@ -456,6 +606,10 @@ void FeigenbaumSichtTitel(int x, int y, std::string* titel) {
     }
     if (!sicht.gezeigt) return;
     if (!Faellig()) *titel += Texte().fb_fertig;
+    // Key B on a map without a cascade: said, as the picture has no marks.
+    if (sicht.kaskade_an && sicht.gezeigt && sicht.sicherung &&
+        (!FeigenbaumMoeglich(sicht.gezeigt_v.map_nr) || Kaskade(sicht.gezeigt_v).empty()))
+        *titel += Texte().fb_keine_kaskade;
     int32_t spalte = 0;
     datentyp lyapunov = 0;
     const FeigenbaumVorgabe& v = sicht.gezeigt_v;
@@ -469,9 +623,18 @@ void FeigenbaumSichtTitel(int x, int y, std::string* titel) {
     std::snprintf(text, sizeof text, "  %s = %.12g  \xCE\xBB = %.6g", ParameterName(v),
                   SpaltenParameter(v, spalte), lyapunov);
     *titel += text;
-    if (y >= feigenbaum_bild_oben && y <= bild_unten) {
+    const FeigenbaumLage& l = sicht.lage;
+    if (y >= l.bild_oben && y <= BildUnten()) {
+        // The period at the column the cobweb shows, as its readout says.
+        if (sicht.periode_spalte != spalte) {
+            datentyp l_punkt = 0;
+            sicht.periode = FeigenbaumPeriode(v, SpaltenParameter(v, spalte), &l_punkt);
+            sicht.periode_spalte = spalte;
+        }
+        *titel += "  ";
+        *titel += PeriodeText(sicht.periode, lyapunov);
         // The value at the pointer's row, from the row's middle.
-        const long double t = (y - feigenbaum_bild_oben + 0.5L) / feigenbaum_bildhoehe;
+        const long double t = (y - l.bild_oben + 0.5L) / l.bild_hoehe;
         std::snprintf(text, sizeof text, "  x = %.6g",
                       AufDatentyp(v.ymax - (static_cast<long double>(v.ymax) - v.ymin) * t));
         *titel += text;
@@ -480,7 +643,7 @@ void FeigenbaumSichtTitel(int x, int y, std::string* titel) {
 
 void FeigenbaumSichtSchliessen() {
     Anhalten();
-    sicht.marke_px = -1;
+    sicht.zeiger_spalte = -1;
     if (!sicht.sicherung) return;
     gr_zuruecklegen(sicht.sicherung);
     sicht.sicherung = nullptr;

@@ -109,4 +109,5 @@ const Textsatz texte_deutsch = {
         "Zyklor: Parameter nicht endlich oder jenseits von \xC2\xB1"
         "1e15, keine \xC3\x9C"
         "bernahme",
+    .fb_keine_kaskade = "  keine Verzweigungen",
 };

@@ -111,4 +111,5 @@ const Textsatz texte_englisch = {
     .fb_ausser_bereich =
         "Zyklor: parameter not finite or beyond \xC2\xB1"
         "1e15, not taken over",
+    .fb_keine_kaskade = "  no bifurcations",
 };

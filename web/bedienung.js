@@ -48,7 +48,8 @@ var englisch = {
     '#rechnet': 'Zyklor is computing &hellip;',
     '#feigenbaum': 'Feigenbaum diagram',
     '#feigenbaum@title': 'The Feigenbaum diagram of the settings; the program stays where it is',
-    '#sicht button': ['Zoom back', 'Whole diagram', 'To the program'],
+    '#sicht button': ['Zoom back', 'Whole diagram', 'Bifurcations', 'To the program'],
+    '#sichtkaskade@title': 'Mark the cascade of period doublings at its superstable parameters, with the table (B)',
     '#sicht .hinweis': 'Drag (or spread two fingers): zoom in. Double click, tap or Enter: take ' +
                        'the parameter there into the program. Arrows left and right (with Shift: ' +
                        'big steps): the cursor for the parameter; + and &minus;: zoom in and out ' +

@@ -115,6 +115,10 @@ void anzeige_zeigen() {
     web_bild_zeigen(indizes, breite, hoehe);
 }
 
+void anzeige_erneuern() {
+    gezeigt = false;
+}
+
 int anzeige_frist_ms() {
     // In graphics there is no cursor: wake now and then all the same.
     if (gr_grafikmodus()) return 250;

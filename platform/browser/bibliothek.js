@@ -111,4 +111,10 @@ mergeInto(LibraryManager.library, {
   web_sicht_melden: function (offen, anzeige, vorgabe) {
     zyklorSichtMelden(!!offen, UTF8ToString(anzeige), UTF8ToString(vorgabe));
   },
+
+  web_sicht_groesse: function (breite, hoehe) {
+    zyklorLeinwand();
+    HEAP32[breite >> 2] = zyklorSeite.ziel.breite;
+    HEAP32[hoehe >> 2] = zyklorSeite.ziel.hoehe;
+  },
 });

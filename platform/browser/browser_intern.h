@@ -56,6 +56,9 @@ bool web_sicht_dringend();
 // The view open or closed, what its readout says (UTF-8), and what it shows
 // as the items of a link to it.
 void web_sicht_melden(int offen, const char* anzeige, const char* vorgabe);
+// The picture's size on the page in device pixels (its CSS size times
+// devicePixelRatio), for the view's own picture.
+void web_sicht_groesse(int* breite, int* hoehe);
 }
 
 // --- link.cpp: links to the page ---
@@ -83,6 +86,9 @@ void sicht_link_wuenschen();
 void anzeige_oeffnen();
 // Presents when the screen changed or the cursor blinked.
 void anzeige_zeigen();
+// The canvas showed something else (a view's own picture): the screen is
+// presented again at the next anzeige_zeigen.
+void anzeige_erneuern();
 // Milliseconds to the next blink of the cursor; for the timeout of a wait.
 int anzeige_frist_ms();
 // A key was typed: the cursor shows at once and blinks from there.

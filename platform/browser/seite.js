@@ -78,6 +78,8 @@ function zyklorEinpassen() {
   l.style.width = s.ziel.breite / dpr + 'px';
   l.style.height = s.ziel.hoehe / dpr + 'px';
   zyklorMalen();
+  // The view draws its picture for the new size at its next turn.
+  if (typeof zyklorSicht === 'object' && zyklorSicht.offen && s.wecker) s.wecker();
 }
 
 function zyklorMalen() {
@@ -162,7 +164,8 @@ function zyklorZeigen(indizes, breite, hoehe) {
   }
   zyklorSeite.indizes = new Uint8Array(indizes);
   zyklorFaerben();
-  zyklorSeite.zustand.grafik = hoehe === 480;
+  // The text screen is 640 x 400; graphics and the view's own picture are not.
+  zyklorSeite.zustand.grafik = hoehe !== 400;
   if (zyklorSeite.zustand.grafik) zyklorKommaHinweis(false);
   zyklorMalen();
   zyklorSeite.zustand.bilder++;

@@ -17,7 +17,8 @@
 namespace {
 
 // The page's view events (sicht_seite.js) are named in maschine/sicht_namen.h,
-// and so is the screen whose pixels they give.
+// and so is the screen whose pixels they give (the view's own picture, of
+// the canvas's size, has its own).
 static_assert(sicht_bild_breite == gr_breite && sicht_bild_hoehe == gr_hoehe);
 // A computation on the program's thread hands the browser a turn this often.
 constexpr double nachgabe_ms = 15;
@@ -39,6 +40,37 @@ Zustand* offen = nullptr;  // while the view is up
 // A link's view, once: checked as the link was read, opened at the first turn.
 std::string link_vorgabe;
 bool link_gewuenscht = false;
+
+// A view that draws its own picture draws it at the canvas's size in device
+// pixels, and the canvas shows it when it is new.
+uint64_t gezeigte_version;
+bool eigenes_gezeigt;
+
+bool EigenesBild() {
+    return sicht->groesse && sicht->bild;
+}
+
+void GroesseMelden() {
+    if (!EigenesBild()) return;
+    int breite = 0, hoehe = 0;
+    web_sicht_groesse(&breite, &hoehe);
+    if (breite > 0 && hoehe > 0) sicht->groesse(breite, hoehe);
+}
+
+void BildZeigen() {
+    if (!EigenesBild()) {
+        anzeige_zeigen();
+        return;
+    }
+    int breite = 0, hoehe = 0;
+    uint64_t version = 0;
+    const uint8_t* pixel = sicht->bild(&breite, &hoehe, &version);
+    if (eigenes_gezeigt && version == gezeigte_version) return;
+    if (!pixel || breite <= 0 || hoehe <= 0) return;
+    web_bild_zeigen(pixel, breite, hoehe);
+    gezeigte_version = version;
+    eigenes_gezeigt = true;
+}
 
 void Melden(Zustand* z) {
     web_sicht_melden(1, z->anzeige.c_str(), z->vorgabe.c_str());
@@ -64,7 +96,7 @@ void Ablesen(Zustand* z, bool bewegt) {
 bool Zwischendurch() {
     if (!offen || emscripten_get_now() - letzte_nachgabe < nachgabe_ms) return false;
     Ablesen(offen, false);
-    anzeige_zeigen();
+    BildZeigen();
     web_nachgeben();
     letzte_nachgabe = emscripten_get_now();
     return web_sicht_dringend();
@@ -75,6 +107,7 @@ Ausgang Verarbeiten(Zustand* z, int art, const int* feld) {
         case sicht_ereignis_zeiger:
             z->zeiger_x = feld[0];
             z->zeiger_y = feld[1];
+            if (sicht->zeiger) sicht->zeiger(feld[0] >= 0 && feld[1] >= 0, feld[0], feld[1]);
             break;
         case sicht_ereignis_zoomen:
             sicht->zoomen(feld[0], feld[1], feld[2], feld[3]);
@@ -119,6 +152,8 @@ void Zeigen() {
     offen = &z;
     letzte_nachgabe = emscripten_get_now();
     web_sicht_melden(1, "", "");
+    eigenes_gezeigt = false;
+    GroesseMelden();
     sicht->oeffnen(link_gewuenscht ? link_vorgabe.c_str() : nullptr);
     link_gewuenscht = false;  // once: the next time from the settings
     Ausgang ausgang = Ausgang::bleiben;
@@ -130,17 +165,21 @@ void Zeigen() {
             ausgang = Verarbeiten(&z, art, feld);
         }
         if (ausgang != Ausgang::bleiben) break;
-        // Computes anew what gave way above, when nothing replaced it; the
-        // readout then says it is done.
+        // A resize lays out and computes anew; what gave way above is
+        // computed anew, when nothing replaced it; the readout then says it
+        // is done.
+        GroesseMelden();
         sicht->pflegen();
         Ablesen(&z, bewegt);
-        anzeige_zeigen();
+        BildZeigen();
         web_taste_warten(anzeige_frist_ms());
         letzte_nachgabe = emscripten_get_now();
     }
     offen = nullptr;
     sicht->schliessen();
     web_sicht_melden(0, "", "");
+    if (eigenes_gezeigt) anzeige_erneuern();
+    eigenes_gezeigt = false;
     anzeige_zeigen();
     if (ausgang == Ausgang::uebernommen) Tippen(z.tasten);
 }

@@ -67,9 +67,11 @@ function zyklorSichtMelden(offen, anzeige, vorgabe) {
   if (zeile) zeile.textContent = anzeige;
 }
 
-// The picture pixel under a pointer event.
+// The picture pixel under a pointer event: of the view's own picture, drawn
+// at the canvas's size, or of the screen.
 function zyklorSichtPunkt(ereignis) {
-  var r = zyklorSeite.leinwand.getBoundingClientRect(), b = zyklorSichtBildBreite, h = zyklorSichtBildHoehe;
+  var q = zyklorSeite.quelle, r = zyklorSeite.leinwand.getBoundingClientRect();
+  var b = q.width || zyklorSichtBildBreite, h = q.height || zyklorSichtBildHoehe;
   var x = Math.floor((ereignis.clientX - r.left) / r.width * b);
   var y = Math.floor((ereignis.clientY - r.top) / r.height * h);
   return [Math.max(0, Math.min(b - 1, x)), Math.max(0, Math.min(h - 1, y))];
@@ -140,11 +142,13 @@ function zyklorSichtKniff(a, b) {
   var vorher = Math.hypot(a.x0 - b.x0, a.y0 - b.y0), nachher = zyklorSichtAbstand(a, b);
   if (!vorher || !nachher) return;
   if (nachher > vorher * zyklorSichtKneifen) {
-    var mx = (a.x0 + b.x0) / 2, my = (a.y0 + b.y0) / 2, w = zyklorSichtFlaecheBreite * vorher / nachher / 2;
-    var y0 = Math.abs(a.y0 - b.y0), y1 = Math.abs(a.y - b.y), unten = zyklorSichtBildHoehe - 1;
+    // The area's size in the view's picture, which is drawn at the canvas's size.
+    var q = zyklorSeite.quelle, mass = (q.width || zyklorSichtBildBreite) / zyklorSichtBildBreite;
+    var mx = (a.x0 + b.x0) / 2, my = (a.y0 + b.y0) / 2, w = zyklorSichtFlaecheBreite * mass * vorher / nachher / 2;
+    var y0 = Math.abs(a.y0 - b.y0), y1 = Math.abs(a.y - b.y), unten = (q.height || zyklorSichtBildHoehe) - 1;
     var rechteck = [mx - w, unten, mx + w, unten];
     if (y1 > y0 * zyklorSichtKneifen && y1 - y0 > zyklorSichtZiehen) {
-      var h = zyklorSichtFlaecheHoehe * Math.max(y0, zyklorSichtZiehen) / y1 / 2;
+      var h = zyklorSichtFlaecheHoehe * mass * Math.max(y0, zyklorSichtZiehen) / y1 / 2;
       rechteck = [mx - w, my - h, mx + w, my + h];
     }
     zyklorSichtSenden([zyklorSichtEreignisZoomen].concat(rechteck.map(Math.round)));
@@ -161,6 +165,8 @@ function zyklorSichtLoslassen(ereignis) {
   delete s.finger[ereignis.pointerId];
   s.rahmen = null;
   zyklorMalen();
+  // A finger lifted: its cobweb goes.
+  if (ereignis.pointerType === 'touch') zyklorSichtWeg();
   if (ereignis.type === 'pointercancel') return;
   if (s.gekniffen) {
     // The first finger up ends the pinch; the other's lifting does nothing.
@@ -174,6 +180,14 @@ function zyklorSichtLoslassen(ereignis) {
   }
 }
 
+// The pointer left the picture.
+function zyklorSichtWeg() {
+  var s = zyklorSicht;
+  if (!s.offen || s.zeiger[0] < 0) return;
+  s.zeiger = [-1, -1];
+  zyklorSichtSenden([zyklorSichtEreignisZeiger, -1, -1]);
+}
+
 function zyklorSichtDoppelklick(ereignis) {
   if (!zyklorSicht.offen) return;
   var p = zyklorSichtPunkt(ereignis);
@@ -185,7 +199,8 @@ function zyklorSichtDoppelklick(ereignis) {
 // shown), the arrows left and right move the cursor (with Shift a tenth of
 // the width), + and - zoom around it, Backspace one zoom back, Home the whole
 // diagram, V/v and P/p twice or half the transient and the points, G the
-// grid on or off. The program gets none of them. True when the key was the view's.
+// grid on or off, B the cascade's marks. The program gets none of them.
+// True when the key was the view's.
 function zyklorSichtTaste(ereignis) {
   var s = zyklorSicht;
   if (!s.offen || !zyklorTastenDesProgramms(ereignis.target)) return false;
@@ -195,6 +210,7 @@ function zyklorSichtTaste(ereignis) {
   var befehle = { Backspace: zyklorSichtZurueck, Home: zyklorSichtAnfang, V: zyklorSichtVorlaufMehr,
                   v: zyklorSichtVorlaufWeniger, P: zyklorSichtPunkteMehr, p: zyklorSichtPunkteWeniger,
                   G: zyklorSichtGitter, g: zyklorSichtGitter, '+': zyklorSichtHinein, '-': zyklorSichtHinaus,
+                  B: zyklorSichtBifurkationen, b: zyklorSichtBifurkationen,
                   ArrowLeft: ereignis.shiftKey ? zyklorSichtSprungLinks : zyklorSichtMarkeLinks,
                   ArrowRight: ereignis.shiftKey ? zyklorSichtSprungRechts : zyklorSichtMarkeRechts };
   if (ereignis.key === 'Escape') zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
@@ -215,6 +231,7 @@ if (typeof document === 'object') {
     knopf('feigenbaum', zyklorSichtUmschalten);
     knopf('sichtzurueck', function () { zyklorSichtBefehl(zyklorSichtZurueck); });
     knopf('sichtanfang', function () { zyklorSichtBefehl(zyklorSichtAnfang); });
+    knopf('sichtkaskade', function () { zyklorSichtBefehl(zyklorSichtBifurkationen); });
     knopf('sichtende', function () {
       if (zyklorSicht.offen) zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
     });
@@ -223,12 +240,7 @@ if (typeof document === 'object') {
     l.addEventListener('pointerdown', zyklorSichtDrueck, true);
     l.addEventListener('pointermove', zyklorSichtBewegung);
     // Off the picture the readout shows the cursor's parameter.
-    l.addEventListener('pointerleave', function () {
-      var s = zyklorSicht;
-      if (!s.offen || s.zeiger[0] < 0) return;
-      s.zeiger = [-1, -1];
-      zyklorSichtSenden([zyklorSichtEreignisZeiger, -1, -1]);
-    });
+    l.addEventListener('pointerleave', zyklorSichtWeg);
     l.addEventListener('pointerup', zyklorSichtLoslassen, true);
     l.addEventListener('pointercancel', zyklorSichtLoslassen, true);
     l.addEventListener('dblclick', zyklorSichtDoppelklick);

@@ -1,7 +1,11 @@
 // The window's picture: the screen of the program (text or graphics) as a
-// texture of palette colours, scaled by whole multiples without smoothing.
+// texture of palette colours, scaled by whole multiples without smoothing;
+// while a view shows its own picture, that one in a texture of its own,
+// one pixel an output pixel.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "bildschirm/bildschirm.h"
 #include "fenster_intern.h"
@@ -32,13 +36,71 @@ Uhr::time_point naechstes_blinken;
 bool rahmen_an;  // a selection outlined over the picture
 SDL_Rect rahmen;  // in picture pixels
 
+// A view's picture shown in the screen's place (sicht_an): its indices, and
+// the texture they went into.
+bool sicht_an;
+std::vector<uint8_t> sicht_indizes;
+int sicht_breite, sicht_hoehe;
+uint64_t sicht_version;
+SDL_Texture* sicht_textur;
+int sicht_textur_breite, sicht_textur_hoehe;
+bool sicht_textur_gueltig;
+
+// The picture shown: its size and where it goes in the output.
+int quelle_breite() {
+    return sicht_an ? sicht_breite : bild_max_breite;
+}
+int quelle_hoehe() {
+    return sicht_an ? sicht_hoehe : bild_max_hoehe;
+}
+SDL_Rect ziel_fuer(int breite, int hoehe) {
+    if (!sicht_an) return anzeige_bildrechteck(breite, hoehe);
+    // The view's picture 1:1 when it fits (it is drawn for the output), else
+    // (a resize, until the view has drawn anew) shrunk or grown to fit.
+    int b = sicht_breite, h = sicht_hoehe;
+    if (b != breite || h != hoehe) {
+        if (int64_t{breite} * sicht_hoehe <= int64_t{hoehe} * sicht_breite) {
+            b = breite;
+            h = static_cast<int>(int64_t{breite} * sicht_hoehe / (sicht_breite > 0 ? sicht_breite : 1));
+        } else {
+            h = hoehe;
+            b = static_cast<int>(int64_t{hoehe} * sicht_breite / (sicht_hoehe > 0 ? sicht_hoehe : 1));
+        }
+    }
+    return SDL_Rect{(breite - b) / 2, (hoehe - h) / 2, b, h};
+}
+
 bool cursor_sichtbar() {
     return cursor_an && !gr_grafikmodus();
 }
 
 bool faellig() {
+    if (sicht_an) return neu_zeigen || !sicht_textur_gueltig;
     return neu_zeigen || !textur_gueltig || bild_version() != textur_version ||
            cursor_sichtbar() != textur_cursor;
+}
+
+// The view's indices into its texture, made anew at another size.
+void sicht_textur_fuellen() {
+    if (!sicht_textur || sicht_textur_breite != sicht_breite || sicht_textur_hoehe != sicht_hoehe) {
+        if (sicht_textur) SDL_DestroyTexture(sicht_textur);
+        sicht_textur = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, sicht_breite, sicht_hoehe);
+        sicht_textur_breite = sicht_breite;
+        sicht_textur_hoehe = sicht_hoehe;
+        if (!sicht_textur) return;
+        SDL_SetTextureScaleMode(sicht_textur, SDL_ScaleModeNearest);
+    }
+    void* pixel;
+    int zeilenlaenge;
+    if (SDL_LockTexture(sicht_textur, nullptr, &pixel, &zeilenlaenge) != 0) return;
+    for (int y = 0; y < sicht_hoehe; ++y) {
+        Uint32* zeile = reinterpret_cast<Uint32*>(static_cast<char*>(pixel) + y * zeilenlaenge);
+        const uint8_t* quelle = sicht_indizes.data() + static_cast<size_t>(y) * sicht_breite;
+        for (int x = 0; x < sicht_breite; ++x) zeile[x] = farben[quelle[x] & 15];
+    }
+    SDL_UnlockTexture(sicht_textur);
+    sicht_textur_gueltig = true;
 }
 
 void textur_fuellen() {
@@ -64,24 +126,34 @@ void textur_fuellen() {
 // The selection in the picture's scale, one output pixel wide, in the
 // palette's white.
 void rahmen_zeichnen(const SDL_Rect& ziel) {
-    const SDL_Rect r{ziel.x + rahmen.x * ziel.w / bild_max_breite,
-                     ziel.y + rahmen.y * ziel.h / bild_max_hoehe,
-                     rahmen.w * ziel.w / bild_max_breite, rahmen.h * ziel.h / bild_max_hoehe};
+    const int qb = quelle_breite() > 0 ? quelle_breite() : 1;
+    const int qh = quelle_hoehe() > 0 ? quelle_hoehe() : 1;
+    const SDL_Rect r{static_cast<int>(ziel.x + int64_t{rahmen.x} * ziel.w / qb),
+                     static_cast<int>(ziel.y + int64_t{rahmen.y} * ziel.h / qh),
+                     static_cast<int>(int64_t{rahmen.w} * ziel.w / qb),
+                     static_cast<int>(int64_t{rahmen.h} * ziel.h / qh)};
     SDL_SetRenderDrawColor(renderer, 0xFF, 0xFF, 0xFF, 255);
     SDL_RenderDrawRect(renderer, &r);
 }
 
 void zeigen() {
-    if (!textur_gueltig || bild_version() != textur_version || cursor_sichtbar() != textur_cursor)
+    if (sicht_an) {
+        if (!sicht_textur_gueltig) sicht_textur_fuellen();
+    } else if (!textur_gueltig || bild_version() != textur_version ||
+               cursor_sichtbar() != textur_cursor) {
         textur_fuellen();
+    }
     int breite = 0, hoehe = 0;
     SDL_GetRendererOutputSize(renderer, &breite, &hoehe);
     // Text mode (640 x 400) fills the same 4:3 area as graphics: stretched.
     const SDL_Rect quelle{0, 0, bild_breite, bild_hoehe};
-    const SDL_Rect ziel = anzeige_bildrechteck(breite, hoehe);
+    const SDL_Rect ziel = ziel_fuer(breite, hoehe);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, textur, &quelle, &ziel);
+    if (!sicht_an)
+        SDL_RenderCopy(renderer, textur, &quelle, &ziel);
+    else if (sicht_textur && sicht_textur_gueltig)
+        SDL_RenderCopy(renderer, sicht_textur, nullptr, &ziel);
     if (rahmen_an) rahmen_zeichnen(ziel);
     SDL_RenderPresent(renderer);
     letztes_zeigen = Uhr::now();
@@ -185,10 +257,10 @@ void anzeige_bildpunkt(int x, int y, int* bild_x, int* bild_y) {
         x = static_cast<int>(int64_t{x} * breite / fenster_b);
         y = static_cast<int>(int64_t{y} * hoehe / fenster_h);
     }
-    const SDL_Rect ziel = anzeige_bildrechteck(breite, hoehe);
+    const SDL_Rect ziel = ziel_fuer(breite, hoehe);
     const int64_t w = ziel.w > 0 ? ziel.w : 1, h = ziel.h > 0 ? ziel.h : 1;
     // Rounded down, also left of and above the picture.
-    const int64_t dx = int64_t{x - ziel.x} * bild_max_breite, dy = int64_t{y - ziel.y} * bild_max_hoehe;
+    const int64_t dx = int64_t{x - ziel.x} * quelle_breite(), dy = int64_t{y - ziel.y} * quelle_hoehe();
     *bild_x = static_cast<int>(dx >= 0 ? dx / w : -((-dx + w - 1) / w));
     *bild_y = static_cast<int>(dy >= 0 ? dy / h : -((-dy + h - 1) / h));
 }
@@ -232,7 +304,44 @@ bool anzeige_oeffnen(const FensterOptionen& optionen) {
     return true;
 }
 
+void anzeige_ausgabe(int* breite, int* hoehe) {
+    *breite = *hoehe = 0;
+    if (renderer) SDL_GetRendererOutputSize(renderer, breite, hoehe);
+}
+
+void anzeige_sicht_bild(const uint8_t* pixel, int breite, int hoehe, uint64_t version) {
+    const bool an = pixel && breite > 0 && hoehe > 0;
+    if (!an) {
+        if (sicht_an) neu_zeigen = true;
+        sicht_an = false;
+        sicht_indizes.clear();
+        sicht_indizes.shrink_to_fit();
+        if (sicht_textur) SDL_DestroyTexture(sicht_textur);
+        sicht_textur = nullptr;
+        sicht_textur_gueltig = false;
+        return;
+    }
+    if (sicht_an && version == sicht_version && breite == sicht_breite && hoehe == sicht_hoehe) return;
+    sicht_an = true;
+    sicht_version = version;
+    sicht_breite = breite;
+    sicht_hoehe = hoehe;
+    sicht_indizes.assign(pixel, pixel + static_cast<size_t>(breite) * hoehe);
+    sicht_textur_gueltig = false;
+}
+
+bool anzeige_sicht_foto(const uint8_t** pixel, int* breite, int* hoehe) {
+    if (!sicht_an) return false;
+    *pixel = sicht_indizes.data();
+    *breite = sicht_breite;
+    *hoehe = sicht_hoehe;
+    return true;
+}
+
 void anzeige_schliessen() {
+    if (sicht_textur) SDL_DestroyTexture(sicht_textur);
+    sicht_textur = nullptr;
+    sicht_an = false;
     if (textur) SDL_DestroyTexture(textur);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (fenster) SDL_DestroyWindow(fenster);
@@ -263,6 +372,7 @@ int anzeige_frist_ms() {
 void anzeige_erneuern() {
     neu_zeigen = true;
     textur_gueltig = false;  // after a device reset the texture is blank
+    sicht_textur_gueltig = false;
 }
 
 void anzeige_cursor_zeigen() {

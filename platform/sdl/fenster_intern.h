@@ -27,12 +27,23 @@ void anzeige_foto();
 // the largest whole multiple that fits, centred; smaller outputs get it
 // shrunk to fit with its proportions kept.
 SDL_Rect anzeige_bildrechteck(int breite, int hoehe);
-// The pixel of the 640 x 480 picture under window point (x, y) (SDL's
-// mouse coordinates), beyond its edges where the point lies off the picture.
+// The pixel of the 640 x 480 picture (or the view's own) under window
+// point (x, y) (SDL's mouse coordinates), beyond its edges where the point
+// lies off the picture.
 void anzeige_bildpunkt(int x, int y, int* bild_x, int* bild_y);
 // A rectangle outlined over the picture (picture pixels, edges included),
 // for a selection being dragged; an off one draws nothing.
 void anzeige_rahmen(bool an, int links, int oben, int rechts, int unten);
+// The output's size in pixels: what a view draws its picture for.
+void anzeige_ausgabe(int* breite, int* hoehe);
+// A view's own picture (breite x hoehe palette indices, copied; a new
+// version replaces it) shown in the screen's place, one pixel an output
+// pixel, centred, and shrunk or grown to fit while its size is not the
+// output's; the pointer's and the selection's pixels are its pixels then.
+// pixel nullptr: the program's screen again.
+void anzeige_sicht_bild(const uint8_t* pixel, int breite, int hoehe, uint64_t version);
+// The view's picture while it is shown (for the screenshot).
+bool anzeige_sicht_foto(const uint8_t** pixel, int* breite, int* hoehe);
 // Whole multiple of 640 x 480 that fits a desktop of breite x hoehe with
 // room for the window's title bar; at least 1.
 int anzeige_passende_skalierung(int breite, int hoehe);

@@ -1,4 +1,5 @@
-// Ctrl+F5: the screen as it is, unscaled, into the current directory.
+// Ctrl+F5: the screen as it is, unscaled (a view's picture at its own
+// size), into the current directory.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,11 +41,13 @@ void anzeige_foto() {
         return;
     }
     int breite = 0, hoehe = 0;
-    bild_rendern(foto, &breite, &hoehe, false);
+    // A view's own picture as it shows, at its size; else the screen.
+    const uint8_t* pixel = foto;
+    if (!anzeige_sicht_foto(&pixel, &breite, &hoehe)) bild_rendern(foto, &breite, &hoehe, false);
     // A failure has said why on stderr; the title says it too, for a window
     // started from the desktop.
     errno = 0;
-    if (!png_schreiben(name, foto, breite, hoehe)) {
+    if (!png_schreiben(name, pixel, breite, hoehe)) {
         const int grund = errno;
         titel_melden(std::string(name) + fenster_texte().nicht_gespeichert +
                      (grund ? std::string(": ") + std::strerror(grund) : std::string()));

@@ -28,10 +28,19 @@ struct Zustand {
     int von_x = 0, von_y = 0;  // where the drag began
     std::string tasten;        // of a take-over
     bool rechnet = false;      // the view computes (as its last turn said)
+    bool im_fenster = false;   // the pointer moved over the window since the view came up
 };
+
+// The pointer for the view's live cobweb: over the window and not dragging
+// a selection.
+void zeiger_melden(const Zustand& z) {
+    if (sicht->zeiger) sicht->zeiger(z.im_fenster && !z.zieht, z.zeiger_x, z.zeiger_y);
+}
 
 void zeiger_setzen(Zustand* z, int x, int y) {
     anzeige_bildpunkt(x, y, &z->zeiger_x, &z->zeiger_y);
+    z->im_fenster = true;
+    zeiger_melden(*z);
     if (!z->zieht) return;
     anzeige_rahmen(true, std::min(z->von_x, z->zeiger_x), std::min(z->von_y, z->zeiger_y),
                    std::max(z->von_x, z->zeiger_x), std::max(z->von_y, z->zeiger_y));
@@ -115,6 +124,10 @@ void text(const char* zeichen) {
         case '-':
             sicht->befehl(sicht_hinaus);
             break;
+        case 'B':
+        case 'b':
+            sicht->befehl(sicht_bifurkationen);
+            break;
         default:
             break;
     }
@@ -135,6 +148,7 @@ Ausgang maus_gedrueckt(Zustand* z, const SDL_MouseButtonEvent& m) {
     z->zieht = true;
     z->von_x = z->zeiger_x;
     z->von_y = z->zeiger_y;
+    zeiger_melden(*z);
     return Ausgang::bleiben;
 }
 
@@ -142,6 +156,7 @@ void maus_losgelassen(Zustand* z, const SDL_MouseButtonEvent& m) {
     if (m.button != SDL_BUTTON_LEFT || !z->zieht) return;
     zeiger_setzen(z, m.x, m.y);
     z->zieht = false;
+    zeiger_melden(*z);
     anzeige_rahmen(false, 0, 0, 0, 0);
     const int breite = z->zeiger_x - z->von_x;
     if (breite >= ziehen_mindestens || breite <= -ziehen_mindestens)
@@ -161,6 +176,10 @@ Ausgang verarbeiten(Zustand* z, const SDL_Event& e) {
             schliessen();
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) schliessen();
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                z->im_fenster = false;
+                zeiger_melden(*z);
+            }
             anzeige_erneuern();
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -212,6 +231,10 @@ bool Zwischendurch() {
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) zu = true;
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+            offen->im_fenster = false;
+            zeiger_melden(*offen);
+        }
         anzeige_erneuern();
     }
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0)
@@ -246,22 +269,50 @@ void tippen(const std::string& tasten) {
     }
 }
 
+// A view that draws its own picture gets the output's size (first before
+// it opens, so that it computes for it at once) and shows its picture.
+bool eigenes_bild() {
+    return sicht->groesse && sicht->bild;
+}
+
+void groesse_melden() {
+    if (!eigenes_bild()) return;
+    int breite = 0, hoehe = 0;
+    anzeige_ausgabe(&breite, &hoehe);
+    if (breite > 0 && hoehe > 0) sicht->groesse(breite, hoehe);
+}
+
+void bild_zeigen() {
+    if (!eigenes_bild()) return;
+    int breite = 0, hoehe = 0;
+    uint64_t version = 0;
+    const uint8_t* pixel = sicht->bild(&breite, &hoehe, &version);
+    anzeige_sicht_bild(pixel, breite, hoehe, version);
+}
+
 void zeigen() {
     Zustand z;
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    anzeige_bildpunkt(x, y, &z.zeiger_x, &z.zeiger_y);
     klang_anhalten(true);
     offen = &z;
     letzte_nachgabe = SDL_GetTicks();
+    groesse_melden();
     sicht->oeffnen(mit_vorgabe ? vorgabe.c_str() : nullptr);
+    bild_zeigen();
+    // Where the pointer is, in the view's picture; its cobweb shows once it
+    // moves.
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    anzeige_bildpunkt(x, y, &z.zeiger_x, &z.zeiger_y);
     mit_vorgabe = false;  // once: the next time from the settings
     Ausgang ausgang = Ausgang::bleiben;
     while (ausgang == Ausgang::bleiben) {
         SDL_Event e;
         while (ausgang == Ausgang::bleiben && SDL_PollEvent(&e)) ausgang = verarbeiten(&z, e);
+        // A resize (or full screen) lays out and computes anew.
+        groesse_melden();
         const bool rechnet = sicht->pflegen();
         z.rechnet = rechnet;
+        bild_zeigen();
         std::string titel;
         sicht->ablesen(z.zeiger_x, z.zeiger_y, &titel);
         titel_setzen(titel);
@@ -275,6 +326,7 @@ void zeigen() {
     }
     offen = nullptr;
     anzeige_rahmen(false, 0, 0, 0, 0);
+    anzeige_sicht_bild(nullptr, 0, 0, 0);
     sicht->schliessen();
     titel_setzen("");
     anzeige_erneuern();

@@ -56,7 +56,10 @@ const HilfeZeile hilfe[] = {
      "  where it was). In the diagram: drag to zoom, Backspace back, Home the first\n"
      "  range, V/v and P/p twice or half the transient and the points, G the grid,\n"
      "  Left/Right (Shift: a tenth) a parameter cursor, +/- zoom around it, Enter\n"
-     "  takes its parameter (or the one under the pointer), as a double click does.\n",
+     "  takes its parameter (or the one under the pointer), as a double click does;\n"
+     "  the pointer over the diagram (or the cursor) shows the cobweb there and its\n"
+     "  period, B marks the cascade's superstable parameters with their table. The\n"
+     "  diagram is computed for every pixel of the window.\n",
      "  Im Fenster schaltet Alt+Enter das Vollbild ein und aus, Strg+F5 (Ctrl+F5)\n"
      "  speichert den Bildschirm als zyklor-0001.png (dann 0002, ...) im aktuellen\n"
      "  Ordner, und F12 wechselt zwischen dem Programm und seinem Feigenbaum-Diagramm\n"
@@ -64,7 +67,10 @@ const HilfeZeile hilfe[] = {
      "  geht zur\u00fcck, Pos1 zum ersten Bereich, V/v und P/p verdoppeln oder halbieren\n"
      "  Vorlauf und Punkte, G schaltet das Gitter, Pfeil links/rechts (Umschalt: ein\n"
      "  Zehntel) eine Marke f\u00fcr den Parameter, +/- vergr\u00f6\u00dfern um sie, Enter\n"
-     "  \u00fcbernimmt ihren Parameter (sonst den unter dem Zeiger) wie ein Doppelklick.\n"},
+     "  \u00fcbernimmt ihren Parameter (sonst den unter dem Zeiger) wie ein Doppelklick;\n"
+     "  der Zeiger \u00fcber dem Diagramm (oder die Marke) zeigt dort die Treppe und ihre\n"
+     "  Periode, B markiert die superstabilen Parameter der Kaskade mit ihrer Tabelle.\n"
+     "  Das Diagramm wird f\u00fcr jedes Pixel des Fensters berechnet.\n"},
     {"  --feigenbaum [ITEMS]  open on the diagram (ITEMS as below; without it, from\n"
      "                    the program's settings)\n"
      "\n",

@@ -3,12 +3,15 @@
 // that is called off.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "feigenbaum/feigenbaum.h"
+#include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum_bild.h"
+#include "feigenbaum/feigenbaum_raster.h"
 #include "feigenbaum/feigenbaum_sicht.h"
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik.h"
@@ -16,6 +19,7 @@
 #include "maschine/arbeiter.h"
 #include "maschine/backend.h"
 #include "maschine/sicht_haken.h"
+#include "texte/texte.h"
 
 namespace {
 
@@ -45,6 +49,7 @@ class Sicht : public ::testing::Test {
     }
     void TearDown() override {
         FeigenbaumSichtSchliessen();
+        FeigenbaumSichtGroesse(gr_breite, gr_hoehe);
         backend_setzen(nullptr);
         sicht_zwischendurch_setzen(nullptr);
         arbeiter_faeden_begrenzen(-1);
@@ -314,15 +319,26 @@ FeigenbaumVorgabe Eigen(int32_t punkte) {
     return v;
 }
 
+// The cursor's line over the area and the strip, in light magenta over the
+// picture with the cobweb of the cursor's parameter (the pointer's, which
+// follows the cursor while the pointer is not over the area).
 TEST_F(Sicht, DieMarkeZiehtIhreLinieUndNimmtSieMit) {
-    FeigenbaumSichtOeffnen(Eigen(71));
+    const FeigenbaumVorgabe v = Eigen(71);
+    FeigenbaumSichtOeffnen(v);
     FeigenbaumSichtAbwarten();
-    const std::vector<uint8_t> bild = Bildschirm();
+    FeigenbaumDiagramm d;
+    FeigenbaumRechnen(v, &d, nullptr, nullptr);
     const auto linie = [&](int spalte) {
+        FeigenbaumZusatz zusatz;
+        zusatz.markiert = true;
+        zusatz.marke = SpaltenParameter(v, spalte);
+        zusatz.spalte_hell = spalte;
+        FeigenbaumRaster mit;
+        FeigenbaumMalen(v, d, zusatz, FeigenbaumLageFuer(gr_breite, gr_hoehe), &mit);
         const std::vector<uint8_t> jetzt = Bildschirm();
         std::vector<int> anders;  // the screen columns that differ from the picture
         for (size_t i = 0; i < jetzt.size(); ++i) {
-            if (jetzt[i] == bild[i]) continue;
+            if (jetzt[i] == mit.pixel[i]) continue;
             EXPECT_EQ(jetzt[i], farbe_hellmagenta) << i;
             const int x = static_cast<int>(i % gr_breite);
             if (anders.empty() || anders.back() != x) anders.push_back(x);
@@ -419,6 +435,143 @@ TEST_F(Sicht, DerTitelSagtFertigUndWasDieMarkeZeigt) {
     FeigenbaumSichtMarkeSchieben(-7);
     EXPECT_EQ(titel(0, 0), erwartet((v.breite - 1) / 2 - 7));
     EXPECT_EQ(titel(feigenbaum_bild_links + 3, feigenbaum_streifen_oben), erwartet(3));
+}
+
+}  // namespace
+
+namespace {
+
+// The picture the renderer draws for v at lage with zusatz, its columns
+// those of the area's pixels.
+FeigenbaumRaster Gemalt(FeigenbaumVorgabe v, const FeigenbaumLage& lage,
+                        const FeigenbaumZusatz& zusatz = {}) {
+    v.breite = lage.bild_breite;
+    v.hoehe = lage.bild_hoehe;
+    FeigenbaumDiagramm d;
+    FeigenbaumRechnen(v, &d, nullptr, nullptr);
+    FeigenbaumRaster r;
+    FeigenbaumMalen(v, d, zusatz, lage, &r);
+    return r;
+}
+
+// At the window's scale 2 the view computes a column for every pixel of
+// the area and draws the picture at 1280 x 960 (the screen untouched);
+// back at 640 x 480 it is the screen's picture again.
+TEST_F(Sicht, JedesPixelEineSpalte) {
+    const FeigenbaumVorgabe v = Klein();
+    const FeigenbaumLage lage = FeigenbaumLageFuer(1280, 960);
+    ASSERT_TRUE(FeigenbaumSichtGroesse(1280, 960));
+    EXPECT_FALSE(FeigenbaumSichtGroesse(1280, 960));
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    uint64_t version = 0;
+    const FeigenbaumRaster& bild = FeigenbaumSichtBild(&version);
+    EXPECT_EQ(bild.breite, 1280);
+    EXPECT_EQ(bild.hoehe, 960);
+    EXPECT_EQ(FeigenbaumSichtVorgabe().breite, lage.bild_breite);
+    EXPECT_EQ(FeigenbaumSichtVorgabe().hoehe, lage.bild_hoehe);
+    EXPECT_EQ(bild.pixel, Gemalt(v, lage).pixel);
+    // A drag over picture columns 200..399 of the area: those columns' range.
+    FeigenbaumVorgabe breit = v;
+    breit.breite = lage.bild_breite;
+    ASSERT_TRUE(FeigenbaumSichtZoomen(lage.bild_links + 200, lage.bild_oben,
+                                      lage.bild_links + 399, lage.streifen_oben - 1));
+    FeigenbaumSichtAbwarten();
+    EXPECT_TRUE(Gleich(FeigenbaumSichtVorgabe().von, SpaltenParameter(breit, 200)));
+    EXPECT_TRUE(Gleich(FeigenbaumSichtVorgabe().bis, SpaltenParameter(breit, 399)));
+    FeigenbaumSichtAnfang();
+    FeigenbaumSichtAbwarten();
+    // A resize shows the last picture at once, then computes it anew.
+    const uint64_t vorher = version;
+    ASSERT_TRUE(FeigenbaumSichtGroesse(gr_breite, gr_hoehe));
+    FeigenbaumSichtBild(&version);
+    EXPECT_NE(version, vorher);
+    FeigenbaumSichtPflegen();
+    FeigenbaumSichtAbwarten();
+    EXPECT_EQ(FeigenbaumSichtVorgabe().breite, feigenbaum_bildbreite);
+    const FeigenbaumRaster& klein = FeigenbaumSichtBild(&version);
+    ASSERT_EQ(klein.breite, gr_breite);
+    EXPECT_EQ(klein.pixel, Bildschirm());
+    FeigenbaumDiagramm d;
+    FeigenbaumRechnen(v, &d, nullptr, nullptr);
+    gr_zuruecksetzen();
+    FeigenbaumZeichnen(v, d);
+    EXPECT_EQ(klein.pixel, Bildschirm());
+}
+
+// The pointer over the area: the cobweb of its column's parameter, the
+// column lit, the period in the title (mu near 3.2: the 2-cycle); of many
+// moves only the last is drawn; over the strip or gone, the plain picture.
+TEST_F(Sicht, DerZeigerZeigtSpinnwebUndPeriode) {
+    const FeigenbaumVorgabe v = Klein();
+    const FeigenbaumLage lage = FeigenbaumLageFuer(gr_breite, gr_hoehe);
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    const std::vector<uint8_t> ohne = Bildschirm();
+    const int32_t c = static_cast<int32_t>((3.2 - v.von) / (v.bis - v.von) * (v.breite - 1));
+    uint64_t version = 0;
+    FeigenbaumSichtBild(&version);
+    const uint64_t anfang = version;
+    for (int32_t i = 40; i >= 0; --i) FeigenbaumSichtZeiger(true, lage.bild_links + c + i, lage.bild_oben + 10);
+    EXPECT_FALSE(FeigenbaumSichtPflegen());
+    FeigenbaumSichtBild(&version);
+    EXPECT_EQ(version, anfang + 1);
+    FeigenbaumZusatz zusatz;
+    zusatz.markiert = true;
+    zusatz.marke = SpaltenParameter(v, c);
+    zusatz.spalte_hell = c;
+    EXPECT_EQ(Bildschirm(), Gemalt(v, lage, zusatz).pixel);
+    std::string titel;
+    FeigenbaumSichtTitel(lage.bild_links + c, lage.bild_oben + 10, &titel);
+    EXPECT_NE(titel.find("  Periode 2  x = "), std::string::npos) << titel;
+    for (const bool da : {true, false}) {
+        FeigenbaumSichtZeiger(true, lage.bild_links + c, lage.bild_oben + 10);
+        FeigenbaumSichtPflegen();
+        if (da)
+            FeigenbaumSichtZeiger(true, lage.bild_links + c, lage.streifen_oben + 3);
+        else
+            FeigenbaumSichtZeiger(false, 0, 0);
+        FeigenbaumSichtPflegen();
+        EXPECT_EQ(Bildschirm(), ohne) << da;
+    }
+}
+
+// B: the cascade's marks above the area at each R_n of the range and its
+// table, as the renderer draws them; again, the plain picture. The Lorenz
+// map has none, and the title says so.
+TEST_F(Sicht, BMarkiertDieKaskade) {
+    const FeigenbaumVorgabe v = Klein();
+    const FeigenbaumLage lage = FeigenbaumLageFuer(gr_breite, gr_hoehe);
+    FeigenbaumSichtOeffnen(v);
+    FeigenbaumSichtAbwarten();
+    const std::vector<uint8_t> ohne = Bildschirm();
+    FeigenbaumSichtBifurkationen();
+    FeigenbaumZusatz zusatz;
+    zusatz.bifurkationen = BifurkationenFinden(v);
+    ASSERT_GE(zusatz.bifurkationen.size(), 6u);
+    EXPECT_EQ(Bildschirm(), Gemalt(v, lage, zusatz).pixel);
+    for (const Bifurkation& b : zusatz.bifurkationen) {
+        const int x = lage.bild_links + static_cast<int>(std::lround(
+                                            (b.parameter - v.von) / (v.bis - v.von) * (lage.bild_breite - 1)));
+        EXPECT_EQ(gr_getpixel_absolut(x, lage.bild_oben - 2), farbe_hellmagenta) << b.n;
+    }
+    std::string titel;
+    FeigenbaumSichtTitel(0, 0, &titel);
+    EXPECT_EQ(titel.find(Texte().fb_keine_kaskade), std::string::npos);
+    FeigenbaumSichtBifurkationen();
+    EXPECT_EQ(Bildschirm(), ohne);
+    FeigenbaumSichtSchliessen();
+
+    FeigenbaumVorgabe lorenz = FeigenbaumVorgabeStandard(map_lorenz, 'a');
+    lorenz.vorlauf = 200;
+    lorenz.punkte = 100;
+    FeigenbaumSichtOeffnen(lorenz);
+    FeigenbaumSichtAbwarten();
+    const std::vector<uint8_t> lorenz_ohne = Bildschirm();
+    FeigenbaumSichtBifurkationen();
+    EXPECT_EQ(Bildschirm(), lorenz_ohne);
+    FeigenbaumSichtTitel(0, 0, &titel);
+    EXPECT_NE(titel.find(Texte().fb_keine_kaskade), std::string::npos) << titel;
 }
 
 }  // namespace

@@ -14,18 +14,30 @@ const h = require('./hilfen');
 
 const u = h.browserFuerDatei(test);
 
-// The diagram's area begins at picture pixel (88, 24), one column a pixel;
-// its Lyapunov strip spans the rows 358 to 437.
-const links = 88, streifen_y = 400;
+// The view draws its picture at the canvas's size in device pixels. Its
+// layout is the diagram's for a picture of that size: margins and texts at
+// the largest whole multiple k of 640 x 480 that fits (at least 1), the
+// area from (88k, 24k), one column a pixel, the Lyapunov strip 30k under it
+// with 80 of every 384 rows left beside the 96k of texts.
+async function lage(tab) {
+  const { breite, hoehe } = await tab.evaluate(() => ({ breite: zyklorSeite.quelle.width,
+                                                        hoehe: zyklorSeite.quelle.height }));
+  const k = Math.max(1, Math.min(Math.floor(breite / 640), Math.floor(hoehe / 480)));
+  const rest = Math.max(2, hoehe - 96 * k), streifen = Math.max(1, Math.floor(rest * 80 / 384));
+  const oben = 24 * k, bild_hoehe = rest - streifen;
+  return { breite, hoehe, links: 88 * k, oben, streifen_y: oben + bild_hoehe + 30 * k + (streifen >> 1),
+           spalten: breite - 96 * k, groesse: `${breite}x${hoehe}` };
+}
 
-// The native headless diagram of ITEMS: its picture and the parameter of
-// every column as --lyapunov writes it.
-function diagramm(vorgabe) {
+// The native headless diagram of ITEMS at the view's size: its picture and
+// the parameter of every column as --lyapunov writes it.
+function diagramm(vorgabe, g) {
   const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-feigenbaum-'));
   try {
     const png = path.join(ordner, 'd.png'), csv = path.join(ordner, 'l.csv');
     const binaer = process.env.ZYKLOR_BINARY || path.join(h.quellen, 'build', 'zyklor');
-    execFileSync(binaer, ['--headless', '--feigenbaum', vorgabe, '--png', png, '--lyapunov', csv]);
+    execFileSync(binaer, ['--headless', '--feigenbaum', vorgabe, '--size', g.groesse, '--png', png,
+                          '--lyapunov', csv]);
     const parameter = fs.readFileSync(csv, 'utf8').split('\n').slice(1).filter(Boolean)
       .map((zeile) => zeile.split(',')[0]);
     return { bild: h.pngLesen(png), parameter };
@@ -34,10 +46,10 @@ function diagramm(vorgabe) {
   }
 }
 
-// Where picture pixel (x, y) of the 640 x 480 screen is on the page.
-async function aufSeite(tab, x, y) {
+// Where pixel (x, y) of the view's picture is on the page.
+async function aufSeite(tab, g, x, y) {
   const r = await tab.locator('#bildschirm').boundingBox();
-  return { x: r.x + (x + 0.5) * r.width / 640, y: r.y + (y + 0.5) * r.height / 480 };
+  return { x: r.x + (x + 0.5) * r.width / g.breite, y: r.y + (y + 0.5) * r.height / g.hoehe };
 }
 
 // What tun does, and then the view's next picture shown at a wait.
@@ -49,8 +61,9 @@ async function undBild(tab, tun) {
 }
 
 // A drag in the strip from column a to column b: a zoom, the value range kept.
-async function ziehen(tab, a, b) {
-  const von = await aufSeite(tab, links + a, streifen_y), bis = await aufSeite(tab, links + b, streifen_y + 20);
+async function ziehen(tab, g, a, b) {
+  const von = await aufSeite(tab, g, g.links + a, g.streifen_y);
+  const bis = await aufSeite(tab, g, g.links + b, g.streifen_y + 5);
   await undBild(tab, async () => {
     await tab.mouse.move(von.x, von.y);
     await tab.mouse.down();
@@ -65,22 +78,23 @@ async function gleich(tab, soll, was) {
 
 test('the diagram beside the program: zoom, back, take-over and the run at that parameter', async (t) => {
   const { tab } = await h.oeffnen(u.browser, u.adresse, t, h.laptop, '#keys=m2%5Cr');
-  const ganz = diagramm('');
   await undBild(tab, () => tab.click('#feigenbaum'));
   assert.equal((await h.zustand(tab)).sicht, true);
+  const g = await lage(tab);
+  const ganz = diagramm('', g);
   await gleich(tab, ganz.bild, 'the button: the diagram of the settings');
 
-  await ziehen(tab, 100, 300);
-  await gleich(tab, diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`).bild,
+  await ziehen(tab, g, 100, 300);
+  await gleich(tab, diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`, g).bild,
                'the zoom to columns 100..300');
   await undBild(tab, () => tab.click('#sichtzurueck'));
   await gleich(tab, ganz.bild, '"Zoom zurück": the whole diagram again');
-  await ziehen(tab, 100, 300);
-  await ziehen(tab, 50, 150);
+  await ziehen(tab, g, 100, 300);
+  await ziehen(tab, g, 50, 150);
   await undBild(tab, () => tab.keyboard.press('Home'));
   await gleich(tab, ganz.bild, 'Home: the whole diagram from two zooms deep');
   await undBild(tab, () => tab.keyboard.press('P'));
-  await gleich(tab, diagramm('points=2000').bild, 'P: twice the points');
+  await gleich(tab, diagramm('points=2000', g).bild, 'P: twice the points');
   await undBild(tab, () => tab.keyboard.press('p'));
 
   // Twelve times the transient (4 million steps a column) would compute for
@@ -97,7 +111,7 @@ test('the diagram beside the program: zoom, back, take-over and the run at that 
 
   // The pointer over column 250: its parameter in the readout; a double
   // click takes it, and the menu shows it as typed.
-  const spalte = await aufSeite(tab, links + 250, 200);
+  const spalte = await aufSeite(tab, g, g.links + 250, g.oben + 150);
   await tab.mouse.move(spalte.x, spalte.y);
   const mu = Number(ganz.parameter[250]).toPrecision(12).replace(/\.?0+$/, '');
   await tab.waitForFunction((mu) => (window.zyklor.sichtanzeige || '').includes(`µ = ${mu}`), mu,
@@ -135,8 +149,9 @@ async function beruehren(cdp, schritte) {
 test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the parameter', async (t) => {
   const { kontext, tab } = await h.oeffnen(u.browser, u.adresse, t, h.telefon, '#keys=m2%5Cr');
   const cdp = await kontext.newCDPSession(tab);
-  const ganz = diagramm('');
   await undBild(tab, () => tab.tap('#feigenbaum'));
+  const g = await lage(tab);
+  const ganz = diagramm('', g);
   await gleich(tab, ganz.bild, 'the diagram');
   // The key pad, which would type nothing for the program meanwhile, goes
   // and leaves the view's controls on the screen.
@@ -144,12 +159,13 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
   const knopf = await tab.locator('#sichtende').boundingBox();
   assert.ok(knopf && knopf.y >= 0 && knopf.y + knopf.height <= 844 && knopf.x + knopf.width <= 390,
             `"Zum Programm" at ${JSON.stringify(knopf)} within the phone's screen`);
-  const p = async (x, y, id = 0) => ({ ...(await aufSeite(tab, x, y)), id });
+  const p = async (x, y, id = 0) => ({ ...(await aufSeite(tab, g, x, y)), id });
+  const { links, streifen_y } = g;
 
   await undBild(tab, async () => beruehren(cdp, [
     [await p(links + 100, streifen_y)], [await p(links + 200, streifen_y)], [await p(links + 300, streifen_y)], [],
   ]));
-  const zoom = diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`);
+  const zoom = diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`, g);
   await gleich(tab, zoom.bild, 'a swipe over columns 100..300 zooms');
 
   // Two fingers spread about the middle of the area: a narrower range
@@ -166,9 +182,9 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
   // The parameter range only, narrower by the spread; the values as they were.
   const breiter = gespreizt.sichtvorgabe.match(/^from=([^,]+),to=([^,]+)$/);
   assert.ok(breiter, `the pinch keeps the value range: ${gespreizt.sichtvorgabe}`);
-  const anteil = (breiter[2] - breiter[1]) / (zoom.parameter[543] - zoom.parameter[0]);
+  const anteil = (breiter[2] - breiter[1]) / (zoom.parameter[g.spalten - 1] - zoom.parameter[0]);
   assert.ok(anteil > 0.3 && anteil < 0.36, `a third of the range: ${anteil}`);
-  await gleich(tab, diagramm(gespreizt.sichtvorgabe).bild, 'the pinch\'s zoom as natively');
+  await gleich(tab, diagramm(gespreizt.sichtvorgabe, g).bild, 'the pinch\'s zoom as natively');
   await undBild(tab, async () => beruehren(cdp, [
     [await p(mitte - 60, 180, 1)],
     [await p(mitte - 60, 180, 1), await p(mitte + 60, 180, 2)],
@@ -208,11 +224,12 @@ async function anzeige(tab, muster) {
 
 test('the view by keys: done, moves coalesced, the cursor zooms and takes over, a link reopens it', async (t) => {
   const { kontext, tab } = await h.oeffnen(u.browser, u.adresse, t, h.laptop, '#keys=m2%5Cr');
-  const ganz = diagramm('');
   await undBild(tab, () => tab.click('#feigenbaum'));
+  const g = await lage(tab), links = g.links;
+  const ganz = diagramm('', g);
   // Complete: the readout says so, off the diagram with the cursor's
   // parameter (the middle column's before a key moved it).
-  const mitte = 271;
+  const mitte = (g.spalten - 1) >> 1;
   await tab.mouse.move(1, 1);
   const mu = (p) => Number(p).toPrecision(12).replace(/\.?0+$/, '');
   await anzeige(tab, new RegExp(`, fertig  µ = ${mu(ganz.parameter[mitte]).replace('.', '\\.')}  λ = `));
@@ -231,27 +248,31 @@ test('the view by keys: done, moves coalesced, the cursor zooms and takes over, 
   await tab.waitForFunction(() => window.zyklor.sicht === false, null, { timeout: h.warte_ms });
 
   // Right shows the cursor, + zooms around it: the diagram of the view's
-  // items as natively, and the cursor's line its only difference.
+  // items as natively with the cursor's parameter marked, and the cursor's
+  // line its only difference.
   await undBild(tab, () => tab.click('#feigenbaum'));
   await tab.keyboard.press('ArrowRight');
   await undBild(tab, () => tab.keyboard.press('+'));
   const vorgabe = (await h.zustand(tab)).sichtvorgabe;
   assert.match(vorgabe, /^from=[^,]+,to=[^,]+$/);
-  const zoom = diagramm(vorgabe);
-  assert.ok(Math.abs((zoom.parameter[543] - zoom.parameter[0]) - 0.6) < 1e-12, 'half the range');
+  const zoom = diagramm(vorgabe, g);
+  assert.ok(Math.abs((zoom.parameter[g.spalten - 1] - zoom.parameter[0]) - 0.6) < 1e-12, 'half the range');
   assert.equal(zoom.parameter[mitte], ganz.parameter[mitte], 'the cursor\'s parameter on its column');
-  const anders = h.abweichungen(await h.leinwand(tab, u.palette), zoom.bild);
+  // The cobweb of the cursor's parameter with it, as natively marked.
+  const markiert = diagramm(`${vorgabe},mark=${zoom.parameter[mitte]}`, g);
+  const anders = h.abweichungen(await h.leinwand(tab, u.palette), markiert.bild);
   const bild = await h.leinwand(tab, u.palette);
   assert.ok(anders.length > 300, 'the cursor\'s line is drawn');
   for (const [x, y] of anders) {
     assert.equal(x, links + mitte, `only the cursor's column differs, not ${x},${y}`);
-    assert.equal(bild.indizes[y * 640 + x], 13, 'in light magenta');
+    assert.equal(bild.indizes[y * g.breite + x], 13, 'in light magenta');
   }
   await anzeige(tab, new RegExp(`, fertig  µ = ${mu(zoom.parameter[mitte]).replace('.', '\\.')}  λ = `));
+  const sprung = Math.floor(g.spalten / 10);
   await tab.keyboard.press('Shift+ArrowLeft');
-  await anzeige(tab, new RegExp(`µ = ${mu(zoom.parameter[mitte - 54]).replace('.', '\\.')}  λ = `));
+  await anzeige(tab, new RegExp(`µ = ${mu(zoom.parameter[mitte - sprung]).replace('.', '\\.')}  λ = `));
   await tab.keyboard.press('ArrowRight');
-  await anzeige(tab, new RegExp(`µ = ${mu(zoom.parameter[mitte - 53]).replace('.', '\\.')}  λ = `));
+  await anzeige(tab, new RegExp(`µ = ${mu(zoom.parameter[mitte - sprung + 1]).replace('.', '\\.')}  λ = `));
 
   // "Link" in the view: the view's range; opened, the view comes up on it.
   await tab.click('#link');
@@ -269,7 +290,7 @@ test('the view by keys: done, moves coalesced, the cursor zooms and takes over, 
   await tab.keyboard.press('Enter');
   await h.aufWartepunkt(tab, wartepunkte + 1);
   assert.equal((await h.zustand(tab)).sicht, false);
-  h.textGleich(await h.leinwand(tab, u.palette), h.nativ(`m2\ra${zoom.parameter[mitte - 53]}\r`));
+  h.textGleich(await h.leinwand(tab, u.palette), h.nativ(`m2\ra${zoom.parameter[mitte - sprung + 1]}\r`));
 });
 
 test('a link to a diagram the view cannot draw: a word, and the program as at any start', async (t) => {

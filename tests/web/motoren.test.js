@@ -101,13 +101,15 @@ test(`${name}: the graph of f^k on the workers is the native picture`, async (t)
   await gleich(tab, h.nativ(`${tasten}l`));
 });
 
-// The native headless diagram: its picture and each column's parameter.
-function diagramm(vorgabe) {
+// The native headless diagram at the view's size (the canvas's in device
+// pixels): its picture and each column's parameter.
+function diagramm(vorgabe, groesse) {
   const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-feigenbaum-'));
   try {
     const png = path.join(ordner, 'd.png'), csv = path.join(ordner, 'l.csv');
     const binaer = process.env.ZYKLOR_BINARY || path.join(h.quellen, 'build', 'zyklor');
-    execFileSync(binaer, ['--headless', '--feigenbaum', vorgabe, '--png', png, '--lyapunov', csv]);
+    execFileSync(binaer, ['--headless', '--feigenbaum', vorgabe, '--size', groesse, '--png', png,
+                          '--lyapunov', csv]);
     const parameter = fs.readFileSync(csv, 'utf8').split('\n').slice(1).filter(Boolean)
       .map((zeile) => zeile.split(',')[0]);
     return { bild: h.pngLesen(png), parameter };
@@ -125,15 +127,24 @@ async function undBild(tab, tun) {
 
 test(`${name}: the Feigenbaum view and a zoom into it are the native diagrams`, async (t) => {
   const tab = await oeffnen(t, link('m2\\r'));
-  const ganz = diagramm('');
   await undBild(tab, () => tab.click('#feigenbaum'));
+  // The view's picture has the canvas's device pixels; laid out as the
+  // diagram lays out that size: texts at a whole multiple k of 640 x 480,
+  // the area from (88k, 24k), the Lyapunov strip 30k under it, 80 of every
+  // 384 rows left beside the 96k of texts.
+  const { b, hoehe } = await tab.evaluate(() => ({ b: zyklorSeite.quelle.width, hoehe: zyklorSeite.quelle.height }));
+  const k = Math.max(1, Math.min(Math.floor(b / 640), Math.floor(hoehe / 480)));
+  const rest = Math.max(2, hoehe - 96 * k), streifen = Math.max(1, Math.floor(rest * 80 / 384));
+  const links = 88 * k, streifen_y = 24 * k + rest - streifen + 30 * k + (streifen >> 1);
+  const groesse = `${b}x${hoehe}`;
+  const ganz = diagramm('', groesse);
   await gleich(tab, ganz.bild, 'the diagram of the settings');
-  // A drag along the Lyapunov strip (rows 358 to 437) from column 100 to
-  // 300 of the area that begins at picture pixel 88.
+  // A drag along the Lyapunov strip from column 100 to 300 of the area.
   const r = await tab.rechteck('#bildschirm');
-  const auf = (x, y) => ({ x: r.x + (x + 0.5) * r.width / 640, y: r.y + (y + 0.5) * r.height / 480 });
-  await undBild(tab, () => tab.ziehen(auf(88 + 100, 400), auf(88 + 300, 420)));
-  await gleich(tab, diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`).bild, 'the zoom');
+  const auf = (x, y) => ({ x: r.x + (x + 0.5) * r.width / b, y: r.y + (y + 0.5) * r.height / hoehe });
+  await undBild(tab, () => tab.ziehen(auf(links + 100, streifen_y), auf(links + 300, streifen_y + 5)));
+  await gleich(tab, diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`, groesse).bild,
+               'the zoom');
   await undBild(tab, () => tab.keyboard.press('Home'));
   await gleich(tab, ganz.bild, 'Home: the whole diagram again');
 });

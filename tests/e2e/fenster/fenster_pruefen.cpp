@@ -440,6 +440,51 @@ void feigenbaum_pruefen() {
     fenster_weg(fenster, "Feigenbaum");
 }
 
+// At scale 2 the view draws every pixel of the 1280 x 960 window, a column
+// of the diagram for each: what the window shows is the headless picture of
+// --size 1280x960, pixel for pixel.
+void feigenbaum_skala_2_pruefen() {
+    // The pointer off the window (centred on the display): no cobweb over it.
+    if (std::system("xdotool mousemove 0 0") != 0) fehler("xdotool failed: mousemove 0 0");
+    const Prozess programm = prozess_starten(
+        {zyklor, "--scale", "2", "--mute", "--feigenbaum", ""}, {}, "feigenbaum_2.err");
+    const Window fenster = fenster_suchen(anzeige, programm.pid, geduld, true);
+    if (!fenster) {
+        fehler("--feigenbaum at scale 2: no window");
+        prozess_beenden(programm);
+        return;
+    }
+    if (prozess_ausfuehren({zyklor, "--headless", "--feigenbaum", "", "--size", "1280x960", "--png",
+                            "gross.png"}) != 0) {
+        std::printf("cannot render the diagram at 1280 x 960\n");
+        std::exit(1);
+    }
+    const Bild soll = PngLesen("gross.png");
+    titel_beginnt(fenster, "Zyklor: Feigenbaum-Diagramm, fertig", "--feigenbaum at scale 2");
+    const Rechteck f = fensterflaeche(fenster);
+    long falsch = 0;
+    Aufnahme auf;
+    warten_bis(
+        [&] {
+            auf = aufnehmen();
+            falsch = 0;
+            for (int y = 0; y < soll.hoehe; ++y)
+                for (int x = 0; x < soll.breite; ++x)
+                    falsch += auf.bei(f.x + x, f.y + y) !=
+                              vga[soll.punkte[static_cast<size_t>(y) * soll.breite + x] & 15];
+            return falsch == 0;
+        },
+        geduld, milliseconds(60));
+    if (f.b != soll.breite || f.h != soll.hoehe || falsch != 0) {
+        aufnahme_speichern(auf, "aufnahme-gross.png");
+        fehler("--feigenbaum at scale 2: " + std::to_string(falsch) +
+               " pixels differ from --size 1280x960 (see aufnahme-gross.png)");
+    }
+    schliessen(anzeige, fenster);
+    if (prozess_warten(programm, geduld) != 0) fehler("--feigenbaum at scale 2: closing");
+    fenster_weg(fenster, "--feigenbaum at scale 2");
+}
+
 // --feigenbaum opens on the diagram; closing ends it at once even while a
 // column takes ages (a transient of 10^9 steps in every column).
 void feigenbaum_schliessen_pruefen() {
@@ -557,6 +602,7 @@ int main(int argc, char** argv) {
     mit_tasten_starten();
     feigenbaum_pruefen();
     feigenbaum_schliessen_pruefen();
+    feigenbaum_skala_2_pruefen();
     XCloseDisplay(anzeige);
     if (fehler_zahl) {
         std::printf("zyklor's stderr:\n");

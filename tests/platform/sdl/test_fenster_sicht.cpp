@@ -102,7 +102,8 @@ void Schliessen() {
 }
 
 const FensterSicht probe = {Oeffnen,     Nichts,      Zoomen,     Befehl,  Ablesen,
-                            Uebernehmen, Uebernehmen, Schliessen, Pruefen, Beschreiben};
+                            Uebernehmen, Uebernehmen, Schliessen, Pruefen, Beschreiben,
+                            nullptr,     nullptr,     nullptr};
 
 }  // namespace ohne_faden
 
@@ -151,7 +152,8 @@ void Schliessen() {
 }
 
 const FensterSicht probe = {Oeffnen,     Pflegen,     Zoomen,     Befehl,  Ablesen,
-                            Uebernehmen, Uebernehmen, Schliessen, Pruefen, Beschreiben};
+                            Uebernehmen, Uebernehmen, Schliessen, Pruefen, Beschreiben,
+                            nullptr,     nullptr,     nullptr};
 
 }  // namespace esc
 
@@ -224,7 +226,8 @@ void Schliessen() {
 }
 
 const FensterSicht probe = {Oeffnen,     Nichts,  Zoomen,     Befehl,  Ablesen,
-                            Doppelklick, Eingabe, Schliessen, Pruefen, Beschreiben};
+                            Doppelklick, Eingabe, Schliessen, Pruefen, Beschreiben,
+                            nullptr,     nullptr, nullptr};
 
 }  // namespace tasten
 

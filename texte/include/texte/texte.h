@@ -113,14 +113,16 @@ struct DarstText {
     X(fb_exponent, cp437)      /* %.4g the exponent */
 
 // The diagram's view in the window: its title, the progress (%d percent)
-// and why a parameter cannot be taken over.
+// and why a parameter cannot be taken over; that the map has no cascade
+// to mark.
 #define TEXTSATZ_FENSTER(X)    \
     X(fb_fenster, utf8)        \
     X(fb_rechnet, utf8)        \
     X(fb_fertig, utf8)         \
     X(fb_kein_parameter, utf8) \
     X(fb_bei_eingabe, utf8)    \
-    X(fb_ausser_bereich, utf8)
+    X(fb_ausser_bereich, utf8) \
+    X(fb_keine_kaskade, utf8)
 
 // Every text of the record but the selections' entries.
 #define TEXTSATZ_TEXTE(X)  \

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "maschine/sicht_namen.h"
@@ -7,7 +8,8 @@
 // (the Feigenbaum diagram). It lives above the platform: the binary hands
 // it down, and the window calls it while the program is held where it
 // stands (in a wait for a key, in a run), so that nothing of the program
-// changes. Positions are pixels of the 640 x 480 graphics screen.
+// changes. Positions are pixels of the view's picture: the 640 x 480
+// graphics screen, or the picture of the size the driver gave.
 
 struct FensterSicht {
     // Comes up over the program's screen, which it puts aside: from vorgabe
@@ -17,7 +19,7 @@ struct FensterSicht {
     bool (*pflegen)();
     // A rectangle dragged over the screen, corners in any order.
     void (*zoomen)(int x1, int y1, int x2, int y2);
-    // One of the commands sicht_zurueck ... sicht_hinaus
+    // One of the commands sicht_zurueck ... sicht_bifurkationen
     // (maschine/sicht_namen.h).
     void (*befehl)(int befehl);
     // The window's title for the pointer at (x, y): what lies under it, or
@@ -36,6 +38,16 @@ struct FensterSicht {
     bool (*pruefen)(const char* vorgabe, std::string* fehler);
     // What the view shows now (the last zoom) as a vorgabe for oeffnen.
     void (*beschreiben)(std::string* vorgabe);
+    // The size in pixels of what shows the view (the window's output, the
+    // page's canvas); the view draws its picture at it. A view without
+    // these three (nullptr) draws onto the graphics screen alone.
+    void (*groesse)(int breite, int hoehe);
+    // The view's picture: breite x hoehe palette indices, row after row,
+    // and a number that changes with every new picture.
+    const uint8_t* (*bild)(int* breite, int* hoehe, uint64_t* version);
+    // The pointer over the picture at (x, y) (hovering, a finger held), or
+    // gone from it (da false).
+    void (*zeiger)(bool da, int x, int y);
 };
 
 // A view that computes on the program's own thread (in the page, which has

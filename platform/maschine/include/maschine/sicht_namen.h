@@ -21,15 +21,17 @@
     X(sicht_sprung_rechts, 12)  /* a tenth of them right */                           \
     X(sicht_hinein, 13)         /* half the parameter range, around the cursor */     \
     X(sicht_hinaus, 14)         /* twice the parameter range, around the cursor */    \
+    X(sicht_bifurkationen, 15)  /* the cascade's marks and table on or off */         \
     /* The page's view events: their kind, and up to four numbers. */                 \
-    X(sicht_ereignis_zeiger, 1)      /* x, y: the pointer over the picture */         \
+    X(sicht_ereignis_zeiger, 1)      /* x, y: the pointer over the picture, -1: gone */\
     X(sicht_ereignis_zoomen, 2)      /* x1, y1, x2, y2: a rectangle to zoom to */     \
     X(sicht_ereignis_befehl, 3)      /* one of the commands above */                  \
     X(sicht_ereignis_uebernehmen, 4) /* x, y: the parameter there into the program */ \
     X(sicht_ereignis_schliessen, 5)                                                   \
     X(sicht_ereignis_eingabe, 6)     /* x, y: Enter (at the cursor when shown) */     \
     /* The view's screen in pixels (the graphics screen), and the diagram's area */   \
-    /* on it, which a pinch on the page zooms by its factor. */                       \
+    /* on it, which a pinch on the page zooms by its factor (the view's picture */    \
+    /* of another size scales them). */                                               \
     X(sicht_bild_breite, 640)                                                         \
     X(sicht_bild_hoehe, 480)                                                          \
     X(sicht_flaeche_breite, 544)                                                      \
