@@ -107,18 +107,37 @@ function puppeteerTab(seite, browser) {
   };
 }
 
+// Firefox opens its sound through a sound server and without one keeps every
+// AudioContext suspended: a PulseAudio of its own with a sink that plays
+// into nothing, in the profile's folder, gone with it.
+async function tonStarten(ordner) {
+  const lauf = path.join(ordner, 'pulse-lauf');
+  fs.mkdirSync(lauf, { mode: 0o700 });
+  const umgebung = { ...process.env, XDG_RUNTIME_DIR: lauf, HOME: ordner };
+  const server = starten('pulseaudio', ['-n', '--daemonize=no', '--exit-idle-time=-1', '--disallow-exit',
+                                         '--load=module-null-sink sink_name=stumm',
+                                         '--load=module-native-protocol-unix', '--log-target=stderr'],
+                         { env: umgebung });
+  const sockel = path.join(lauf, 'pulse', 'native');
+  await Promise.race([server.ende, bisDa(() => fs.existsSync(sockel), 'pulseaudio')]);
+  return { server, umgebung: { XDG_RUNTIME_DIR: lauf, PULSE_SERVER: `unix:${sockel}` } };
+}
+
 async function puppeteerStarten(name, ordner) {
   const puppeteer = require('puppeteer-core');
+  const ton = name === 'firefox' ? await tonStarten(ordner) : null;
   const optionen = name === 'chromium'
     ? { browser: 'chrome', executablePath: h.chromiumFinden(),
         args: [...h.chromiumArgumente, '--accept-lang=de-DE', ...(h.chromiumSandbox ? [] : ['--no-sandbox'])] }
     : { browser: 'firefox', executablePath: firefox_datei,
-        extraPrefsFirefox: { 'intl.accept_languages': 'de-DE', 'browser.download.dir': ordner } };
+        extraPrefsFirefox: { 'intl.accept_languages': 'de-DE', 'browser.download.dir': ordner },
+        env: { ...process.env, ...ton.umgebung } };
   let browser;
   try {
     browser = await puppeteer.launch({ headless: true, userDataDir: ordner, protocolTimeout: start_ms * 2,
                                        timeout: start_ms, ...optionen });
   } catch (fehler) {
+    if (ton) await ton.server.stoppen();
     throw new Error(`${name} did not start (${optionen.executablePath}): ${fehler.message}`);
   }
   return {
@@ -129,7 +148,10 @@ async function puppeteerStarten(name, ordner) {
       seite.on('pageerror', (fehler) => console.error(`page error: ${fehler.message}`));
       return puppeteerTab(seite, browser);
     },
-    schliessen: () => browser.close(),
+    async schliessen() {
+      await browser.close();
+      if (ton) await ton.server.stoppen();
+    },
   };
 }
 

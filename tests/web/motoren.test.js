@@ -252,6 +252,63 @@ test(`${name}: "Link" in a run gives a link and its QR code that reopen the run`
   assert.deepEqual(h.abweichungen(await h.leinwand(neu, u.palette), vorher).slice(0, 10), []);
 });
 
+// A run that a link began, linked after steps of its own, reopens where it
+// was; so does a long run, its steps one key counted.
+test(`${name}: a link made in a run that a link began, and in a long run, reopens it`, async (t) => {
+  const faelle = [[link('m2\\ra3.83\\rd2\\rk3\\rl'), ['Enter', 'Enter', 'x'], /a3\.83\\rk3\\rl\\r\\\{2\}x$/],
+                  [link('i6000\\rl' + '\\r'.repeat(2000) + '\\r\\{3000}'), [], /^i6000\\rl\\r\\\{5000\}$/]];
+  for (const [fragment, tasten, lauf] of faelle) {
+    const tab = await oeffnen(t, fragment);
+    for (const taste of tasten) await h.druecken(tab, taste);
+    await tab.click('#link');
+    await tab.waitForFunction(() => document.getElementById('linkfeld').value);
+    const verweis = await tab.evaluate(() => document.getElementById('linkfeld').value);
+    assert.match(decodeURIComponent(verweis.match(/[#&]keys=([^&]*)/)[1]), lauf);
+    const neu = await u.motor.neuerTab(1366, 768);
+    t.after(() => neu.close());
+    await neu.goto(verweis);
+    await h.aufWartepunkt(neu, 0);
+    assert.deepEqual(h.abweichungen(await h.leinwand(neu, u.palette), await h.leinwand(tab, u.palette)).slice(0, 10),
+                     [], verweis);
+  }
+});
+
+// A German student types 3,83: in a real number the page types the point.
+test(`${name}: "3,83" typed on the page gives mu = 3.83`, async (t) => {
+  const tab = await oeffnen(t);
+  await tippen(tab, ['m', '2', 'Enter', 'a'], 'm2');
+  for (const taste of ['3', ',', '8', '3']) await tab.keyboard.press(taste);
+  await h.druecken(tab, 'Enter');
+  assert.match((await h.zustand(tab)).einstellungen, /a3\.83\\r/);
+  h.textGleich(await h.leinwand(tab, u.palette), h.nativ('m2\\ra3.83\\r'));
+});
+
+// The first key makes the sound, and the first tone of the run it starts
+// sounds (Firefox's context waits for a gesture of its own).
+test(`${name}: the first key starts the sound and its tone sounds`, async (t) => {
+  const tab = await oeffnen(t, link('tl'));
+  await h.druecken(tab, 'Enter');
+  await tab.waitForFunction(() => window.zyklor.erklungen > 0);
+  assert.equal(await tab.evaluate(() => zyklorSeite.klang.kontext.state), 'running');
+});
+
+// Where the engine gives no full screen, the stage covers the window and
+// Esc leads back to the page's controls.
+test(`${name}: without full screen the stage covers the window and Esc leaves it`, async (t) => {
+  const tab = await oeffnen(t);
+  await tab.evaluate(() => { delete Element.prototype.requestFullscreen; });
+  await tab.click('#vollbild');
+  await tab.waitForFunction(() => document.body.classList.contains('vollfenster'));
+  const knopf = await tab.evaluate(() => {
+    const r = document.getElementById('vollbildende').getBoundingClientRect();
+    return { x: r.x, y: r.y, rechts: r.right, unten: r.bottom, w: innerWidth, h: innerHeight };
+  });
+  assert.ok(knopf.x >= 0 && knopf.y >= 0 && knopf.rechts <= knopf.w && knopf.unten <= knopf.h && knopf.rechts > knopf.x,
+            'the way back inside the window');
+  await tab.keyboard.press('Escape');
+  await tab.waitForFunction(() => !document.body.classList.contains('vollfenster'));
+});
+
 // The server stopped, a reload comes from the service worker's cache.
 test(`${name}: once cached, the page reloads without its server`, async (t) => {
   const server = await h.dienen(h.seite, 0);
