@@ -63,52 +63,37 @@ bool Abgebrochen(FeigenbaumSteuerung* steuerung, int faden) {
     return steuerung->abbrechen.load(std::memory_order_relaxed);
 }
 
-// Steps of a column from where *s stands, at most n of them: the rest of
-// the transient first, then plotted values (into werte from s->punkt on,
-// when not nullptr) counted into zellen and the exponent's product. The
-// steps taken; f applied piece after piece gives the bits of one long
-// iteration, in pieces of any size.
-int32_t Weiter(const FeigenbaumVorgabe& v, FeigenbaumSpaltenStand* s, int32_t n, datentyp* werte,
-               uint32_t* zellen) {
-    int32_t getan = 0;
-    if (s->vorlauf > 0) {
-        getan = std::min(s->vorlauf, n);
-        IterierteFktFeld(v.map_nr, s->a, s->b, getan, &s->x, 1);
-        s->vorlauf -= getan;
-        if (s->vorlauf > 0) return getan;
+// One column: vorlauf steps, then punkte values into werte (when not
+// nullptr), the cells and the exponent. The steps go in pieces, so that a
+// stop is seen in time; f applied piece after piece gives the bits of one
+// long iteration.
+void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
+                   FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung, Schritte* schritte,
+                   int faden) {
+    datentyp a = 0, b = 0;
+    SpaltenAb(v, spalte, &a, &b);
+    datentyp x = v.start;
+    for (int32_t rest = v.vorlauf; rest > 0; rest -= schritte_je_blick) {
+        if (Abgebrochen(steuerung, faden)) return;
+        const int32_t n = std::min(rest, schritte_je_blick);
+        IterierteFktFeld(v.map_nr, a, b, n, &x, 1);
+        Gezaehlt(schritte, n, faden);
     }
-    const int32_t bis = s->punkt + std::min(v.punkte - s->punkt, n - getan);
-    datentyp x = s->x;
-    LyapunovProdukt produkt{s->mantisse, s->exponent, s->faktoren};
-    for (int32_t i = s->punkt; i < bis; ++i) {
-        LyapunovMal(produkt, LyapunovFaktor(v.map_nr, s->a, x));
-        x = Fkt(v.map_nr, s->a, s->b, x);
+    uint32_t* zellen = d->treffer.data() + static_cast<size_t>(spalte) * v.hoehe;
+    LyapunovProdukt produkt;
+    for (int32_t i = 0; i < v.punkte; ++i) {
+        if (i % schritte_je_blick == 0) {
+            if (i > 0) Gezaehlt(schritte, schritte_je_blick, faden);
+            if (Abgebrochen(steuerung, faden)) return;
+        }
+        LyapunovMal(produkt, LyapunovFaktor(v.map_nr, a, x));
+        x = Fkt(v.map_nr, a, b, x);
         if (werte) werte[i] = x;
         const int32_t zeile = Zeile(v, x);
         if (zeile >= 0) ++zellen[zeile];
     }
-    getan += bis - s->punkt;
-    s->punkt = bis;
-    s->x = x;
-    s->mantisse = produkt.mantisse;
-    s->exponent = produkt.exponent;
-    s->faktoren = produkt.faktoren;
-    return getan;
-}
-
-// One column: vorlauf steps, then punkte values into werte (when not
-// nullptr), the cells and the exponent. The steps go in pieces, so that a
-// stop is seen in time.
-void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
-                   FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung, Schritte* schritte,
-                   int faden) {
-    FeigenbaumSpaltenStand s = FeigenbaumSpalteBeginnen(v, spalte);
-    uint32_t* zellen = d->treffer.data() + static_cast<size_t>(spalte) * v.hoehe;
-    while (s.punkt < v.punkte) {
-        if (Abgebrochen(steuerung, faden)) return;
-        Gezaehlt(schritte, Weiter(v, &s, schritte_je_blick, werte, zellen), faden);
-    }
-    d->lyapunov[spalte] = FeigenbaumSpaltenExponent(v, s);
+    d->lyapunov[spalte] = LyapunovMittel(v.map_nr, a, b, produkt, v.punkte);
+    Gezaehlt(schritte, (v.punkte - 1) % schritte_je_blick + 1, faden);
 }
 
 // Columns von.. as the pool's job, one a piece; the values of column c go to
@@ -139,25 +124,20 @@ void BlockRechnen(Block b, int32_t bis) {
 
 }  // namespace
 
-FeigenbaumSpaltenStand FeigenbaumSpalteBeginnen(const FeigenbaumVorgabe& v, int32_t spalte) {
-    FeigenbaumSpaltenStand s;
-    s.spalte = spalte;
-    SpaltenAb(v, spalte, &s.a, &s.b);
-    s.x = v.start;
-    s.vorlauf = std::max(v.vorlauf, 0);
-    return s;
+datentyp SpaltenParameter(const FeigenbaumVorgabe& v, int32_t spalte) {
+    if (spalte <= 0 || v.breite <= 1) return v.von;
+    if (spalte >= v.breite - 1) return v.bis;
+    const long double t = static_cast<long double>(spalte) / (v.breite - 1);
+    return AufDatentyp(v.von + (static_cast<long double>(v.bis) - v.von) * t);
 }
 
-int32_t FeigenbaumSpalteWeiter(const FeigenbaumVorgabe& v, FeigenbaumSpaltenStand* s,
-                               int32_t schritte, uint32_t* zellen) {
-    int32_t getan = 0;
-    while (getan < schritte && s->punkt < v.punkte) getan += Weiter(v, s, schritte - getan, nullptr, zellen);
-    return getan;
-}
-
-datentyp FeigenbaumSpaltenExponent(const FeigenbaumVorgabe& v, const FeigenbaumSpaltenStand& s) {
-    return LyapunovMittel(v.map_nr, s.a, s.b, LyapunovProdukt{s.mantisse, s.exponent, s.faktoren},
-                          v.punkte);
+void SpaltenAb(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* a, datentyp* b) {
+    *a = v.a;
+    *b = v.b;
+    if (v.map_nr == map_lorenz && v.parameter == 'b')
+        *b = SpaltenParameter(v, spalte);
+    else
+        *a = SpaltenParameter(v, spalte);
 }
 
 void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,

@@ -1,7 +1,9 @@
-// The page's diagram code, a module of its own (feigenbaum.wasm) that the
-// page fetches when the view is first opened: the columns, the picture, the
-// marked parameter and the cascade, from the same sources as everywhere (the
-// same bits), for the program's stand-ins (feigenbaum_seite.cpp).
+// The page's picture of the diagram, a module of its own (feigenbaum.wasm)
+// that the page fetches when the view is first opened: the drawing of
+// feigenbaum_bild.cpp, from the same source as everywhere (the same pixels),
+// for the program's stand-in (feigenbaum_seite.cpp). The map's values and
+// the marked parameter's orbit it asks of the program, which computes them
+// with its own maps: they are not here a second time.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -11,8 +13,35 @@
 #include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/feigenbaum_raster.h"
+#include "maps/abbildungen.h"
 #include "modul.h"
 #include "texte/texte.h"
+
+// What the page gives the module of the program (feigenbaum_seite.cpp).
+extern "C" {
+__attribute__((import_module("zyklor"), import_name("fkt"))) datentyp ProgrammFkt(int32_t map_nr,
+                                                                                 datentyp a,
+                                                                                 datentyp b,
+                                                                                 datentyp x);
+__attribute__((import_module("zyklor"), import_name("punkt"))) void ProgrammPunkt(
+    const FeigenbaumVorgabe* v, uint32_t v_laenge, datentyp parameter, int32_t bahn_laenge,
+    PunktAus* aus, uint32_t aus_laenge);
+}
+
+datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x) {
+    return ProgrammFkt(map_nr, a, b, x);
+}
+
+FeigenbaumPunkt FeigenbaumPunktRechnen(const FeigenbaumVorgabe& v, datentyp parameter,
+                                       int32_t bahn_laenge) {
+    PunktAus aus{};
+    ProgrammPunkt(&v, sizeof v, parameter, bahn_laenge, &aus, sizeof aus);
+    FeigenbaumPunkt punkt;
+    punkt.periode = aus.periode;
+    punkt.lyapunov = aus.lyapunov;
+    punkt.bahn.assign(aus.bahn, aus.bahn + std::clamp(aus.bahn_laenge, 0, punkt_bahn_hoechstens));
+    return punkt;
+}
 
 namespace {
 
@@ -31,15 +60,6 @@ struct Eingang {
         *laenge = laengen[i];
         return p;
     }
-    // Piece i as a record, when it is one.
-    template <typename T>
-    bool Lesen(int32_t i, T* wert) const {
-        uint32_t laenge = 0;
-        const uint8_t* p = Stueck(i, &laenge);
-        if (!p || laenge != sizeof(T)) return false;
-        std::memcpy(wert, p, sizeof(T));
-        return true;
-    }
     // Piece i as a field of T.
     template <typename T>
     std::vector<T> Feld(int32_t i) const {
@@ -51,47 +71,12 @@ struct Eingang {
     }
 };
 
-// The column that the last piece of work stopped in, and its cells so far.
-struct Laufend {
-    bool da = false;
-    FeigenbaumSpaltenStand stand;
-    std::vector<uint32_t> zellen;
-};
-Laufend laufend;
-
-void SpalteBeginnen(const FeigenbaumVorgabe& v, int32_t spalte) {
-    laufend.da = true;
-    laufend.stand = FeigenbaumSpalteBeginnen(v, spalte);
-    laufend.zellen.assign(static_cast<size_t>(v.hoehe), 0);
-}
-
-int32_t Spalten(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
-    SpaltenKopf k;
-    if (!ein.Lesen(0, &k) || k.v.hoehe <= 0 || k.v.punkte <= 0 || k.von < 0 || k.bis < k.von ||
-        k.bis > k.v.breite)
-        return -1;
-    const size_t n = static_cast<size_t>(k.bis - k.von), hoehe = static_cast<size_t>(k.v.hoehe);
-    if (aus_laenge < n * (sizeof(datentyp) + hoehe * sizeof(uint32_t))) return -1;
-    if (k.neu || !laufend.da || laufend.stand.spalte != k.von ||
-        laufend.zellen.size() != hoehe)
-        SpalteBeginnen(k.v, k.von);
-    int32_t rest = k.schritte, fertig = 0;
-    for (int32_t c = k.von; c < k.bis && rest > 0;) {
-        rest -= FeigenbaumSpalteWeiter(k.v, &laufend.stand, rest, laufend.zellen.data());
-        if (laufend.stand.punkt < k.v.punkte) break;
-        const datentyp l = FeigenbaumSpaltenExponent(k.v, laufend.stand);
-        std::memcpy(aus + static_cast<size_t>(fertig) * sizeof(datentyp), &l, sizeof l);
-        std::memcpy(aus + n * sizeof(datentyp) + static_cast<size_t>(fertig) * hoehe * sizeof(uint32_t),
-                    laufend.zellen.data(), hoehe * sizeof(uint32_t));
-        ++fertig;
-        SpalteBeginnen(k.v, ++c);
-    }
-    return fertig;
-}
-
 int32_t Malen(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
+    uint32_t laenge = 0;
+    const uint8_t* kopf = ein.Stueck(0, &laenge);
     MalenKopf k;
-    if (!ein.Lesen(0, &k)) return -1;
+    if (!kopf || laenge != sizeof k) return -1;
+    std::memcpy(&k, kopf, sizeof k);
     SpracheWaehlen(k.sprache == sprache_englisch ? "en" : "de");
     FeigenbaumDiagramm d;
     d.breite = k.breite;
@@ -109,28 +94,6 @@ int32_t Malen(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
     return 0;
 }
 
-int32_t Punkt(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
-    PunktKopf k;
-    if (!ein.Lesen(0, &k) || aus_laenge < sizeof(PunktAus)) return -1;
-    const FeigenbaumPunkt punkt = FeigenbaumPunktRechnen(k.v, k.parameter, k.bahn_laenge);
-    PunktAus a{};
-    a.periode = punkt.periode;
-    a.lyapunov = punkt.lyapunov;
-    a.bahn_laenge = static_cast<int32_t>(std::min<size_t>(punkt.bahn.size(), punkt_bahn_hoechstens));
-    std::copy_n(punkt.bahn.begin(), a.bahn_laenge, a.bahn);
-    std::memcpy(aus, &a, sizeof a);
-    return 0;
-}
-
-int32_t Kaskade(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
-    FeigenbaumVorgabe v;
-    if (!ein.Lesen(0, &v)) return -1;
-    const std::vector<Bifurkation> zeilen = BifurkationenFinden(v);
-    const size_t n = std::min<size_t>(zeilen.size(), aus_laenge / sizeof(Bifurkation));
-    std::memcpy(aus, zeilen.data(), n * sizeof(Bifurkation));
-    return static_cast<int32_t>(n);
-}
-
 }  // namespace
 
 // One piece of work (modul.h): its input, anzahl pieces at multiples of
@@ -140,16 +103,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int32_t feigenbaum_auftrag(int32_t auftrag, cons
                                                            const uint32_t* laengen, int32_t anzahl,
                                                            uint8_t* aus, uint32_t aus_laenge) {
     const Eingang eingang{ein, laengen, anzahl};
-    switch (auftrag) {
-        case auftrag_spalten:
-            return Spalten(eingang, aus, aus_laenge);
-        case auftrag_malen:
-            return Malen(eingang, aus, aus_laenge);
-        case auftrag_punkt:
-            return Punkt(eingang, aus, aus_laenge);
-        case auftrag_kaskade:
-            return Kaskade(eingang, aus, aus_laenge);
-        default:
-            return -1;
-    }
+    if (auftrag == auftrag_malen) return Malen(eingang, aus, aus_laenge);
+    return -1;
 }

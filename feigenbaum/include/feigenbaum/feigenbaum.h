@@ -75,27 +75,3 @@ struct FeigenbaumSteuerung {
 void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
                        SpaltenAbnehmer abnehmer, void* kontext,
                        FeigenbaumSteuerung* steuerung = nullptr);
-
-// A column computed in pieces, for a computation that must give way
-// between calls and cannot stop one (the page's, whose diagram code is a
-// module of its own): where it stands. The pieces give the column's bits as
-// FeigenbaumRechnen does.
-struct FeigenbaumSpaltenStand {
-    int32_t spalte = 0;
-    datentyp a = 0, b = 0;  // the map's parameters at the column
-    datentyp x = 0;
-    int32_t vorlauf = 0;  // transient steps still to go
-    int32_t punkt = 0;    // plotted values done
-    // The running product of the exponent, as mantissa and power of two.
-    long double mantisse = 1.0L;
-    int64_t exponent = 0;
-    int faktoren = 0;
-};
-FeigenbaumSpaltenStand FeigenbaumSpalteBeginnen(const FeigenbaumVorgabe& v, int32_t spalte);
-// At most schritte further steps (the steps taken), the values counted
-// into zellen (the column's v.hoehe cells); the column is done when
-// stand->punkt has reached v.punkte.
-int32_t FeigenbaumSpalteWeiter(const FeigenbaumVorgabe& v, FeigenbaumSpaltenStand* stand,
-                               int32_t schritte, uint32_t* zellen);
-// The exponent of a column that is done.
-datentyp FeigenbaumSpaltenExponent(const FeigenbaumVorgabe& v, const FeigenbaumSpaltenStand& stand);
