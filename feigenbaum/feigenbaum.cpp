@@ -124,10 +124,6 @@ void BlockRechnen(Block b, int32_t bis) {
 
 }  // namespace
 
-bool FeigenbaumMoeglich(int16_t map_nr) {
-    return map_nr == map_lorenz || map_nr == map_logistisch;
-}
-
 datentyp SpaltenParameter(const FeigenbaumVorgabe& v, int32_t spalte) {
     if (spalte <= 0 || v.breite <= 1) return v.von;
     if (spalte >= v.breite - 1) return v.bis;

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "einstellungen/darstellungen.h"
+#include "bild_masse.h"
 #include "feigenbaum/feigenbaum_raster.h"
 #include "grafik/grafik.h"
 #include "grund/cp437.h"
@@ -26,21 +27,6 @@ namespace {
 constexpr int rahmenfarbe = farbe_gruen;  // the program's frame and text colours
 constexpr int textfarbe = farbe_gruen;
 constexpr int titelfarbe = farbe_weiss;
-// The screen's layout at mass 1, in pixels: the area's left margin and
-// the right one, the rows above the area, the gaps under it.
-constexpr int32_t rand_links = feigenbaum_bild_links;
-constexpr int32_t rand_rechts = gr_breite - feigenbaum_bild_links - feigenbaum_bildbreite;
-constexpr int32_t titel_zeile = 6;
-constexpr int32_t achse_abstand = 5;       // the area's bottom to its numbers
-constexpr int32_t streifen_abstand = 30;   // the area's bottom to the strip
-constexpr int32_t streifen_text_abstand = 12;
-constexpr int32_t legende_abstand = 10;    // the strip's bottom to the legend
-constexpr int32_t unterschrift_abstand = 14;
-// Of the height left for the area and the strip, the strip's share.
-constexpr int32_t streifen_anteil = feigenbaum_streifen_hoehe;
-constexpr int32_t rest_anteil = feigenbaum_bildhoehe + feigenbaum_streifen_hoehe;
-static_assert(feigenbaum_streifen_oben ==
-              feigenbaum_bild_oben + feigenbaum_bildhoehe + streifen_abstand);
 // The strip shows at least this much on each side of zero, and below zero
 // at most twice what it shows above (the exponent falls to -inf where the
 // orbit is superstable).
@@ -59,12 +45,8 @@ constexpr int farbe_bahn = farbe_gelb;
 constexpr int farbe_kasten = farbe_gruen;
 constexpr int farbe_hell = farbe_magenta;
 constexpr int farbe_kaskade = farbe_hellmagenta;
-// The cobweb's last steps, and the readout's and the table's lines.
+// The cobweb's last steps.
 constexpr int32_t bahn_schritte = 48;
-constexpr int32_t zeilen_abstand = 10;  // a text line's step at mass 1
-constexpr int32_t kasten_rand = 4;      // inside a box, at mass 1
-constexpr int32_t einsatz_zeichen = 21; // the readout's widest line, in characters
-constexpr int32_t einsatz_zeilen = 3;
 constexpr int32_t kaskade_strich = 5;   // a mark's length above the frame, at mass 1
 
 // The picture while it is put together.
@@ -661,37 +643,6 @@ FeigenbaumStriche FeigenbaumTeilen(double von, double bis, int hoechstens) {
 }
 
 
-FeigenbaumLage FeigenbaumLageFuer(int32_t breite, int32_t hoehe) {
-    FeigenbaumLage l;
-    l.breite = std::max<int32_t>(breite, 1);
-    l.hoehe = std::max<int32_t>(hoehe, 1);
-    const int32_t k = std::max<int32_t>(1, std::min(l.breite / gr_breite, l.hoehe / gr_hoehe));
-    l.mass = k;
-    l.zeichen = 8 * k;
-    l.strich = feigenbaum_strich * k;
-    l.bild_links = rand_links * k;
-    l.bild_oben = feigenbaum_bild_oben * k;
-    l.bild_breite = std::max<int32_t>(1, l.breite - (rand_links + rand_rechts) * k);
-    // Below the area and above the strip, and under the strip, the rows of
-    // the texts; the rest is the area's and the strip's.
-    const int32_t fest = gr_hoehe - rest_anteil;
-    const int32_t rest = std::max<int32_t>(2, l.hoehe - fest * k);
-    l.streifen_hoehe = std::max<int32_t>(1, static_cast<int32_t>(int64_t{rest} * streifen_anteil /
-                                                                 rest_anteil));
-    l.bild_hoehe = std::max<int32_t>(1, rest - l.streifen_hoehe);
-    l.titel_y = titel_zeile * k;
-    l.achse_y = l.bild_oben + l.bild_hoehe + achse_abstand * k;
-    l.streifen_oben = l.bild_oben + l.bild_hoehe + streifen_abstand * k;
-    l.streifen_text_y = l.streifen_oben - streifen_text_abstand * k;
-    l.legende_y = l.streifen_oben + l.streifen_hoehe + legende_abstand * k;
-    l.unterschrift_y = l.legende_y + unterschrift_abstand * k;
-    const int32_t rand = kasten_rand * k;
-    const int32_t feld = std::max(12 * l.zeichen, std::min(l.bild_breite, l.bild_hoehe) * 2 / 5);
-    l.einsatz_breite = std::max(feld, einsatz_zeichen * l.zeichen) + 2 * rand;
-    l.einsatz_hoehe = feld + 3 * rand + einsatz_zeilen * zeilen_abstand * k;
-    return l;
-}
-
 VektorBild FeigenbaumVektorbild(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d_ein,
                                 const FeigenbaumZusatz& zusatz, const FeigenbaumLage& lage) {
     Maler m{lage, {}};
@@ -826,18 +777,4 @@ void FeigenbaumMalen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d,
                      const FeigenbaumZusatz& zusatz, const FeigenbaumLage& lage,
                      FeigenbaumRaster* raster) {
     VektorbildMalen(FeigenbaumVektorbild(v, d, zusatz, lage), raster);
-}
-
-bool FeigenbaumZeichnen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d) {
-    int treiber = 0, modus = 0;
-    gr_initgraph(&treiber, &modus, "");
-    if (gr_graphresult() != gr_ok) return false;
-    gr_cleardevice();
-    FeigenbaumRaster raster;
-    FeigenbaumMalen(v, d, FeigenbaumZusatz{}, FeigenbaumLageFuer(gr_breite, gr_hoehe), &raster);
-    for (int32_t y = 0; y < raster.hoehe; ++y)
-        for (int32_t x = 0; x < raster.breite; ++x)
-            if (const uint8_t farbe = raster.pixel[static_cast<size_t>(y) * raster.breite + x])
-                gr_putpixel(x, y, farbe);
-    return true;
 }

@@ -84,6 +84,8 @@ var englisch = {
   geladen: 'Zyklor could not be loaded: the connection to the server broke off, or the file @ ' +
            'is missing there.',
   abbruch: 'Zyklor stopped with a fault.',
+  sichtGeladen: 'The Feigenbaum diagram could not be loaded: the connection to the server broke off, ' +
+                'or the file feigenbaum.wasm is missing there.',
   eingebettet: 'Full screen is not allowed here: the page Zyklor is framed in has to allow it ' +
                '(allow="fullscreen" in the <iframe>).',
   kopiert: 'Link copied: ',

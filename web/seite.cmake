@@ -4,6 +4,7 @@
 # And the same folder as a package for teachers, zyklor-seite-VERSION.zip
 # beside it: an IMS content package (SCORM 1.2) for a learning platform.
 #   cmake -DQUELLE=web -DZIEL=seite -DPROGRAMM=zyklor.js -DSVG=zyklor_bild.wasm
+#         -DFEIGENBAUM=feigenbaum.wasm
 #         -DQR=node_modules/lean-qr -DNODE=/usr/bin/node -DESBUILD=/usr/bin/esbuild
 #         -P web/seite.cmake
 get_filename_component(programm_ordner ${PROGRAMM} DIRECTORY)
@@ -26,6 +27,8 @@ if(NOT ergebnis EQUAL 0)
 endif()
 # The SVG writer, the program's own, as a module of its own.
 file(COPY_FILE ${SVG} ${ZIEL}/svg.wasm)
+# The Feigenbaum diagram's code, fetched when the view is first opened.
+file(COPY_FILE ${FEIGENBAUM} ${ZIEL}/feigenbaum.wasm)
 file(READ ${QUELLE}/LIZENZEN.txt lizenzen)
 function(lizenz_anhaengen paket datei text)
   file(READ ${npm}/${paket}/package.json angaben)
@@ -46,7 +49,7 @@ lizenz_anhaengen(fflate png.js "Deren Daten komprimiert")
 lizenz_anhaengen(iobuffer png.js "Die Bytes legt")
 file(WRITE ${ZIEL}/LIZENZEN.txt "${lizenzen}")
 # Those are in place already; the rest is copied below.
-set(geschrieben ${ZIEL}/qr.js ${ZIEL}/png.js ${ZIEL}/svg.wasm ${ZIEL}/LIZENZEN.txt)
+set(geschrieben ${ZIEL}/qr.js ${ZIEL}/png.js ${ZIEL}/svg.wasm ${ZIEL}/feigenbaum.wasm ${ZIEL}/LIZENZEN.txt)
 # The page's two scripts, its controls and the program's loader after them,
 # go out as one file: one download fewer before the menu.
 file(READ ${QUELLE}/bedienung.js bedienung)

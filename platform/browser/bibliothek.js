@@ -112,6 +112,83 @@ mergeInto(LibraryManager.library, {
     zyklorSichtMelden(!!offen, UTF8ToString(anzeige), UTF8ToString(vorgabe));
   },
 
+  // The diagram's code, a module of its own (feigenbaum.wasm): fetched when
+  // the view is first opened, which waits for it (1: there, 0: it could not
+  // be had; a later opening tries again).
+  $zyklorFeigenbaum: { modul: null, laden: null },
+  web_feigenbaum_laden__deps: ['$Asyncify', '$zyklorFeigenbaum'],
+  web_feigenbaum_laden: function () {
+    var f = zyklorFeigenbaum;
+    // Through the wait each time, even when it is there: the program resumes as it suspended.
+    return Asyncify.handleAsync(function () {
+      if (!f.laden) {
+        f.laden = fetch('feigenbaum.wasm').then(function (antwort) {
+          if (!antwort.ok) throw new Error('feigenbaum.wasm: HTTP ' + antwort.status);
+          return antwort.arrayBuffer();
+        }).then(function (bytes) {
+          // Of the page it needs memory that grows and an exit that never comes; of the
+          // program the map's values and the marked parameter's orbit.
+          return WebAssembly.instantiate(bytes, {
+            env: { emscripten_notify_memory_growth: function () {} },
+            wasi_snapshot_preview1: { proc_exit: function (status) { throw new Error('exit ' + status); } },
+            zyklor: {
+              fkt: function (map, a, b, x) { return _feigenbaum_fkt(map, a, b, x); },
+              // Both records as their bytes, each with its length.
+              punkt: function (vorgabe, v_laenge, parameter, laenge, aus, aus_laenge) {
+                var e = f.modul, v = _malloc(v_laenge), p = _malloc(aus_laenge);
+                HEAPU8.set(new Uint8Array(e.memory.buffer, vorgabe, v_laenge), v);
+                _feigenbaum_punkt(v, v_laenge, parameter, laenge, p, aus_laenge);
+                new Uint8Array(e.memory.buffer).set(HEAPU8.subarray(p, p + aus_laenge), aus);
+                _free(v);
+                _free(p);
+              },
+            },
+          });
+        }).then(function (ergebnis) {
+          var e = ergebnis.instance.exports;
+          e._initialize();
+          f.modul = e;
+        });
+      }
+      return f.laden.then(function () {
+        zyklorSichtLadefehler('');
+        return 1;
+      }, function (grund) {
+        f.laden = null;
+        zyklorSichtLadefehler(zyklorMeldung('sichtGeladen', 'Das Feigenbaum-Diagramm konnte nicht ' +
+          'geladen werden: die Verbindung zum Server brach ab, oder die Datei feigenbaum.wasm fehlt dort.'), grund);
+        return 0;
+      });
+    });
+  },
+
+  // One piece of work for it (browser/browser.h): the pieces into its
+  // memory, each at a multiple of 8, and its output back.
+  web_feigenbaum__deps: ['$zyklorFeigenbaum'],
+  web_feigenbaum: function (auftrag, stuecke, anzahl, aus, aus_laenge) {
+    var e = zyklorFeigenbaum.modul;
+    if (!e) return -1;
+    var laengen = [], orte = [], platz = 0, i;
+    for (i = 0; i < anzahl; ++i) {
+      laengen.push(HEAPU32[(stuecke >> 2) + 2 * i + 1]);
+      orte.push(platz);
+      platz += (laengen[i] + 7) & ~7;
+    }
+    var ein = e.malloc(platz || 8), liste = e.malloc(4 * anzahl || 4), ziel = e.malloc(aus_laenge || 8);
+    var m = new Uint8Array(e.memory.buffer);
+    for (i = 0; i < anzahl; ++i) {
+      var von = HEAPU32[(stuecke >> 2) + 2 * i];
+      m.set(HEAPU8.subarray(von, von + laengen[i]), ein + orte[i]);
+    }
+    new Uint32Array(e.memory.buffer, liste, anzahl).set(laengen);
+    var antwort = e.feigenbaum_auftrag(auftrag, ein, liste, anzahl, ziel, aus_laenge);
+    HEAPU8.set(new Uint8Array(e.memory.buffer, ziel, aus_laenge), aus);
+    e.free(ein);
+    e.free(liste);
+    e.free(ziel);
+    return antwort;
+  },
+
   web_sicht_groesse: function (breite, hoehe) {
     zyklorLeinwand();
     HEAP32[breite >> 2] = zyklorSeite.ziel.breite;

@@ -473,6 +473,17 @@ function zyklorFragmentFehler(grund) {
   hinweis.hidden = false;
 }
 
+// The view's code could not be fetched (text; empty: it came after all).
+function zyklorSichtLadefehler(text, grund) {
+  zyklorSeite.zustand.sichtfehler = text;
+  var hinweis = typeof document === 'object' && document.getElementById('fehler');
+  if (!hinweis || (!text && hinweis.textContent !== zyklorSeite.sichtfehler)) return;
+  zyklorSeite.sichtfehler = text;
+  hinweis.textContent = text;
+  hinweis.title = grund ? String(grund) : '';
+  hinweis.hidden = !text;
+}
+
 if (typeof window === 'object') {
   window.addEventListener('keydown', zyklorTasteGedrueckt);
   ['keydown', 'keyup', 'pointerdown', 'pointerup', 'touchstart', 'touchend', 'mousedown', 'click'].forEach(

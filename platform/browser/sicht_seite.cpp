@@ -148,6 +148,11 @@ void Tippen(const std::string& tasten) {
 }
 
 void Zeigen() {
+    // The diagram's code comes with the view's first opening.
+    if (!web_feigenbaum_laden()) {
+        link_gewuenscht = false;
+        return;
+    }
     Zustand z;
     offen = &z;
     letzte_nachgabe = emscripten_get_now();

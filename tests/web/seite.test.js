@@ -123,11 +123,12 @@ test('the page can be installed as an app', async () => {
 // The download budget: what a visitor loads before the menu appears at most
 // 100 KB gzipped, measured as a fresh browser loads it; what the page loads
 // only when it is used (the link's QR code, the licences, the saving of a
-// picture with its PNG encoder and SVG writer) at most 60 KB more.
+// picture with its PNG encoder and SVG writer, the Feigenbaum diagram's
+// picture) at most 60 KB more.
 test('the menu comes with at most 100 KB gzipped, the rest at most 60 KB', async (t) => {
   const dateien = fs.readdirSync(h.seite);
   for (const name of ['index.html', 'zyklor.js', 'zyklor.wasm', 'sw.js', 'manifest.webmanifest',
-                      'LIZENZEN.txt', 'qr.js', 'speichern.js', 'png.js', 'svg.wasm'])
+                      'LIZENZEN.txt', 'qr.js', 'speichern.js', 'png.js', 'svg.wasm', 'feigenbaum.wasm'])
     assert.ok(dateien.includes(name), `${name} is published`);
   const gzip = (name) => zlib.gzipSync(fs.readFileSync(path.join(h.seite, name)), { level: 9 }).length;
   const browser = await chromium.launch({
@@ -158,6 +159,35 @@ test('the menu comes with at most 100 KB gzipped, the rest at most 60 KB', async
   assert.ok(!geladen.has('qr.js'), 'the QR code loads only with a link');
   for (const name of ['speichern.js', 'png.js', 'svg.wasm'])
     assert.ok(!geladen.has(name), `${name} loads only when a picture is saved`);
+  assert.ok(!geladen.has('feigenbaum.wasm'), 'the diagram\'s picture loads only with the view');
+  // The view fetches it when it first opens, and draws with it.
+  await tab.click('#feigenbaum');
+  await tab.waitForFunction(() => window.zyklor.sicht && /fertig/.test(window.zyklor.sichtanzeige), null,
+                            { timeout: h.warte_ms });
+  assert.ok(geladen.has('feigenbaum.wasm'), 'the view fetches the diagram\'s picture');
   assert.ok(summe(vorher) < 100 * 1024, `${summe(vorher)} bytes before the menu`);
   assert.ok(summe(spaeter) < 60 * 1024, `${summe(spaeter)} bytes later`);
+});
+
+// Without the diagram's picture (the network gone as the view is first
+// asked for) the view stays closed with a word why, the program goes on, and
+// the next try opens it.
+test('the view says so when its picture cannot be fetched, and opens at the next try', async (t) => {
+  const browser = await chromium.launch({
+    executablePath: h.chromiumFinden(), headless: true, chromiumSandbox: h.chromiumSandbox,
+    args: h.chromiumArgumente,
+  });
+  t.after(() => browser.close());
+  const { tab } = await h.oeffnen(browser, `http://127.0.0.1:${server.address().port}/`, t,
+                                  { serviceWorkers: 'block' });
+  await tab.route('**/feigenbaum.wasm', (weg) => weg.abort());
+  await tab.click('#feigenbaum');
+  await tab.waitForFunction(() => window.zyklor.sichtfehler, null, { timeout: h.warte_ms });
+  assert.match(await tab.locator('#fehler').textContent(), /feigenbaum\.wasm/);
+  assert.equal(await tab.evaluate(() => !!window.zyklor.sicht), false);
+  await tab.unroute('**/feigenbaum.wasm');
+  await tab.click('#feigenbaum');
+  await tab.waitForFunction(() => window.zyklor.sicht && /fertig/.test(window.zyklor.sichtanzeige), null,
+                            { timeout: h.warte_ms });
+  assert.equal(await tab.locator('#fehler').isHidden(), true);
 });

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "maschine/backend.h"
@@ -20,3 +21,16 @@ std::string web_sprache();
 // The view the page's button shows beside the program (the Feigenbaum
 // diagram), handed down by the program through the start; nullptr: none.
 void web_sicht_setzen(const FensterSicht* sicht);
+
+// The diagram's code in the page is a module of its own (feigenbaum.wasm),
+// which the page fetches when the view is first opened: this hands it one
+// piece of work (the kinds are the diagram's own): the anzahl pieces of
+// input, each daten and laenge, copied into the module, and aus_laenge bytes
+// of its output copied back to aus. The module's answer, or -1 while the
+// page has no module.
+struct WebStueck {
+    const void* daten;
+    uint32_t laenge;
+};
+extern "C" int32_t web_feigenbaum(int32_t auftrag, const WebStueck* stuecke, int32_t anzahl,
+                                  void* aus, uint32_t aus_laenge);

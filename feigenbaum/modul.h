@@ -1,0 +1,50 @@
+#pragma once
+// The page's picture of the diagram as a module of its own (feigenbaum.wasm,
+// feigenbaum_modul.cpp): what the program's stand-in (feigenbaum_seite.cpp)
+// hands it through the page, and what the module asks of the program in
+// turn, the map's values and the marked parameter's orbit, which the
+// program computes as everywhere. Both sides are built by the same compiler
+// for the same target, so the records go over as their bytes.
+#include <cstdint>
+#include <type_traits>
+
+#include "feigenbaum/bifurkation.h"
+#include "feigenbaum/feigenbaum.h"
+#include "feigenbaum/feigenbaum_raster.h"
+
+// The work the module does (web_feigenbaum's auftrag).
+enum FeigenbaumAuftrag : int32_t {
+    // The picture: the head, then the diagram's cells, its exponents and
+    // the cascade's rows; out the pixels, lage.breite x lage.hoehe; 0.
+    auftrag_malen = 1,
+};
+
+struct MalenKopf {
+    FeigenbaumVorgabe v;
+    FeigenbaumLage lage;
+    int32_t breite, hoehe;  // the diagram's
+    int32_t markiert;
+    datentyp marke;
+    int32_t spalte_hell;
+    int16_t sprache;  // texte/texte.h
+};
+
+// The marked parameter's orbit, as the program hands it to the module.
+constexpr int32_t punkt_bahn_hoechstens = 256;
+struct PunktAus {
+    int32_t periode;
+    int32_t bahn_laenge;
+    datentyp lyapunov;
+    datentyp bahn[punkt_bahn_hoechstens];
+};
+
+static_assert(std::is_trivially_copyable_v<MalenKopf> && std::is_trivially_copyable_v<PunktAus> &&
+              std::is_trivially_copyable_v<FeigenbaumVorgabe> &&
+              std::is_trivially_copyable_v<Bifurkation>);
+
+// Each piece of the work's input begins at a multiple of this in the
+// module's memory.
+constexpr uint32_t stueck_ausrichtung = 8;
+inline uint32_t StueckPlatz(uint32_t laenge) {
+    return (laenge + stueck_ausrichtung - 1) / stueck_ausrichtung * stueck_ausrichtung;
+}
