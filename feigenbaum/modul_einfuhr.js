@@ -4,5 +4,6 @@
 // them.
 mergeInto(LibraryManager.library, {
   fkt: function () {},
-  punkt: function () {},
+  iteriert: function () {},
+  auf: function () {},
 });

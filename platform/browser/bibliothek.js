@@ -127,21 +127,14 @@ mergeInto(LibraryManager.library, {
           return antwort.arrayBuffer();
         }).then(function (bytes) {
           // Of the page it needs memory that grows and an exit that never comes; of the
-          // program the map's values and the marked parameter's orbit.
+          // program the map's values.
           return WebAssembly.instantiate(bytes, {
             env: { emscripten_notify_memory_growth: function () {} },
             wasi_snapshot_preview1: { proc_exit: function (status) { throw new Error('exit ' + status); } },
             zyklor: {
               fkt: function (map, a, b, x) { return _feigenbaum_fkt(map, a, b, x); },
-              // Both records as their bytes, each with its length.
-              punkt: function (vorgabe, v_laenge, parameter, laenge, aus, aus_laenge) {
-                var e = f.modul, v = _malloc(v_laenge), p = _malloc(aus_laenge);
-                HEAPU8.set(new Uint8Array(e.memory.buffer, vorgabe, v_laenge), v);
-                _feigenbaum_punkt(v, v_laenge, parameter, laenge, p, aus_laenge);
-                new Uint8Array(e.memory.buffer).set(HEAPU8.subarray(p, p + aus_laenge), aus);
-                _free(v);
-                _free(p);
-              },
+              iteriert: function (map, a, b, k, x) { return _feigenbaum_iteriert(map, a, b, k, x); },
+              auf: function (w0, w1, w2, w3) { return _feigenbaum_auf(w0, w1, w2, w3); },
             },
           });
         }).then(function (ergebnis) {
