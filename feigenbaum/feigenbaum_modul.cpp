@@ -1,6 +1,7 @@
 // The page's diagram code, a module of its own (feigenbaum.wasm) that the
 // page fetches when the view is first opened: the drawing of
-// feigenbaum_bild.cpp, the cascade and the marked parameter's orbit, from
+// feigenbaum_bild.cpp, the columns, the cascade and the marked parameter's
+// orbit, from
 // the same sources as everywhere (the same pixels and numbers), for the
 // program's stand-ins (feigenbaum_seite.cpp). The map's values it asks of
 // the program, which computes them with its own maps: they are not here a
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "feigenbaum/bifurkation.h"
@@ -138,6 +140,29 @@ int32_t Punkt(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
     return 0;
 }
 
+int32_t Spalten(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
+    SpaltenKopf k;
+    if (!Kopf(ein, &k)) return -1;
+    const FeigenbaumVorgabe& v = k.v;
+    if (k.von < 0 || k.bis <= k.von || k.bis > v.breite || v.hoehe <= 0 || v.punkte <= 0) return -1;
+    const int32_t anzahl = k.bis - k.von;
+    const bool mit_werten = k.mit_werten != 0;
+    if (SpaltenPlatz(v, anzahl, mit_werten) != int64_t{aus_laenge}) return -1;
+    std::vector<datentyp> lyapunov(static_cast<size_t>(anzahl));
+    std::vector<datentyp> werte(mit_werten ? static_cast<size_t>(anzahl) * v.punkte : 0);
+    std::vector<uint32_t> zellen(static_cast<size_t>(anzahl) * v.hoehe, 0);
+    for (int32_t c = 0; c < anzahl; ++c)
+        FeigenbaumSpalteRechnen(v, k.von + c, mit_werten ? werte.data() + static_cast<size_t>(c) * v.punkte : nullptr,
+                                zellen.data() + static_cast<size_t>(c) * v.hoehe, &lyapunov[static_cast<size_t>(c)]);
+    for (const auto& [daten, laenge] :
+         {std::pair<const void*, size_t>{lyapunov.data(), lyapunov.size() * sizeof(datentyp)},
+          {werte.data(), werte.size() * sizeof(datentyp)}, {zellen.data(), zellen.size() * sizeof(uint32_t)}}) {
+        if (laenge > 0) std::memcpy(aus, daten, laenge);
+        aus += laenge;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // One piece of work (modul.h): its input, anzahl pieces at multiples of
@@ -154,6 +179,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int32_t feigenbaum_auftrag(int32_t auftrag, cons
             return Kaskade(eingang, aus, aus_laenge);
         case auftrag_punkt:
             return Punkt(eingang, aus, aus_laenge);
+        case auftrag_spalten:
+            return Spalten(eingang, aus, aus_laenge);
         default:
             return -1;
     }

@@ -1,5 +1,5 @@
-// The page's stand-ins for the diagram's picture, its cascade and a marked
-// parameter's orbit: in the page their code is a module of its own
+// The page's stand-ins for the diagram's columns, its picture, its cascade
+// and a marked parameter's orbit: in the page their code is a module of its own
 // (feigenbaum.wasm, feigenbaum_modul.cpp), which the page fetches when the
 // view is first opened, so that what comes before the menu stays small.
 // Each hands its work to it and takes the answer back; the view opens only
@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "ausgaben/fortschritt.h"
 #include "browser/browser.h"
 #include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum.h"
@@ -46,6 +47,83 @@ void FeigenbaumMalen(const FeigenbaumVorgabe& v, const FeigenbaumDiagramm& d,
                                                       Stueck(zusatz.bifurkationen)};
     web_feigenbaum(auftrag_malen, stuecke.begin(), static_cast<int32_t>(stuecke.size()),
                    raster->pixel.data(), static_cast<uint32_t>(raster->pixel.size()));
+}
+
+namespace {
+
+// Steps of the columns per piece of work for the module: a few
+// milliseconds, between which the page gets its turn.
+constexpr int64_t schritte_je_auftrag = int64_t{1} << 17;
+// Values held for an abnehmer at a time, as natively: some megabytes.
+constexpr int64_t werte_je_auftrag = int64_t{1} << 20;
+
+// A look at the stop between two pieces; zwischendurch sets it from its answer.
+bool Abgebrochen(FeigenbaumSteuerung* steuerung) {
+    if (!steuerung) return false;
+    if (!steuerung->abbrechen && steuerung->zwischendurch && steuerung->zwischendurch())
+        steuerung->abbrechen = true;
+    return steuerung->abbrechen;
+}
+
+// The diagram is one piece of work for the progress, whichever way it ends.
+struct FortschrittKlammer {
+    FortschrittKlammer() { fortschritt_anfang(); }
+    ~FortschrittKlammer() { fortschritt_ende(); }
+    FortschrittKlammer(const FortschrittKlammer&) = delete;
+    FortschrittKlammer& operator=(const FortschrittKlammer&) = delete;
+};
+
+}  // namespace
+
+// The columns: a block of them per piece of work for the module, the
+// stop looked at before each block.
+void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
+                       SpaltenAbnehmer abnehmer, void* kontext, FeigenbaumSteuerung* steuerung) {
+    const FortschrittKlammer klammer;
+    d->breite = v.breite;
+    d->hoehe = v.hoehe;
+    d->treffer.assign(static_cast<size_t>(std::max(v.breite, 0)) * std::max(v.hoehe, 0), 0);
+    d->lyapunov.assign(static_cast<size_t>(std::max(v.breite, 0)), 0.0);
+    if (!FeigenbaumMoeglich(v.map_nr) || v.breite <= 0 || v.punkte <= 0 || v.hoehe <= 0) return;
+    const bool mit_werten = abnehmer != nullptr;
+    const int64_t je_spalte = int64_t{std::max(v.vorlauf, 0)} + v.punkte;
+    int64_t je_block = std::max<int64_t>(schritte_je_auftrag / je_spalte, 1);
+    if (mit_werten) je_block = std::min(je_block, std::max<int64_t>(werte_je_auftrag / v.punkte, 1));
+    const int64_t gesamt = int64_t{v.breite} * je_spalte;
+    std::vector<uint8_t> aus;
+    for (int32_t von = 0; von < v.breite;) {
+        if (Abgebrochen(steuerung)) return;
+        const int32_t bis = static_cast<int32_t>(std::min<int64_t>(v.breite, von + je_block));
+        const int32_t anzahl = bis - von;
+        const int64_t platz = SpaltenPlatz(v, anzahl, mit_werten);
+        if (platz < 0) return;
+        aus.resize(static_cast<size_t>(platz));
+        const SpaltenKopf kopf{v, von, bis, mit_werten ? 1 : 0};
+        const std::initializer_list<WebStueck> stuecke = {Stueck(kopf)};
+        if (web_feigenbaum(auftrag_spalten, stuecke.begin(), static_cast<int32_t>(stuecke.size()),
+                           aus.data(), static_cast<uint32_t>(aus.size())) != 0)
+            return;
+        const uint8_t* p = aus.data();
+        std::memcpy(d->lyapunov.data() + von, p, static_cast<size_t>(anzahl) * sizeof(datentyp));
+        p += static_cast<size_t>(anzahl) * sizeof(datentyp);
+        std::vector<datentyp> werte;
+        if (mit_werten) {
+            werte.resize(static_cast<size_t>(anzahl) * v.punkte);
+            std::memcpy(werte.data(), p, werte.size() * sizeof(datentyp));
+            p += werte.size() * sizeof(datentyp);
+        }
+        std::memcpy(d->treffer.data() + static_cast<size_t>(von) * v.hoehe, p,
+                    static_cast<size_t>(anzahl) * v.hoehe * sizeof(uint32_t));
+        if (steuerung) steuerung->fertig += anzahl;
+        fortschritt_melden(static_cast<uint64_t>(int64_t{bis} * je_spalte), static_cast<uint64_t>(gesamt));
+        // An abnehmer that cannot take more (its file failed) sets the stop.
+        for (int32_t c = von; c < bis && mit_werten; ++c) {
+            if (steuerung && steuerung->abbrechen) return;
+            abnehmer(kontext, c, SpaltenParameter(v, c),
+                     werte.data() + static_cast<size_t>(c - von) * v.punkte, v.punkte);
+        }
+        von = bis;
+    }
 }
 
 // The cascade and a marked parameter's orbit are the module's as well.
