@@ -112,17 +112,25 @@ mergeInto(LibraryManager.library, {
     zyklorSichtMelden(!!offen, UTF8ToString(anzeige), UTF8ToString(vorgabe));
   },
 
-  // The diagram's code, a module of its own (feigenbaum.wasm): fetched when
-  // the view is first opened, which waits for it (1: there, 0: it could not
+  // The diagram's code, a module of its own (feigenbaum.wasm), and the view's
+  // pointer script (sicht_zeiger.js): fetched when the view is first opened,
+  // which waits for them (1: there, 0: it could not
   // be had; a later opening tries again).
-  $zyklorFeigenbaum: { modul: null, laden: null },
+  $zyklorFeigenbaum: { modul: null, laden: null, skript: null },
   web_feigenbaum_laden__deps: ['$Asyncify', '$zyklorFeigenbaum'],
   web_feigenbaum_laden: function () {
     var f = zyklorFeigenbaum;
     // Through the wait each time, even when it is there: the program resumes as it suspended.
     return Asyncify.handleAsync(function () {
+      // The view's pointer script with it, once (it adds its listeners as it runs).
+      if (!f.skript) {
+        f.skript = zyklorSichtSkript().catch(function (grund) {
+          f.skript = null;
+          throw grund;
+        });
+      }
       if (!f.laden) {
-        f.laden = fetch('feigenbaum.wasm').then(function (antwort) {
+        f.laden = f.skript.then(function () { return fetch('feigenbaum.wasm'); }).then(function (antwort) {
           if (!antwort.ok) throw new Error('feigenbaum.wasm: HTTP ' + antwort.status);
           return antwort.arrayBuffer();
         }).then(function (bytes) {
