@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "ausgaben/fortschritt.h"
+#include "bahn.h"
 #include "lyapunov.h"
 #include "maschine/arbeiter.h"
 
@@ -80,16 +81,23 @@ void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte, 
         Gezaehlt(schritte, n, faden);
     }
     LyapunovProdukt produkt;
-    for (int32_t i = 0; i < v.punkte; ++i) {
+    // The values a piece at a time; the looks fall on the pieces' starts.
+    static_assert(schritte_je_blick % bahn_stueck == 0);
+    datentyp stueck[bahn_stueck];
+    for (int32_t i = 0; i < v.punkte; i += bahn_stueck) {
         if (i % schritte_je_blick == 0) {
             if (i > 0) Gezaehlt(schritte, schritte_je_blick, faden);
             if (Abgebrochen(steuerung, faden)) return;
         }
-        LyapunovMal(produkt, LyapunovFaktor(v.map_nr, a, x));
-        x = Fkt(v.map_nr, a, b, x);
-        if (werte) werte[i] = x;
-        const int32_t zeile = Zeile(v, x);
-        if (zeile >= 0) ++zellen[zeile];
+        const int32_t k = std::min(bahn_stueck, v.punkte - i);
+        BahnRechnen(v.map_nr, a, b, x, k, stueck);
+        for (int32_t j = 0; j < k; ++j) {
+            LyapunovMal(produkt, LyapunovFaktor(v.map_nr, a, x));
+            x = stueck[j];
+            if (werte) werte[i + j] = x;
+            const int32_t zeile = Zeile(v, x);
+            if (zeile >= 0) ++zellen[zeile];
+        }
     }
     *lyapunov = LyapunovMittel(v.map_nr, a, b, produkt, v.punkte);
     Gezaehlt(schritte, (v.punkte - 1) % schritte_je_blick + 1, faden);

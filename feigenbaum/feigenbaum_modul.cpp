@@ -17,6 +17,7 @@
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/feigenbaum_raster.h"
 #include "maps/abbildungen.h"
+#include "bahn.h"
 #include "modul.h"
 #include "texte/texte.h"
 
@@ -28,6 +29,8 @@ __attribute__((import_module("zyklor"), import_name("fkt"))) datentyp ProgrammFk
                                                                                  datentyp x);
 __attribute__((import_module("zyklor"), import_name("iteriert"))) datentyp ProgrammIteriert(
     int32_t map_nr, datentyp a, datentyp b, int32_t k, datentyp x);
+__attribute__((import_module("zyklor"), import_name("bahn"))) void ProgrammBahn(
+    int32_t map_nr, datentyp a, datentyp b, datentyp x, int32_t n, datentyp* werte);
 // A long double as its four words, the lowest first (the page passes words
 // only).
 __attribute__((import_module("zyklor"), import_name("auf"))) datentyp ProgrammAuf(uint32_t w0,
@@ -49,6 +52,10 @@ datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x) {
 
 datentyp IterierteFkt(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp x) {
     return ProgrammIteriert(map_nr, a, b, k, x);
+}
+
+void BahnRechnen(int16_t map_nr, datentyp a, datentyp b, datentyp x, int32_t n, datentyp* werte) {
+    ProgrammBahn(map_nr, a, b, x, std::clamp(n, 0, bahn_stueck), werte);
 }
 
 // Point by point: the field's values are each IterierteFkt's.

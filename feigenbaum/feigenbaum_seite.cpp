@@ -18,6 +18,7 @@
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/feigenbaum_raster.h"
 #include "maps/abbildungen.h"
+#include "bahn.h"
 #include "modul.h"
 #include "texte/texte.h"
 
@@ -163,7 +164,7 @@ int32_t FeigenbaumPeriode(const FeigenbaumVorgabe& v, datentyp parameter, datent
     return punkt.periode;
 }
 
-// For the module: f at x, its k-th iterate, and a long double (as its four
+// For the module: f at x, its k-th iterate, a piece of an orbit, and a long double (as its four
 // words, the lowest first) rounded to datentyp.
 extern "C" EMSCRIPTEN_KEEPALIVE datentyp feigenbaum_fkt(int32_t map_nr, datentyp a, datentyp b,
                                                         datentyp x) {
@@ -173,6 +174,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE datentyp feigenbaum_fkt(int32_t map_nr, datentyp
 extern "C" EMSCRIPTEN_KEEPALIVE datentyp feigenbaum_iteriert(int32_t map_nr, datentyp a, datentyp b,
                                                              int32_t k, datentyp x) {
     return IterierteFkt(static_cast<int16_t>(map_nr), a, b, k, x);
+}
+
+// A piece of an orbit for the module: its values in a field of the
+// program's that the page copies over.
+extern "C" EMSCRIPTEN_KEEPALIVE const datentyp* feigenbaum_bahn(int32_t map_nr, datentyp a, datentyp b,
+                                                                 datentyp x, int32_t n) {
+    static datentyp werte[bahn_stueck];
+    BahnRechnen(static_cast<int16_t>(map_nr), a, b, x, std::clamp(n, 0, bahn_stueck), werte);
+    return werte;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE datentyp feigenbaum_auf(uint32_t w0, uint32_t w1, uint32_t w2,

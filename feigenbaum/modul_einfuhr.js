@@ -5,5 +5,6 @@
 mergeInto(LibraryManager.library, {
   fkt: function () {},
   iteriert: function () {},
+  bahn: function () {},
   auf: function () {},
 });

@@ -142,6 +142,10 @@ mergeInto(LibraryManager.library, {
             zyklor: {
               fkt: function (map, a, b, x) { return _feigenbaum_fkt(map, a, b, x); },
               iteriert: function (map, a, b, k, x) { return _feigenbaum_iteriert(map, a, b, k, x); },
+              bahn: function (map, a, b, x, n, ziel) {
+                var von = _feigenbaum_bahn(map, a, b, x, n) >> 3;
+                new Float64Array(f.modul.memory.buffer, ziel, n).set(HEAPF64.subarray(von, von + n));
+              },
               auf: function (w0, w1, w2, w3) { return _feigenbaum_auf(w0, w1, w2, w3); },
             },
           });
