@@ -12,7 +12,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "ausgaben/fortschritt.h"
 #include "browser/browser.h"
 #include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum.h"
@@ -66,21 +65,13 @@ bool Abgebrochen(FeigenbaumSteuerung* steuerung) {
     return steuerung->abbrechen;
 }
 
-// The diagram is one piece of work for the progress, whichever way it ends.
-struct FortschrittKlammer {
-    FortschrittKlammer() { fortschritt_anfang(); }
-    ~FortschrittKlammer() { fortschritt_ende(); }
-    FortschrittKlammer(const FortschrittKlammer&) = delete;
-    FortschrittKlammer& operator=(const FortschrittKlammer&) = delete;
-};
-
 }  // namespace
 
 // The columns: a block of them per piece of work for the module, the
-// stop looked at before each block.
+// stop looked at before each block. The page's progress is the view's own
+// (steuerung->fertig): the program's progress takes nobody here.
 void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
                        SpaltenAbnehmer abnehmer, void* kontext, FeigenbaumSteuerung* steuerung) {
-    const FortschrittKlammer klammer;
     d->breite = v.breite;
     d->hoehe = v.hoehe;
     d->treffer.assign(static_cast<size_t>(std::max(v.breite, 0)) * std::max(v.hoehe, 0), 0);
@@ -90,7 +81,6 @@ void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
     const int64_t je_spalte = int64_t{std::max(v.vorlauf, 0)} + v.punkte;
     int64_t je_block = std::max<int64_t>(schritte_je_auftrag / je_spalte, 1);
     if (mit_werten) je_block = std::min(je_block, std::max<int64_t>(werte_je_auftrag / v.punkte, 1));
-    const int64_t gesamt = int64_t{v.breite} * je_spalte;
     std::vector<uint8_t> aus;
     for (int32_t von = 0; von < v.breite;) {
         if (Abgebrochen(steuerung)) return;
@@ -116,7 +106,6 @@ void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,
         std::memcpy(d->treffer.data() + static_cast<size_t>(von) * v.hoehe, p,
                     static_cast<size_t>(anzahl) * v.hoehe * sizeof(uint32_t));
         if (steuerung) steuerung->fertig += anzahl;
-        fortschritt_melden(static_cast<uint64_t>(int64_t{bis} * je_spalte), static_cast<uint64_t>(gesamt));
         // An abnehmer that cannot take more (its file failed) sets the stop.
         for (int32_t c = von; c < bis && mit_werten; ++c) {
             if (steuerung && steuerung->abbrechen) return;
