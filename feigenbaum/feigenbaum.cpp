@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "ausgaben/fortschritt.h"
+#include "bahn.h"
 #include "lyapunov.h"
 #include "maschine/arbeiter.h"
 
@@ -67,8 +68,8 @@ bool Abgebrochen(FeigenbaumSteuerung* steuerung, int faden) {
 // nullptr), the cells and the exponent. The steps go in pieces, so that a
 // stop is seen in time; f applied piece after piece gives the bits of one
 // long iteration.
-void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
-                   FeigenbaumDiagramm* d, FeigenbaumSteuerung* steuerung, Schritte* schritte,
+void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte, uint32_t* zellen,
+                   datentyp* lyapunov, FeigenbaumSteuerung* steuerung, Schritte* schritte,
                    int faden) {
     datentyp a = 0, b = 0;
     SpaltenAb(v, spalte, &a, &b);
@@ -79,20 +80,26 @@ void SpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
         IterierteFktFeld(v.map_nr, a, b, n, &x, 1);
         Gezaehlt(schritte, n, faden);
     }
-    uint32_t* zellen = d->treffer.data() + static_cast<size_t>(spalte) * v.hoehe;
     LyapunovProdukt produkt;
-    for (int32_t i = 0; i < v.punkte; ++i) {
+    // The values a piece at a time; the looks fall on the pieces' starts.
+    static_assert(schritte_je_blick % bahn_stueck == 0);
+    datentyp stueck[bahn_stueck];
+    for (int32_t i = 0; i < v.punkte; i += bahn_stueck) {
         if (i % schritte_je_blick == 0) {
             if (i > 0) Gezaehlt(schritte, schritte_je_blick, faden);
             if (Abgebrochen(steuerung, faden)) return;
         }
-        LyapunovMal(produkt, LyapunovFaktor(v.map_nr, a, x));
-        x = Fkt(v.map_nr, a, b, x);
-        if (werte) werte[i] = x;
-        const int32_t zeile = Zeile(v, x);
-        if (zeile >= 0) ++zellen[zeile];
+        const int32_t k = std::min(bahn_stueck, v.punkte - i);
+        BahnRechnen(v.map_nr, a, b, x, k, stueck);
+        for (int32_t j = 0; j < k; ++j) {
+            LyapunovMal(produkt, LyapunovFaktor(v.map_nr, a, x));
+            x = stueck[j];
+            if (werte) werte[i + j] = x;
+            const int32_t zeile = Zeile(v, x);
+            if (zeile >= 0) ++zellen[zeile];
+        }
     }
-    d->lyapunov[spalte] = LyapunovMittel(v.map_nr, a, b, produkt, v.punkte);
+    *lyapunov = LyapunovMittel(v.map_nr, a, b, produkt, v.punkte);
     Gezaehlt(schritte, (v.punkte - 1) % schritte_je_blick + 1, faden);
 }
 
@@ -112,7 +119,9 @@ void BlockSpalte(void* kontext, int32_t nr, int faden) {
     // A stop leaves the columns not begun empty: their pieces return at once.
     if (Abgebrochen(b.steuerung, faden)) return;
     datentyp* werte = b.block ? b.block + static_cast<size_t>(nr) * b.v.punkte : nullptr;
-    SpalteRechnen(b.v, b.von + nr, werte, b.d, b.steuerung, b.schritte, faden);
+    const int32_t spalte = b.von + nr;
+    SpalteRechnen(b.v, spalte, werte, b.d->treffer.data() + static_cast<size_t>(spalte) * b.v.hoehe,
+                  &b.d->lyapunov[static_cast<size_t>(spalte)], b.steuerung, b.schritte, faden);
     if (b.steuerung) ++b.steuerung->fertig;
 }
 
@@ -124,20 +133,9 @@ void BlockRechnen(Block b, int32_t bis) {
 
 }  // namespace
 
-datentyp SpaltenParameter(const FeigenbaumVorgabe& v, int32_t spalte) {
-    if (spalte <= 0 || v.breite <= 1) return v.von;
-    if (spalte >= v.breite - 1) return v.bis;
-    const long double t = static_cast<long double>(spalte) / (v.breite - 1);
-    return AufDatentyp(v.von + (static_cast<long double>(v.bis) - v.von) * t);
-}
-
-void SpaltenAb(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* a, datentyp* b) {
-    *a = v.a;
-    *b = v.b;
-    if (v.map_nr == map_lorenz && v.parameter == 'b')
-        *b = SpaltenParameter(v, spalte);
-    else
-        *a = SpaltenParameter(v, spalte);
+void FeigenbaumSpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
+                             uint32_t* zellen, datentyp* lyapunov) {
+    SpalteRechnen(v, spalte, werte, zellen, lyapunov, nullptr, nullptr, 0);
 }
 
 void FeigenbaumRechnen(const FeigenbaumVorgabe& v, FeigenbaumDiagramm* d,

@@ -1,19 +1,23 @@
-// The page's picture of the diagram, a module of its own (feigenbaum.wasm)
-// that the page fetches when the view is first opened: the drawing of
-// feigenbaum_bild.cpp, from the same source as everywhere (the same pixels),
-// for the program's stand-in (feigenbaum_seite.cpp). The map's values and
-// the marked parameter's orbit it asks of the program, which computes them
-// with its own maps: they are not here a second time.
+// The page's diagram code, a module of its own (feigenbaum.wasm) that the
+// page fetches when the view is first opened: the drawing of
+// feigenbaum_bild.cpp, the columns, the cascade and the marked parameter's
+// orbit, from
+// the same sources as everywhere (the same pixels and numbers), for the
+// program's stand-ins (feigenbaum_seite.cpp). The map's values it asks of
+// the program, which computes them with its own maps: they are not here a
+// second time.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/feigenbaum_raster.h"
 #include "maps/abbildungen.h"
+#include "bahn.h"
 #include "modul.h"
 #include "texte/texte.h"
 
@@ -23,24 +27,41 @@ __attribute__((import_module("zyklor"), import_name("fkt"))) datentyp ProgrammFk
                                                                                  datentyp a,
                                                                                  datentyp b,
                                                                                  datentyp x);
-__attribute__((import_module("zyklor"), import_name("punkt"))) void ProgrammPunkt(
-    const FeigenbaumVorgabe* v, uint32_t v_laenge, datentyp parameter, int32_t bahn_laenge,
-    PunktAus* aus, uint32_t aus_laenge);
+__attribute__((import_module("zyklor"), import_name("iteriert"))) datentyp ProgrammIteriert(
+    int32_t map_nr, datentyp a, datentyp b, int32_t k, datentyp x);
+__attribute__((import_module("zyklor"), import_name("bahn"))) void ProgrammBahn(
+    int32_t map_nr, datentyp a, datentyp b, datentyp x, int32_t n, datentyp* werte);
+// A long double as its four words, the lowest first (the page passes words
+// only).
+__attribute__((import_module("zyklor"), import_name("auf"))) datentyp ProgrammAuf(uint32_t w0,
+                                                                                 uint32_t w1,
+                                                                                 uint32_t w2,
+                                                                                 uint32_t w3);
+}
+
+datentyp AufDatentyp(long double x) {
+    static_assert(sizeof x == 4 * sizeof(uint32_t));
+    uint32_t w[4];
+    std::memcpy(w, &x, sizeof x);
+    return ProgrammAuf(w[0], w[1], w[2], w[3]);
 }
 
 datentyp Fkt(int16_t map_nr, datentyp a, datentyp b, datentyp x) {
     return ProgrammFkt(map_nr, a, b, x);
 }
 
-FeigenbaumPunkt FeigenbaumPunktRechnen(const FeigenbaumVorgabe& v, datentyp parameter,
-                                       int32_t bahn_laenge) {
-    PunktAus aus{};
-    ProgrammPunkt(&v, sizeof v, parameter, bahn_laenge, &aus, sizeof aus);
-    FeigenbaumPunkt punkt;
-    punkt.periode = aus.periode;
-    punkt.lyapunov = aus.lyapunov;
-    punkt.bahn.assign(aus.bahn, aus.bahn + std::clamp(aus.bahn_laenge, 0, punkt_bahn_hoechstens));
-    return punkt;
+datentyp IterierteFkt(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp x) {
+    return ProgrammIteriert(map_nr, a, b, k, x);
+}
+
+void BahnRechnen(int16_t map_nr, datentyp a, datentyp b, datentyp x, int32_t n, datentyp* werte) {
+    ProgrammBahn(map_nr, a, b, x, std::clamp(n, 0, bahn_stueck), werte);
+}
+
+// Point by point: the field's values are each IterierteFkt's.
+void IterierteFktFeld(int16_t map_nr, datentyp a, datentyp b, int32_t k, datentyp* werte,
+                      int32_t anzahl) {
+    for (int32_t i = 0; i < anzahl; ++i) werte[i] = ProgrammIteriert(map_nr, a, b, k, werte[i]);
 }
 
 namespace {
@@ -94,6 +115,61 @@ int32_t Malen(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
     return 0;
 }
 
+// The record T that piece 0 is, into *t; false when it is none.
+template <typename T>
+bool Kopf(const Eingang& ein, T* t) {
+    uint32_t laenge = 0;
+    const uint8_t* kopf = ein.Stueck(0, &laenge);
+    if (!kopf || laenge != sizeof *t) return false;
+    std::memcpy(t, kopf, sizeof *t);
+    return true;
+}
+
+int32_t Kaskade(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
+    FeigenbaumVorgabe v;
+    if (!Kopf(ein, &v)) return -1;
+    const std::vector<Bifurkation> zeilen = BifurkationenFinden(v);
+    const size_t anzahl = std::min<size_t>(zeilen.size(), aus_laenge / sizeof(Bifurkation));
+    if (anzahl > 0) std::memcpy(aus, zeilen.data(), anzahl * sizeof(Bifurkation));
+    return static_cast<int32_t>(anzahl);
+}
+
+int32_t Punkt(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
+    PunktKopf k;
+    if (!Kopf(ein, &k) || aus_laenge != sizeof(PunktAus)) return -1;
+    const FeigenbaumPunkt punkt = FeigenbaumPunktRechnen(k.v, k.parameter, k.bahn_laenge);
+    PunktAus a{};
+    a.periode = punkt.periode;
+    a.lyapunov = punkt.lyapunov;
+    a.bahn_laenge = static_cast<int32_t>(std::min<size_t>(punkt.bahn.size(), punkt_bahn_hoechstens));
+    std::copy_n(punkt.bahn.begin(), a.bahn_laenge, a.bahn);
+    std::memcpy(aus, &a, sizeof a);
+    return 0;
+}
+
+int32_t Spalten(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
+    SpaltenKopf k;
+    if (!Kopf(ein, &k)) return -1;
+    const FeigenbaumVorgabe& v = k.v;
+    if (k.von < 0 || k.bis <= k.von || k.bis > v.breite || v.hoehe <= 0 || v.punkte <= 0) return -1;
+    const int32_t anzahl = k.bis - k.von;
+    const bool mit_werten = k.mit_werten != 0;
+    if (SpaltenPlatz(v, anzahl, mit_werten) != int64_t{aus_laenge}) return -1;
+    std::vector<datentyp> lyapunov(static_cast<size_t>(anzahl));
+    std::vector<datentyp> werte(mit_werten ? static_cast<size_t>(anzahl) * v.punkte : 0);
+    std::vector<uint32_t> zellen(static_cast<size_t>(anzahl) * v.hoehe, 0);
+    for (int32_t c = 0; c < anzahl; ++c)
+        FeigenbaumSpalteRechnen(v, k.von + c, mit_werten ? werte.data() + static_cast<size_t>(c) * v.punkte : nullptr,
+                                zellen.data() + static_cast<size_t>(c) * v.hoehe, &lyapunov[static_cast<size_t>(c)]);
+    for (const auto& [daten, laenge] :
+         {std::pair<const void*, size_t>{lyapunov.data(), lyapunov.size() * sizeof(datentyp)},
+          {werte.data(), werte.size() * sizeof(datentyp)}, {zellen.data(), zellen.size() * sizeof(uint32_t)}}) {
+        if (laenge > 0) std::memcpy(aus, daten, laenge);
+        aus += laenge;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // One piece of work (modul.h): its input, anzahl pieces at multiples of
@@ -103,6 +179,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int32_t feigenbaum_auftrag(int32_t auftrag, cons
                                                            const uint32_t* laengen, int32_t anzahl,
                                                            uint8_t* aus, uint32_t aus_laenge) {
     const Eingang eingang{ein, laengen, anzahl};
-    if (auftrag == auftrag_malen) return Malen(eingang, aus, aus_laenge);
-    return -1;
+    switch (auftrag) {
+        case auftrag_malen:
+            return Malen(eingang, aus, aus_laenge);
+        case auftrag_kaskade:
+            return Kaskade(eingang, aus, aus_laenge);
+        case auftrag_punkt:
+            return Punkt(eingang, aus, aus_laenge);
+        case auftrag_spalten:
+            return Spalten(eingang, aus, aus_laenge);
+        default:
+            return -1;
+    }
 }

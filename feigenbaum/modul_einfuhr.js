@@ -4,5 +4,7 @@
 // them.
 mergeInto(LibraryManager.library, {
   fkt: function () {},
-  punkt: function () {},
+  iteriert: function () {},
+  bahn: function () {},
+  auf: function () {},
 });

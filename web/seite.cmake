@@ -56,7 +56,7 @@ file(READ ${QUELLE}/bedienung.js bedienung)
 file(READ ${QUELLE}/start.js start)
 file(WRITE ${ZIEL}/bedienung.js "${bedienung}\n${start}")
 list(APPEND geschrieben ${ZIEL}/bedienung.js)
-set(dateien ${QUELLE}/speichern.js ${QUELLE}/manifest.webmanifest ${QUELLE}/manifest.en.webmanifest
+set(dateien ${QUELLE}/speichern.js ${QUELLE}/../platform/browser/sicht_zeiger.js ${QUELLE}/manifest.webmanifest ${QUELLE}/manifest.en.webmanifest
             ${QUELLE}/../data/zyklor.svg ${PROGRAMM} ${programm_ordner}/zyklor.wasm)
 # "Über" names the program as the first line of --version does, and its
 # licence's copyright line, both from their one source.

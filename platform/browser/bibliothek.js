@@ -112,36 +112,41 @@ mergeInto(LibraryManager.library, {
     zyklorSichtMelden(!!offen, UTF8ToString(anzeige), UTF8ToString(vorgabe));
   },
 
-  // The diagram's code, a module of its own (feigenbaum.wasm): fetched when
-  // the view is first opened, which waits for it (1: there, 0: it could not
+  // The diagram's code, a module of its own (feigenbaum.wasm), and the view's
+  // pointer script (sicht_zeiger.js): fetched when the view is first opened,
+  // which waits for them (1: there, 0: it could not
   // be had; a later opening tries again).
-  $zyklorFeigenbaum: { modul: null, laden: null },
+  $zyklorFeigenbaum: { modul: null, laden: null, skript: null },
   web_feigenbaum_laden__deps: ['$Asyncify', '$zyklorFeigenbaum'],
   web_feigenbaum_laden: function () {
     var f = zyklorFeigenbaum;
     // Through the wait each time, even when it is there: the program resumes as it suspended.
     return Asyncify.handleAsync(function () {
+      // The view's pointer script with it, once (it adds its listeners as it runs).
+      if (!f.skript) {
+        f.skript = zyklorSichtSkript().catch(function (grund) {
+          f.skript = null;
+          throw grund;
+        });
+      }
       if (!f.laden) {
-        f.laden = fetch('feigenbaum.wasm').then(function (antwort) {
+        f.laden = f.skript.then(function () { return fetch('feigenbaum.wasm'); }).then(function (antwort) {
           if (!antwort.ok) throw new Error('feigenbaum.wasm: HTTP ' + antwort.status);
           return antwort.arrayBuffer();
         }).then(function (bytes) {
           // Of the page it needs memory that grows and an exit that never comes; of the
-          // program the map's values and the marked parameter's orbit.
+          // program the map's values.
           return WebAssembly.instantiate(bytes, {
             env: { emscripten_notify_memory_growth: function () {} },
             wasi_snapshot_preview1: { proc_exit: function (status) { throw new Error('exit ' + status); } },
             zyklor: {
               fkt: function (map, a, b, x) { return _feigenbaum_fkt(map, a, b, x); },
-              // Both records as their bytes, each with its length.
-              punkt: function (vorgabe, v_laenge, parameter, laenge, aus, aus_laenge) {
-                var e = f.modul, v = _malloc(v_laenge), p = _malloc(aus_laenge);
-                HEAPU8.set(new Uint8Array(e.memory.buffer, vorgabe, v_laenge), v);
-                _feigenbaum_punkt(v, v_laenge, parameter, laenge, p, aus_laenge);
-                new Uint8Array(e.memory.buffer).set(HEAPU8.subarray(p, p + aus_laenge), aus);
-                _free(v);
-                _free(p);
+              iteriert: function (map, a, b, k, x) { return _feigenbaum_iteriert(map, a, b, k, x); },
+              bahn: function (map, a, b, x, n, ziel) {
+                var von = _feigenbaum_bahn(map, a, b, x, n) >> 3;
+                new Float64Array(f.modul.memory.buffer, ziel, n).set(HEAPF64.subarray(von, von + n));
               },
+              auf: function (w0, w1, w2, w3) { return _feigenbaum_auf(w0, w1, w2, w3); },
             },
           });
         }).then(function (ergebnis) {

@@ -14,9 +14,11 @@ var zyklorSicht = {
   gekniffen: false,  // two fingers were down: a pinch, no drag and no tap
   zeiger: [-1, -1],
 };
-var zyklorSichtZiehen = 3;  // picture pixels a drag must span to zoom, as in the window
-// A pinch must change the fingers' distance by this factor to count.
-var zyklorSichtKneifen = 1.15;
+// What the pointer script (sicht_zeiger.js) takes of the names it shares
+// with the program: named here, so that they stay in the program's script,
+// which keeps only what it uses.
+zyklorSicht.namen = [zyklorSichtBildBreite, zyklorSichtBildHoehe, zyklorSichtFlaecheBreite,
+                     zyklorSichtFlaecheHoehe, zyklorSichtEreignisZoomen, zyklorSichtEreignisUebernehmen];
 
 // Events for the program's next turn. The pointer's moves are one at most,
 // the last (the program reads only where the pointer is now); every other
@@ -46,6 +48,23 @@ function zyklorSichtBefehl(befehl) {
   if (zyklorSicht.offen) zyklorSichtSenden([zyklorSichtEreignisBefehl, befehl]);
 }
 
+// The view's pointer script (sicht_zeiger.js: drags, pinches, taps over the
+// picture), loaded with the view's first opening: it does nothing while the
+// view is closed. Resolves when it is there, rejects when it cannot be had.
+function zyklorSichtSkript() {
+  return new Promise(function (ja, nein) {
+    if (typeof document !== 'object') return ja();
+    var skript = document.createElement('script');
+    skript.src = 'sicht_zeiger.js';
+    skript.onload = ja;
+    skript.onerror = function () {
+      skript.remove();
+      nein(new Error('sicht_zeiger.js could not be loaded'));
+    };
+    document.head.appendChild(skript);
+  });
+}
+
 function zyklorSichtMelden(offen, anzeige, vorgabe) {
   var s = zyklorSicht, z = zyklorSeite.zustand, neu = s.offen !== offen;
   if (neu) {
@@ -67,16 +86,6 @@ function zyklorSichtMelden(offen, anzeige, vorgabe) {
   if (zeile) zeile.textContent = anzeige;
 }
 
-// The picture pixel under a pointer event: of the view's own picture, drawn
-// at the canvas's size, or of the screen.
-function zyklorSichtPunkt(ereignis) {
-  var q = zyklorSeite.quelle, r = zyklorSeite.leinwand.getBoundingClientRect();
-  var b = q.width || zyklorSichtBildBreite, h = q.height || zyklorSichtBildHoehe;
-  var x = Math.floor((ereignis.clientX - r.left) / r.width * b);
-  var y = Math.floor((ereignis.clientY - r.top) / r.height * h);
-  return [Math.max(0, Math.min(b - 1, x)), Math.max(0, Math.min(h - 1, y))];
-}
-
 // The dragged rectangle over the picture, drawn on the canvas only (the
 // screen under it stays the view's).
 function zyklorSichtRahmen(zeichner, fx, fy) {
@@ -86,112 +95,6 @@ function zyklorSichtRahmen(zeichner, fx, fy) {
   zeichner.strokeStyle = '#fff';
   zeichner.lineWidth = Math.max(1, Math.round(fx));
   zeichner.strokeRect((x + 0.5) * fx, (y + 0.5) * fy, Math.abs(r[2] - r[0]) * fx, Math.abs(r[3] - r[1]) * fy);
-}
-
-function zyklorSichtAbstand(a, b) {
-  return Math.hypot(a.x - b.x, a.y - b.y);
-}
-
-function zyklorSichtDrueck(ereignis) {
-  var s = zyklorSicht;
-  if (!s.offen) return;
-  // The program's own tap (the next step) is not meant here.
-  ereignis.stopImmediatePropagation();
-  ereignis.preventDefault();
-  zyklorSeite.leinwand.focus();
-  if (ereignis.button === 2) {
-    zyklorSichtBefehl(zyklorSichtZurueck);
-    return;
-  }
-  if (ereignis.button !== 0) return;
-  var p = zyklorSichtPunkt(ereignis);
-  zyklorSeite.leinwand.setPointerCapture(ereignis.pointerId);
-  s.finger[ereignis.pointerId] = { x0: p[0], y0: p[1], x: p[0], y: p[1] };
-  var ids = Object.keys(s.finger);
-  if (ids.length === 2) {
-    s.gekniffen = true;
-    s.rahmen = null;
-    zyklorMalen();
-  } else if (ids.length === 1) {
-    s.gekniffen = false;
-  }
-}
-
-function zyklorSichtBewegung(ereignis) {
-  var s = zyklorSicht;
-  if (!s.offen) return;
-  var p = zyklorSichtPunkt(ereignis), f = s.finger[ereignis.pointerId];
-  if (p[0] !== s.zeiger[0] || p[1] !== s.zeiger[1]) {
-    s.zeiger = p;
-    zyklorSichtSenden([zyklorSichtEreignisZeiger, p[0], p[1]]);
-  }
-  if (!f) return;
-  f.x = p[0];
-  f.y = p[1];
-  if (!s.gekniffen) {
-    s.rahmen = [f.x0, f.y0, f.x, f.y];
-    zyklorMalen();
-  }
-}
-
-// Two fingers spread: the parameter range around their first middle,
-// smaller by the factor they spread by, the value range kept (rows below
-// the area keep it); the value range too when they also spread upright,
-// by the factor of that. Pinched together: back one zoom.
-function zyklorSichtKniff(a, b) {
-  var vorher = Math.hypot(a.x0 - b.x0, a.y0 - b.y0), nachher = zyklorSichtAbstand(a, b);
-  if (!vorher || !nachher) return;
-  if (nachher > vorher * zyklorSichtKneifen) {
-    // The area's size in the view's picture, which is drawn at the canvas's size.
-    var q = zyklorSeite.quelle, mass = (q.width || zyklorSichtBildBreite) / zyklorSichtBildBreite;
-    var mx = (a.x0 + b.x0) / 2, my = (a.y0 + b.y0) / 2, w = zyklorSichtFlaecheBreite * mass * vorher / nachher / 2;
-    var y0 = Math.abs(a.y0 - b.y0), y1 = Math.abs(a.y - b.y), unten = (q.height || zyklorSichtBildHoehe) - 1;
-    var rechteck = [mx - w, unten, mx + w, unten];
-    if (y1 > y0 * zyklorSichtKneifen && y1 - y0 > zyklorSichtZiehen) {
-      var h = zyklorSichtFlaecheHoehe * mass * Math.max(y0, zyklorSichtZiehen) / y1 / 2;
-      rechteck = [mx - w, my - h, mx + w, my + h];
-    }
-    zyklorSichtSenden([zyklorSichtEreignisZoomen].concat(rechteck.map(Math.round)));
-  } else if (nachher * zyklorSichtKneifen < vorher) {
-    zyklorSichtBefehl(zyklorSichtZurueck);
-  }
-}
-
-function zyklorSichtLoslassen(ereignis) {
-  var s = zyklorSicht, f = s.finger[ereignis.pointerId];
-  if (!s.offen || !f) return;
-  ereignis.stopImmediatePropagation();
-  var ids = Object.keys(s.finger);
-  delete s.finger[ereignis.pointerId];
-  s.rahmen = null;
-  zyklorMalen();
-  // A finger lifted: its cobweb goes.
-  if (ereignis.pointerType === 'touch') zyklorSichtWeg();
-  if (ereignis.type === 'pointercancel') return;
-  if (s.gekniffen) {
-    // The first finger up ends the pinch; the other's lifting does nothing.
-    if (ids.length === 2) zyklorSichtKniff(f, s.finger[ids[0] == ereignis.pointerId ? ids[1] : ids[0]]);
-    return;
-  }
-  if (Math.abs(f.x - f.x0) >= zyklorSichtZiehen) {
-    zyklorSichtSenden([zyklorSichtEreignisZoomen, f.x0, f.y0, f.x, f.y]);
-  } else if (ereignis.pointerType === 'touch') {
-    zyklorSichtSenden([zyklorSichtEreignisUebernehmen, f.x, f.y]);  // a tap: a double click with a mouse
-  }
-}
-
-// The pointer left the picture.
-function zyklorSichtWeg() {
-  var s = zyklorSicht;
-  if (!s.offen || s.zeiger[0] < 0) return;
-  s.zeiger = [-1, -1];
-  zyklorSichtSenden([zyklorSichtEreignisZeiger, -1, -1]);
-}
-
-function zyklorSichtDoppelklick(ereignis) {
-  if (!zyklorSicht.offen) return;
-  var p = zyklorSichtPunkt(ereignis);
-  zyklorSichtSenden([zyklorSichtEreignisUebernehmen, p[0], p[1]]);
 }
 
 // The view's keys while it is open: Esc back to the program, Enter takes
@@ -223,7 +126,6 @@ function zyklorSichtTaste(ereignis) {
 
 if (typeof document === 'object') {
   (function () {
-    var l = document.getElementById('bildschirm');
     var knopf = function (id, tun) {
       var k = document.getElementById(id);
       if (k) k.addEventListener('click', tun);
@@ -234,18 +136,6 @@ if (typeof document === 'object') {
     knopf('sichtkaskade', function () { zyklorSichtBefehl(zyklorSichtBifurkationen); });
     knopf('sichtende', function () {
       if (zyklorSicht.offen) zyklorSichtSenden([zyklorSichtEreignisSchliessen]);
-    });
-    if (!l) return;
-    // Before the page's own listener, which makes a tap in a run its next step.
-    l.addEventListener('pointerdown', zyklorSichtDrueck, true);
-    l.addEventListener('pointermove', zyklorSichtBewegung);
-    // Off the picture the readout shows the cursor's parameter.
-    l.addEventListener('pointerleave', zyklorSichtWeg);
-    l.addEventListener('pointerup', zyklorSichtLoslassen, true);
-    l.addEventListener('pointercancel', zyklorSichtLoslassen, true);
-    l.addEventListener('dblclick', zyklorSichtDoppelklick);
-    l.addEventListener('contextmenu', function (ereignis) {
-      if (zyklorSicht.offen) ereignis.preventDefault();
     });
   })();
 }

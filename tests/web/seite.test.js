@@ -160,11 +160,13 @@ test('the menu comes with at most 100 KB gzipped, the rest at most 60 KB', async
   for (const name of ['speichern.js', 'png.js', 'svg.wasm'])
     assert.ok(!geladen.has(name), `${name} loads only when a picture is saved`);
   assert.ok(!geladen.has('feigenbaum.wasm'), 'the diagram\'s picture loads only with the view');
+  assert.ok(!geladen.has('sicht_zeiger.js'), 'the view\'s pointer script loads only with the view');
   // The view fetches it when it first opens, and draws with it.
   await tab.click('#feigenbaum');
   await tab.waitForFunction(() => window.zyklor.sicht && /fertig/.test(window.zyklor.sichtanzeige), null,
                             { timeout: h.warte_ms });
   assert.ok(geladen.has('feigenbaum.wasm'), 'the view fetches the diagram\'s picture');
+  assert.ok(geladen.has('sicht_zeiger.js'), 'the view fetches its pointer script');
   assert.ok(summe(vorher) < 100 * 1024, `${summe(vorher)} bytes before the menu`);
   assert.ok(summe(spaeter) < 60 * 1024, `${summe(spaeter)} bytes later`);
 });

@@ -68,6 +68,12 @@ struct FeigenbaumSteuerung {
     bool (*zwischendurch)() = nullptr;
 };
 
+// One column alone, as FeigenbaumRechnen computes it: its punkte values
+// into werte (when not nullptr), its hits into zellen (v.hoehe cells, added
+// to), its exponent into *lyapunov.
+void FeigenbaumSpalteRechnen(const FeigenbaumVorgabe& v, int32_t spalte, datentyp* werte,
+                             uint32_t* zellen, datentyp* lyapunov);
+
 // Computes every column: natively on the pool of maschine/arbeiter.h, in
 // the page on the calling thread alone. abnehmer and steuerung may be
 // nullptr; the values are held (a block of columns at a time) only for an
