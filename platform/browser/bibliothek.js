@@ -167,6 +167,27 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The graphics' fonts, fetched with the first graphics: into memory the
+  // program frees, its length at laenge; 0 when they could not be had.
+  web_schriften_laden__deps: ['$Asyncify', 'malloc'],
+  web_schriften_laden: function (laenge) {
+    return Asyncify.handleAsync(function () {
+      return fetch('schriften.bin').then(function (antwort) {
+        if (!antwort.ok) throw new Error('schriften.bin: HTTP ' + antwort.status);
+        return antwort.arrayBuffer();
+      }).then(function (bytes) {
+        var daten = new Uint8Array(bytes), ziel = _malloc(daten.length);
+        if (!ziel) return 0;
+        HEAPU8.set(daten, ziel);
+        HEAPU32[laenge >> 2] = daten.length;
+        return ziel;
+      }, function (grund) {
+        console.error('Zyklor: the graphics\' fonts could not be had: ' + grund);
+        return 0;
+      });
+    });
+  },
+
   // One piece of work for it (browser/browser.h): the pieces into its
   // memory, each at a multiple of 8, and its output back.
   web_feigenbaum__deps: ['$zyklorFeigenbaum'],
