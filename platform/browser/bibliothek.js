@@ -130,10 +130,17 @@ mergeInto(LibraryManager.library, {
         });
       }
       if (!f.laden) {
-        f.laden = f.skript.then(function () { return fetch('feigenbaum.wasm'); }).then(function (antwort) {
-          if (!antwort.ok) throw new Error('feigenbaum.wasm: HTTP ' + antwort.status);
-          return antwort.arrayBuffer();
-        }).then(function (bytes) {
+        // The graphics' fonts with it: the module draws its texts with the page's glyphs.
+        var holen = function (name) {
+          return fetch(name).then(function (antwort) {
+            if (!antwort.ok) throw new Error(name + ': HTTP ' + antwort.status);
+            return antwort.arrayBuffer();
+          });
+        };
+        f.laden = f.skript.then(function () {
+          return Promise.all([holen('feigenbaum.wasm'), holen('schriften.bin')]);
+        }).then(function (teile) {
+          var bytes = teile[0], glyphen = new Uint8Array(teile[1], 0, 2048);
           // Of the page it needs memory that grows and an exit that never comes; of the
           // program the map's values.
           return WebAssembly.instantiate(bytes, {
@@ -147,6 +154,7 @@ mergeInto(LibraryManager.library, {
                 new Float64Array(f.modul.memory.buffer, ziel, n).set(HEAPF64.subarray(von, von + n));
               },
               auf: function (w0, w1, w2, w3) { return _feigenbaum_auf(w0, w1, w2, w3); },
+              glyphe: function (code, zeile) { return glyphen[code * 8 + zeile]; },
             },
           });
         }).then(function (ergebnis) {
