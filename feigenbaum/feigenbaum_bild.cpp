@@ -24,6 +24,20 @@
 
 namespace {
 
+#ifdef ZYKLOR_FEIGENBAUM_MODUL
+// In the page's module the glyphs are those the page fetched for the
+// graphics (schriften.bin): the same 8 x 8 font, not a copy of its own.
+extern "C" __attribute__((import_module("zyklor"), import_name("glyphe"))) uint8_t SeitenGlyphe(
+    int32_t code, int32_t zeile);
+uint8_t GlyphenZeile(unsigned char code, int zeile) {
+    return SeitenGlyphe(code, zeile);
+}
+#else
+uint8_t GlyphenZeile(unsigned char code, int zeile) {
+    return schrift_8x8[code][zeile];
+}
+#endif
+
 constexpr int rahmenfarbe = farbe_gruen;  // the program's frame and text colours
 constexpr int textfarbe = farbe_gruen;
 constexpr int titelfarbe = farbe_weiss;
@@ -758,10 +772,9 @@ void VektorbildMalen(const VektorBild& bild, FeigenbaumRaster* raster) {
                 const int64_t k = std::max<int32_t>(1, e.mass);
                 int64_t x = e.x1;
                 for (unsigned char code : e.inhalt) {
-                    const uint8_t* zeilen = schrift_8x8[code];
                     for (int r = 0; r < 8; ++r)
                         for (int c = 0; c < 8; ++c)
-                            if (zeilen[r] & (0x80 >> c))
+                            if (GlyphenZeile(code, r) & (0x80 >> c))
                                 for (int64_t j = 0; j < k; ++j)
                                     for (int64_t i = 0; i < k; ++i)
                                         Punkt(x + c * k + i, int64_t{e.y1} + r * k + j);

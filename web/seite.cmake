@@ -29,6 +29,8 @@ endif()
 file(COPY_FILE ${SVG} ${ZIEL}/svg.wasm)
 # The Feigenbaum diagram's code, fetched when the view is first opened.
 file(COPY_FILE ${FEIGENBAUM} ${ZIEL}/feigenbaum.wasm)
+# The graphics' fonts, fetched with the first graphics.
+file(COPY_FILE ${SCHRIFTEN} ${ZIEL}/schriften.bin)
 file(READ ${QUELLE}/LIZENZEN.txt lizenzen)
 function(lizenz_anhaengen paket datei text)
   file(READ ${npm}/${paket}/package.json angaben)
@@ -49,7 +51,8 @@ lizenz_anhaengen(fflate png.js "Deren Daten komprimiert")
 lizenz_anhaengen(iobuffer png.js "Die Bytes legt")
 file(WRITE ${ZIEL}/LIZENZEN.txt "${lizenzen}")
 # Those are in place already; the rest is copied below.
-set(geschrieben ${ZIEL}/qr.js ${ZIEL}/png.js ${ZIEL}/svg.wasm ${ZIEL}/feigenbaum.wasm ${ZIEL}/LIZENZEN.txt)
+set(geschrieben ${ZIEL}/qr.js ${ZIEL}/png.js ${ZIEL}/svg.wasm ${ZIEL}/feigenbaum.wasm ${ZIEL}/schriften.bin
+                ${ZIEL}/LIZENZEN.txt)
 # The page's two scripts, its controls and the program's loader after them,
 # go out as one file: one download fewer before the menu.
 file(READ ${QUELLE}/bedienung.js bedienung)

@@ -2,8 +2,11 @@
 // back to the browser, the speaker passed on to WebAudio.
 #include <emscripten.h>
 
+#include <cstdlib>
+
 #include "browser/browser.h"
 #include "browser_intern.h"
+#include "grafik/grafik_schriften.h"
 #include "konsole/cp437.h"
 #include "konsole/konsole.h"
 #include "maschine/arbeiter.h"
@@ -120,8 +123,19 @@ void ende() {
     web_ende();
 }
 
+// The graphics' fonts come with the first graphics, not before the menu.
+void grafik_vorbereiten() {
+    if (gr_schriften_da()) return;
+    size_t laenge = 0;
+    uint8_t* daten = web_schriften_laden(&laenge);
+    gr_schriften_setzen(daten, laenge);
+    std::free(daten);
+    letzte_nachgabe = emscripten_get_now();
+}
+
 constexpr Backend web_backend{"web",    taste, wartepunkt, ton_an,  ton_aus,
-                              warte_ms, ende,  true,       nullptr, pflegen};
+                              warte_ms, ende,  true,       nullptr, pflegen,
+                              grafik_vorbereiten};
 
 bool rechner_rechnen(int16_t map_nr, double a, double b, int32_t schritte, double* werte,
                      int32_t anzahl) {

@@ -130,10 +130,17 @@ mergeInto(LibraryManager.library, {
         });
       }
       if (!f.laden) {
-        f.laden = f.skript.then(function () { return fetch('feigenbaum.wasm'); }).then(function (antwort) {
-          if (!antwort.ok) throw new Error('feigenbaum.wasm: HTTP ' + antwort.status);
-          return antwort.arrayBuffer();
-        }).then(function (bytes) {
+        // The graphics' fonts with it: the module draws its texts with the page's glyphs.
+        var holen = function (name) {
+          return fetch(name).then(function (antwort) {
+            if (!antwort.ok) throw new Error(name + ': HTTP ' + antwort.status);
+            return antwort.arrayBuffer();
+          });
+        };
+        f.laden = f.skript.then(function () {
+          return Promise.all([holen('feigenbaum.wasm'), holen('schriften.bin')]);
+        }).then(function (teile) {
+          var bytes = teile[0], glyphen = new Uint8Array(teile[1], 0, 2048);
           // Of the page it needs memory that grows and an exit that never comes; of the
           // program the map's values.
           return WebAssembly.instantiate(bytes, {
@@ -147,6 +154,7 @@ mergeInto(LibraryManager.library, {
                 new Float64Array(f.modul.memory.buffer, ziel, n).set(HEAPF64.subarray(von, von + n));
               },
               auf: function (w0, w1, w2, w3) { return _feigenbaum_auf(w0, w1, w2, w3); },
+              glyphe: function (code, zeile) { return glyphen[code * 8 + zeile]; },
             },
           });
         }).then(function (ergebnis) {
@@ -162,6 +170,27 @@ mergeInto(LibraryManager.library, {
         f.laden = null;
         zyklorSichtLadefehler(zyklorMeldung('sichtGeladen', 'Das Feigenbaum-Diagramm konnte nicht ' +
           'geladen werden: die Verbindung zum Server brach ab, oder die Datei feigenbaum.wasm fehlt dort.'), grund);
+        return 0;
+      });
+    });
+  },
+
+  // The graphics' fonts, fetched with the first graphics: into memory the
+  // program frees, its length at laenge; 0 when they could not be had.
+  web_schriften_laden__deps: ['$Asyncify', 'malloc'],
+  web_schriften_laden: function (laenge) {
+    return Asyncify.handleAsync(function () {
+      return fetch('schriften.bin').then(function (antwort) {
+        if (!antwort.ok) throw new Error('schriften.bin: HTTP ' + antwort.status);
+        return antwort.arrayBuffer();
+      }).then(function (bytes) {
+        var daten = new Uint8Array(bytes), ziel = _malloc(daten.length);
+        if (!ziel) return 0;
+        HEAPU8.set(daten, ziel);
+        HEAPU32[laenge >> 2] = daten.length;
+        return ziel;
+      }, function (grund) {
+        console.error('Zyklor: the graphics\' fonts could not be had: ' + grund);
         return 0;
       });
     });

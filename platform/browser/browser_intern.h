@@ -57,6 +57,9 @@ bool web_sicht_dringend();
 // yet, suspending until it is there: false when it could not be had (the
 // page says so).
 bool web_feigenbaum_laden();
+// The graphics' fonts (schriften.bin) fetched into malloc'd memory, waiting
+// (Asyncify): its address and *laenge, or nullptr when it could not be had.
+uint8_t* web_schriften_laden(size_t* laenge);
 // The view open or closed, what its readout says (UTF-8), and what it shows
 // as the items of a link to it.
 void web_sicht_melden(int offen, const char* anzeige, const char* vorgabe);

@@ -44,6 +44,7 @@ void gr_initgraph(int* treiber, int* modus, const char*) {
         if (treiber) *treiber = gr_keine_grafik;
         return;
     }
+    if (backend().grafik_vorbereiten) backend().grafik_vorbereiten();
     gr_zustand = GrafikZustand{};
     gr_zustand.an = true;
     if (treiber) *treiber = treiber_vga;

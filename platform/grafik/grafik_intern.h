@@ -7,6 +7,7 @@
 #include "grafik/grafik_ops.h"
 #include "grafik/grafik_texte.h"
 #include "grund/linie.h"
+#include "schriften/schriften.h"
 
 // What the files of the graphics library share.
 
@@ -147,3 +148,9 @@ void gr_text_merken(int64_t x0, int64_t y0, bool vertikal, int zelle, const char
 void gr_texte_leeren();
 // The list was put back as it was (grafik_sichern.cpp).
 void gr_texte_erneuert();
+
+// The glyphs the text is drawn with (grafik_schriften.cpp): the fonts compiled
+// in, or in the page what came with the first graphics.
+const uint8_t (*gr_acht())[8];
+const StrichZeichen* gr_strich();
+const int8_t (*gr_strich_punkte())[2];

@@ -47,7 +47,7 @@ int Ersatzgroesse() {
 
 int64_t Vorschub(unsigned char code) {
     if (!Strich()) return 8 * gr_zustand.groesse;
-    const StrichZeichen& z = schrift_strich[code];
+    const StrichZeichen& z = gr_strich()[code];
     return z.vorhanden ? Skaliert(z.rechts - z.links) : 8 * Ersatzgroesse();
 }
 
@@ -140,7 +140,7 @@ bool BitmapZeichenGanz(const Textlage& a, const uint8_t* zeilen, int64_t u0, int
 // inside the clip window, each filled with the block in colour hintergrund
 // and then the character in colour farbe: eight pixels of a row at once.
 void ZellenGanz(const uint8_t* text, int64_t n, int64_t x, int64_t y, int hintergrund, int farbe) {
-    const uint8_t* block = schrift_8x8[static_cast<unsigned char>(CP437_BLOCK[0])];
+    const uint8_t* block = gr_acht()[static_cast<unsigned char>(CP437_BLOCK[0])];
     const uint64_t vorne = uint64_t{0x0101010101010101} * uint8_t(farbe);
     const uint64_t hinten = uint64_t{0x0101010101010101} * uint8_t(hintergrund);
     for (int r = 0; r < 8; ++r) {
@@ -151,7 +151,7 @@ void ZellenGanz(const uint8_t* text, int64_t n, int64_t x, int64_t y, int hinter
             // A full block row: what was there before does not show.
             for (int64_t i = 0; i < n; ++i, ziel += 8) {
                 uint64_t g;
-                std::memcpy(&g, zeilenmasken.maske[schrift_8x8[text[i]][r]], sizeof g);
+                std::memcpy(&g, zeilenmasken.maske[gr_acht()[text[i]][r]], sizeof g);
                 const uint64_t punkte = (hinten & ~g) | (vorne & g);
                 std::memcpy(ziel, &punkte, sizeof punkte);
             }
@@ -159,7 +159,7 @@ void ZellenGanz(const uint8_t* text, int64_t n, int64_t x, int64_t y, int hinter
         }
         for (int64_t i = 0; i < n; ++i, ziel += 8) {
             uint64_t g, punkte;
-            std::memcpy(&g, zeilenmasken.maske[schrift_8x8[text[i]][r]], sizeof g);
+            std::memcpy(&g, zeilenmasken.maske[gr_acht()[text[i]][r]], sizeof g);
             std::memcpy(&punkte, ziel, sizeof punkte);
             punkte = (punkte & ~(b | g)) | (hinten & b & ~g) | (vorne & g);
             std::memcpy(ziel, &punkte, sizeof punkte);
@@ -177,7 +177,7 @@ void GlypheAufzeichnen(const Textlage& a, unsigned char code, int64_t u0, int64_
 
 // A bitmap glyph with its top left corner at (u0, v0), each pixel k x k.
 void BitmapZeichen(const Textlage& a, unsigned char code, int64_t u0, int64_t v0, int k) {
-    const uint8_t* zeilen = schrift_8x8[code];
+    const uint8_t* zeilen = gr_acht()[code];
     if (gr_ops_an) GlypheAufzeichnen(a, code, u0, v0, k);
     if (k == 1 && BitmapZeichenGanz(a, zeilen, u0, v0)) return;
     for (int r = 0; r < 8; ++r)
@@ -211,7 +211,7 @@ const StrichBild& StrichBildFuer(const StrichZeichen& z, unsigned char code, boo
     bool abgesetzt = true;
     std::pair<int, int> vor{};
     for (int i = 0; i < z.paare; ++i) {
-        const int8_t* p = schrift_strich_punkte[z.anfang + i];
+        const int8_t* p = gr_strich_punkte()[z.anfang + i];
         if (p[0] == strich_absetzen) {
             abgesetzt = true;
             continue;
@@ -254,7 +254,7 @@ void StrichZeichnen(const Textlage& a, const StrichZeichen& z, unsigned char cod
     bool abgesetzt = true;
     int64_t u_vor = 0, v_vor = 0;
     for (int i = 0; i < z.paare; ++i) {
-        const int8_t* p = schrift_strich_punkte[z.anfang + i];
+        const int8_t* p = gr_strich_punkte()[z.anfang + i];
         if (p[0] == strich_absetzen) {
             abgesetzt = true;
             continue;
@@ -269,8 +269,8 @@ void StrichZeichnen(const Textlage& a, const StrichZeichen& z, unsigned char cod
 void ZeichenZeichnen(const Textlage& a, unsigned char code, int64_t u0, int h) {
     if (!Strich()) {
         BitmapZeichen(a, code, u0, 0, gr_zustand.groesse);
-    } else if (schrift_strich[code].vorhanden) {
-        StrichZeichnen(a, schrift_strich[code], code, u0, h - 1);
+    } else if (gr_strich()[code].vorhanden) {
+        StrichZeichnen(a, gr_strich()[code], code, u0, h - 1);
     } else {
         // Rows 0..6 of the bitmap glyph stand on the baseline, row 7 below it.
         int k = Ersatzgroesse();

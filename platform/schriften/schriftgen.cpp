@@ -417,13 +417,40 @@ void StrichSchreiben(FILE* aus, const std::vector<StrichGlyph>& schrift) {
     std::fprintf(aus, "};\n");
 }
 
+// The graphics' fonts as bytes, for the page, which fetches them with its
+// first graphics (grafik/grafik_schriften.h reads them): the 8 x 8 font's
+// 2048 bytes, then for each of the 256 codes of the stroked font whether it
+// has the glyph, links, rechts, the first pair (two bytes, low first) and
+// the pairs (two bytes), then the pairs' x and y.
+void BinaerSchreiben(FILE* aus, const std::vector<Glyph>& acht, const std::vector<StrichGlyph>& strich) {
+    for (const Glyph& g : acht) std::fwrite(g.data(), 1, g.size(), aus);
+    size_t n = 0;
+    for (size_t code = 0; code < strich.size(); ++code) {
+        const StrichGlyph& g = strich[code];
+        const bool da = (code >= 32 && code <= 126) || code == 0xE6;
+        const size_t paare = g.punkte.size();
+        const unsigned char kopf[7] = {static_cast<unsigned char>(da), static_cast<unsigned char>(g.links),
+                                       static_cast<unsigned char>(g.rechts),
+                                       static_cast<unsigned char>(n & 0xFF), static_cast<unsigned char>(n >> 8),
+                                       static_cast<unsigned char>(paare & 0xFF),
+                                       static_cast<unsigned char>(paare >> 8)};
+        std::fwrite(kopf, 1, sizeof kopf, aus);
+        n += paare;
+    }
+    for (const StrichGlyph& g : strich)
+        for (auto [x, y] : g.punkte) {
+            const unsigned char paar[2] = {static_cast<unsigned char>(x), static_cast<unsigned char>(y)};
+            std::fwrite(paar, 1, 2, aus);
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 8) {
+    if (argc != 8 && argc != 9) {
         std::fprintf(stderr,
                      "usage: zyklor_schriftgen OUT.cpp VGA8 VGA8_ERSATZ VGA16 VGA16_ERSATZ "
-                     "TRIPLEX.jhf GRIECHISCH.jhf\n");
+                     "TRIPLEX.jhf GRIECHISCH.jhf [GRAFIK.bin]\n");
         return 2;
     }
     std::vector<Glyph> acht = BitmapSchrift(argv[2], argv[3], 8);
@@ -437,5 +464,11 @@ int main(int argc, char** argv) {
     BitmapSchreiben(aus, "schrift_8x16", sechzehn);
     StrichSchreiben(aus, strich);
     if (std::fclose(aus) != 0) Abbruch(std::string("cannot write ") + argv[1]);
+    if (argc == 9) {
+        FILE* bin = std::fopen(argv[8], "wb");
+        if (!bin) Abbruch(std::string("cannot write ") + argv[8]);
+        BinaerSchreiben(bin, acht, strich);
+        if (std::fclose(bin) != 0) Abbruch(std::string("cannot write ") + argv[8]);
+    }
     return 0;
 }

@@ -25,6 +25,9 @@ struct Backend {
     // long computation that polls the keyboard still lets the window live.
     // nullptr: nothing to collect.
     void (*pflegen)() = nullptr;
+    // Before graphics opens: what the graphics still need (the page fetches
+    // the graphics' fonts at the first graphics). nullptr: nothing.
+    void (*grafik_vorbereiten)() = nullptr;
 };
 
 void backend_setzen(const Backend* backend);
