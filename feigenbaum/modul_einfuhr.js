@@ -7,4 +7,5 @@ mergeInto(LibraryManager.library, {
   iteriert: function () {},
   bahn: function () {},
   auf: function () {},
+  reell: function () {},
 });

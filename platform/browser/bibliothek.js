@@ -135,7 +135,7 @@ mergeInto(LibraryManager.library, {
           return antwort.arrayBuffer();
         }).then(function (bytes) {
           // Of the page it needs memory that grows and an exit that never comes; of the
-          // program the map's values.
+          // program the map's values and the items' numbers as it reads them.
           return WebAssembly.instantiate(bytes, {
             env: { emscripten_notify_memory_growth: function () {} },
             wasi_snapshot_preview1: { proc_exit: function (status) { throw new Error('exit ' + status); } },
@@ -147,6 +147,14 @@ mergeInto(LibraryManager.library, {
                 new Float64Array(f.modul.memory.buffer, ziel, n).set(HEAPF64.subarray(von, von + n));
               },
               auf: function (w0, w1, w2, w3) { return _feigenbaum_auf(w0, w1, w2, w3); },
+              reell: function (text, laenge) {
+                var p = _malloc(laenge + 1);
+                HEAPU8.set(new Uint8Array(f.modul.memory.buffer, text, laenge), p);
+                HEAPU8[p + laenge] = 0;
+                var wert = _feigenbaum_reell(p, laenge);
+                _free(p);
+                return wert;
+              },
             },
           });
         }).then(function (ergebnis) {

@@ -53,10 +53,6 @@ bool web_sicht_gewuenscht();
 int web_sicht_ereignis(int* feld);
 // Whether a view event other than a move of the pointer waits.
 bool web_sicht_dringend();
-// Fetches the diagram's code, a module of its own, when the page has it not
-// yet, suspending until it is there: false when it could not be had (the
-// page says so).
-bool web_feigenbaum_laden();
 // The view open or closed, what its readout says (UTF-8), and what it shows
 // as the items of a link to it.
 void web_sicht_melden(int offen, const char* anzeige, const char* vorgabe);
