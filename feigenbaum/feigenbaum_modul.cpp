@@ -1,7 +1,7 @@
 // The page's diagram code, a module of its own (feigenbaum.wasm) that the
 // page fetches when the view is first opened: the drawing of
-// feigenbaum_bild.cpp, the columns, the cascade and the marked parameter's
-// orbit, from
+// feigenbaum_bild.cpp, the columns, the cascade, the marked parameter's
+// orbit and the reading and writing of the diagram's items, from
 // the same sources as everywhere (the same pixels and numbers), for the
 // program's stand-ins (feigenbaum_seite.cpp). The map's values it asks of
 // the program, which computes them with its own maps: they are not here a
@@ -9,16 +9,21 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/feigenbaum_raster.h"
+#include "feigenbaum/vorgabe.h"
 #include "maps/abbildungen.h"
 #include "bahn.h"
 #include "modul.h"
+#include "vorgabe_zahl.h"
 #include "texte/texte.h"
 
 // What the page gives the module of the program (feigenbaum_seite.cpp).
@@ -37,6 +42,18 @@ __attribute__((import_module("zyklor"), import_name("auf"))) datentyp ProgrammAu
                                                                                  uint32_t w1,
                                                                                  uint32_t w2,
                                                                                  uint32_t w3);
+// The items' number in text (laenge characters of the module's memory) as
+// the program reads it (vorgabe_zahl.h); not finite where it reads none.
+__attribute__((import_module("zyklor"), import_name("reell"))) datentyp ProgrammReell(const char* text,
+                                                                                     uint32_t laenge);
+}
+
+bool VorgabeReellLesen(const char* text, size_t laenge, datentyp* ziel) {
+    if (laenge > UINT32_MAX) return false;
+    const datentyp wert = ProgrammReell(text, static_cast<uint32_t>(laenge));
+    if (!std::isfinite(wert)) return false;
+    *ziel = wert;
+    return true;
 }
 
 datentyp AufDatentyp(long double x) {
@@ -170,6 +187,30 @@ int32_t Spalten(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
     return 0;
 }
 
+int32_t Lesen(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
+    LesenKopf k;
+    if (!Kopf(ein, &k) || aus_laenge < sizeof(LesenAus)) return -1;
+    uint32_t laenge = 0;
+    const uint8_t* zeichen = ein.Stueck(1, &laenge);
+    const std::string text(reinterpret_cast<const char*>(zeichen), zeichen ? laenge : 0);
+    LesenAus a{};
+    std::string fehler;
+    a.gelesen = FeigenbaumVorgabeLesen(text, k.breite, k.hoehe, &a.v, &fehler) ? 1 : 0;
+    a.fehler_laenge = static_cast<uint32_t>(std::min<size_t>(fehler.size(), aus_laenge - sizeof a));
+    std::memcpy(aus, &a, sizeof a);
+    if (a.fehler_laenge > 0) std::memcpy(aus + sizeof a, fehler.data(), a.fehler_laenge);
+    return 0;
+}
+
+int32_t Text(const Eingang& ein, uint8_t* aus, uint32_t aus_laenge) {
+    FeigenbaumVorgabe v;
+    if (!Kopf(ein, &v)) return -1;
+    const std::string text = FeigenbaumVorgabeText(v);
+    if (text.size() > aus_laenge) return -1;
+    if (!text.empty()) std::memcpy(aus, text.data(), text.size());
+    return static_cast<int32_t>(text.size());
+}
+
 }  // namespace
 
 // One piece of work (modul.h): its input, anzahl pieces at multiples of
@@ -188,6 +229,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int32_t feigenbaum_auftrag(int32_t auftrag, cons
             return Punkt(eingang, aus, aus_laenge);
         case auftrag_spalten:
             return Spalten(eingang, aus, aus_laenge);
+        case auftrag_lesen:
+            return Lesen(eingang, aus, aus_laenge);
+        case auftrag_text:
+            return Text(eingang, aus, aus_laenge);
         default:
             return -1;
     }

@@ -1,24 +1,32 @@
-// The page's stand-ins for the diagram's columns, its picture, its cascade
-// and a marked parameter's orbit: in the page their code is a module of its own
+// The page's stand-ins for the diagram's columns, its picture, its cascade,
+// a marked parameter's orbit and the reading and writing of its items: in
+// the page their code is a module of its own
 // (feigenbaum.wasm, feigenbaum_modul.cpp), which the page fetches when the
 // view is first opened, so that what comes before the menu stays small.
 // Each hands its work to it and takes the answer back; the view opens only
 // once the module is there (without it the answers are empty). What the
 // module asks of the program in turn, the map's values, is computed here.
+// The items are read before the view opens too (a link's, at the start):
+// their stand-ins fetch the module first and wait for it.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "browser/browser.h"
 #include "feigenbaum/bifurkation.h"
 #include "feigenbaum/feigenbaum.h"
 #include "feigenbaum/feigenbaum_raster.h"
+#include "feigenbaum/feigenbaum_bild.h"
+#include "feigenbaum/vorgabe.h"
 #include "maps/abbildungen.h"
 #include "bahn.h"
 #include "modul.h"
+#include "vorgabe_zahl.h"
 #include "texte/texte.h"
 
 namespace {
@@ -153,6 +161,47 @@ int32_t FeigenbaumPeriode(const FeigenbaumVorgabe& v, datentyp parameter, datent
     return punkt.periode;
 }
 
+bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* ziel, std::string* fehler) {
+    return FeigenbaumVorgabeLesen(text, feigenbaum_bildbreite, feigenbaum_bildhoehe, ziel, fehler);
+}
+
+bool FeigenbaumVorgabeLesen(const std::string& text, int32_t breite, int32_t hoehe,
+                            FeigenbaumVorgabe* ziel, std::string* fehler) {
+    if (!web_feigenbaum_laden()) {
+        *fehler = "the diagram's code could not be loaded";
+        return false;
+    }
+    const LesenKopf kopf{breite, hoehe};
+    const std::initializer_list<WebStueck> stuecke = {
+        Stueck(kopf), WebStueck{text.data(), static_cast<uint32_t>(text.size())}};
+    std::vector<uint8_t> aus(sizeof(LesenAus) + text.size() + lesen_grund_platz);
+    if (web_feigenbaum(auftrag_lesen, stuecke.begin(), static_cast<int32_t>(stuecke.size()),
+                       aus.data(), static_cast<uint32_t>(aus.size())) != 0) {
+        *fehler = "the diagram's code could not read the items";
+        return false;
+    }
+    LesenAus a;
+    std::memcpy(&a, aus.data(), sizeof a);
+    if (a.gelesen) {
+        *ziel = a.v;
+        return true;
+    }
+    const char* grund = reinterpret_cast<const char*>(aus.data() + sizeof a);
+    fehler->assign(grund, std::min<size_t>(a.fehler_laenge, aus.size() - sizeof a));
+    return false;
+}
+
+// Empty when the module cannot be had: the defaults' items.
+std::string FeigenbaumVorgabeText(const FeigenbaumVorgabe& v) {
+    if (!web_feigenbaum_laden()) return {};
+    std::string text(vorgabe_text_hoechstens, '\0');
+    const std::initializer_list<WebStueck> stuecke = {Stueck(v)};
+    const int32_t laenge = web_feigenbaum(auftrag_text, stuecke.begin(), static_cast<int32_t>(stuecke.size()),
+                                          text.data(), static_cast<uint32_t>(text.size()));
+    text.resize(static_cast<size_t>(std::clamp<int32_t>(laenge, 0, static_cast<int32_t>(text.size()))));
+    return text;
+}
+
 // For the module: f at x, its k-th iterate, a piece of an orbit, and a long double (as its four
 // words, the lowest first) rounded to datentyp.
 extern "C" EMSCRIPTEN_KEEPALIVE datentyp feigenbaum_fkt(int32_t map_nr, datentyp a, datentyp b,
@@ -181,4 +230,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE datentyp feigenbaum_auf(uint32_t w0, uint32_t w1
     static_assert(sizeof x == sizeof w);
     std::memcpy(&x, w, sizeof x);
     return AufDatentyp(x);
+}
+
+// An item's number for the module, laenge characters and a NUL that the
+// page copied over: NaN where it is none.
+extern "C" EMSCRIPTEN_KEEPALIVE datentyp feigenbaum_reell(const char* text, uint32_t laenge) {
+    datentyp wert = 0;
+    return VorgabeReellLesen(text, laenge, &wert) ? wert : std::numeric_limits<datentyp>::quiet_NaN();
 }

@@ -28,6 +28,12 @@ enum FeigenbaumAuftrag : int32_t {
     // ((bis - von) x v.punkte datentyp, column after column), then their
     // cells ((bis - von) x v.hoehe uint32_t); 0.
     auftrag_spalten = 4,
+    // Items read (vorgabe.h): the LesenKopf, then the text; out a LesenAus
+    // and its message's characters; 0.
+    auftrag_lesen = 5,
+    // Items written: the FeigenbaumVorgabe; out their characters, at most
+    // vorgabe_text_hoechstens; their number.
+    auftrag_text = 6,
 };
 
 constexpr int32_t kaskade_zeilen_hoechstens = bifurkation_n_hoechstens + 1;
@@ -72,10 +78,25 @@ struct PunktAus {
     datentyp bahn[punkt_bahn_hoechstens];
 };
 
+// The picture's area the items are read for.
+struct LesenKopf {
+    int32_t breite, hoehe;
+};
+struct LesenAus {
+    FeigenbaumVorgabe v;
+    int32_t gelesen;  // 1: v, 0: the message after the record
+    uint32_t fehler_laenge;
+};
+// Room for a message beyond the text it quotes (the longest reason names
+// every item), and for the text of the most items with the longest numbers.
+constexpr uint32_t lesen_grund_platz = 1024;
+constexpr uint32_t vorgabe_text_hoechstens = 2048;
+
 static_assert(std::is_trivially_copyable_v<MalenKopf> && std::is_trivially_copyable_v<PunktAus> &&
               std::is_trivially_copyable_v<PunktKopf> && std::is_trivially_copyable_v<SpaltenKopf> &&
               std::is_trivially_copyable_v<FeigenbaumVorgabe> &&
-              std::is_trivially_copyable_v<Bifurkation>);
+              std::is_trivially_copyable_v<Bifurkation> &&
+              std::is_trivially_copyable_v<LesenKopf> && std::is_trivially_copyable_v<LesenAus>);
 
 // Each piece of the work's input begins at a multiple of this in the
 // module's memory.

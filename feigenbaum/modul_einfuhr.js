@@ -8,4 +8,5 @@ mergeInto(LibraryManager.library, {
   bahn: function () {},
   auf: function () {},
   glyphe: function () {},
+  reell: function () {},
 });

@@ -10,6 +10,7 @@
 
 #include "feigenbaum/feigenbaum_bild.h"
 #include "grund/ziffern.h"
+#include "vorgabe_zahl.h"
 
 namespace {
 
@@ -78,18 +79,8 @@ bool GanzLesen(const std::string& text, int32_t kleinst, int32_t groesst, int32_
     return true;
 }
 
-// A finite real, all of the text: strtold as the menu reads it, rounded
-// to datentyp.
 bool ReellLesen(const std::string& text, datentyp* ziel) {
-    const char* anfang = text.c_str();
-    if (!*anfang || std::strchr("+-.0123456789", *anfang) == nullptr) return false;
-    char* ende = nullptr;
-    const long double wert = std::strtold(anfang, &ende);
-    if (ende != anfang + text.size()) return false;
-    const datentyp gerundet = AufDatentyp(wert);
-    if (!std::isfinite(gerundet)) return false;
-    *ziel = gerundet;
-    return true;
+    return VorgabeReellLesen(text.data(), text.size(), ziel);
 }
 
 bool Zerlegen(const std::string& text, Posten (&posten)[anzahl], std::string* fehler) {
@@ -162,28 +153,6 @@ bool Passend(const FeigenbaumVorgabe& v, const Posten (&posten)[anzahl], std::st
 }
 
 }  // namespace
-
-FeigenbaumVorgabe FeigenbaumVorgabeStandard(int16_t map_nr, char parameter) {
-    FeigenbaumVorgabe v{};
-    v.map_nr = map_nr;
-    v.parameter = map_nr == map_lorenz && parameter == 'b' ? 'b' : 'a';
-    v.von = 2.8, v.bis = 4.0;
-    v.ymin = 0.0, v.ymax = 1.0;
-    v.a = lorenz_a_vorgabe, v.b = lorenz_b_vorgabe;
-    if (map_nr == map_lorenz) {
-        v.ymin = -1.0;
-        if (v.parameter == 'a')
-            v.von = 0.25, v.bis = 1.0;
-        else
-            v.von = 1.0, v.bis = 2.0;
-    }
-    v.start = 0.1;
-    v.vorlauf = 1000;
-    v.punkte = 1000;
-    v.breite = feigenbaum_bildbreite;
-    v.hoehe = feigenbaum_bildhoehe;
-    return v;
-}
 
 bool FeigenbaumVorgabeLesen(const std::string& text, FeigenbaumVorgabe* ziel, std::string* fehler) {
     return FeigenbaumVorgabeLesen(text, feigenbaum_bildbreite, feigenbaum_bildhoehe, ziel, fehler);

@@ -142,7 +142,7 @@ mergeInto(LibraryManager.library, {
         }).then(function (teile) {
           var bytes = teile[0], glyphen = new Uint8Array(teile[1], 0, 2048);
           // Of the page it needs memory that grows and an exit that never comes; of the
-          // program the map's values.
+          // program the map's values and the items' numbers as it reads them.
           return WebAssembly.instantiate(bytes, {
             env: { emscripten_notify_memory_growth: function () {} },
             wasi_snapshot_preview1: { proc_exit: function (status) { throw new Error('exit ' + status); } },
@@ -155,6 +155,14 @@ mergeInto(LibraryManager.library, {
               },
               auf: function (w0, w1, w2, w3) { return _feigenbaum_auf(w0, w1, w2, w3); },
               glyphe: function (code, zeile) { return glyphen[code * 8 + zeile]; },
+              reell: function (text, laenge) {
+                var p = _malloc(laenge + 1);
+                HEAPU8.set(new Uint8Array(f.modul.memory.buffer, text, laenge), p);
+                HEAPU8[p + laenge] = 0;
+                var wert = _feigenbaum_reell(p, laenge);
+                _free(p);
+                return wert;
+              },
             },
           });
         }).then(function (ergebnis) {

@@ -53,10 +53,6 @@ bool web_sicht_gewuenscht();
 int web_sicht_ereignis(int* feld);
 // Whether a view event other than a move of the pointer waits.
 bool web_sicht_dringend();
-// Fetches the diagram's code, a module of its own, when the page has it not
-// yet, suspending until it is there: false when it could not be had (the
-// page says so).
-bool web_feigenbaum_laden();
 // The graphics' fonts (schriften.bin) fetched into malloc'd memory, waiting
 // (Asyncify): its address and *laenge, or nullptr when it could not be had.
 uint8_t* web_schriften_laden(size_t* laenge);

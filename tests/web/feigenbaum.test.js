@@ -302,3 +302,17 @@ test('a link to a diagram the view cannot draw: a word, and the program as at an
     h.textGleich(await h.leinwand(tab, u.palette), h.nativ(''));
   }
 });
+
+test('a link to a diagram while the diagram\'s code cannot be fetched: both notes, and the program as at any start',
+     async (t) => {
+  const kontext = await u.browser.newContext({ ...h.laptop, serviceWorkers: 'block' });
+  t.after(() => kontext.close());
+  await kontext.route('**/feigenbaum.wasm', (weg) => weg.abort());
+  const tab = await kontext.newPage();
+  await tab.goto(`${u.adresse}#feigenbaum=from=3,to=4`);
+  await h.aufWartepunkt(tab, 0);
+  assert.equal(await tab.isVisible('#linkfehler'), true);
+  assert.match(await tab.textContent('#fehler'), /feigenbaum\.wasm/);
+  assert.ok(!(await h.zustand(tab)).sicht);
+  h.textGleich(await h.leinwand(tab, u.palette), h.nativ(''));
+});

@@ -34,3 +34,6 @@ struct WebStueck {
 };
 extern "C" int32_t web_feigenbaum(int32_t auftrag, const WebStueck* stuecke, int32_t anzahl,
                                   void* aus, uint32_t aus_laenge);
+// Fetches that module when the page has it not yet, suspending until it is
+// there: false when it could not be had (the page says so).
+extern "C" bool web_feigenbaum_laden();
