@@ -51,10 +51,16 @@ function svgSchreiber() {
       if (!antwort.ok) throw new Error('svg.wasm: HTTP ' + antwort.status);
       return antwort.arrayBuffer();
     }).then(function (bytes) {
-      // The writer needs nothing of the page: memory that grows and an exit that never comes.
+      // Of the page the writer needs memory that grows, an exit that never comes and the
+      // program's glyphs.
+      var acht = _web_schrift_8x8(), sechzehn = _web_schrift_8x16();
       return WebAssembly.instantiate(bytes, {
         env: { emscripten_notify_memory_growth: function () {} },
         wasi_snapshot_preview1: { proc_exit: function (status) { throw new Error('exit ' + status); } },
+        zyklor: {
+          glyphe8: function (code, zeile) { return HEAPU8[acht + code * 8 + zeile]; },
+          glyphe16: function (code, zeile) { return HEAPU8[sechzehn + code * 16 + zeile]; },
+        },
       });
     }).then(function (ergebnis) {
       var e = ergebnis.instance.exports;

@@ -16,6 +16,28 @@
 
 namespace {
 
+#ifdef ZYKLOR_SVG_MODUL
+// In the page's picture writer the glyphs are the program's, asked of the
+// page: the fonts once, not a copy in each module.
+extern "C" __attribute__((import_module("zyklor"), import_name("glyphe8"))) uint8_t SeitenGlyphe8(
+    int32_t code, int32_t zeile);
+extern "C" __attribute__((import_module("zyklor"), import_name("glyphe16"))) uint8_t SeitenGlyphe16(
+    int32_t code, int32_t zeile);
+uint8_t Zeile8(unsigned char code, int zeile) {
+    return SeitenGlyphe8(code, zeile);
+}
+uint8_t Zeile16(unsigned char code, int zeile) {
+    return SeitenGlyphe16(code, zeile);
+}
+#else
+uint8_t Zeile8(unsigned char code, int zeile) {
+    return schrift_8x8[code][zeile];
+}
+uint8_t Zeile16(unsigned char code, int zeile) {
+    return schrift_8x16[code][zeile];
+}
+#endif
+
 struct Svg {
     std::string text;
     const Farbe* palette;
@@ -75,7 +97,7 @@ void Laeufe(uint8_t bits, Tun tun) {
 void Glyphe(Svg* svg, const GrOp& op) {
     const int64_t k = op.k;
     for (int r = 0; r < 8; ++r)
-        Laeufe(schrift_8x8[op.code][r], [&](int c, int ende) {
+        Laeufe(Zeile8(static_cast<unsigned char>(op.code), r), [&](int c, int ende) {
             if (!op.vertikal)
                 Zelle(svg, op.x1 + c * k, op.y1 + r * k, (ende - c) * k, k);
             else
@@ -196,7 +218,7 @@ void Text(Svg* svg, const unsigned char* zellen) {
     for (int zeile = 0; zeile < kon_zeilen; ++zeile)
         for (int spalte = 0; spalte < kon_spalten; ++spalte)
             for (int r = 0; r < 16; ++r)
-                Laeufe(schrift_8x16[zellen[zeile * kon_spalten + spalte]][r], [&](int c, int ende) {
+                Laeufe(Zeile16(zellen[zeile * kon_spalten + spalte], r), [&](int c, int ende) {
                     Zelle(svg, spalte * 8 + c, zeile * 16 + r, ende - c, 1);
                 });
     Anhaengen(svg, "\"/>\n");

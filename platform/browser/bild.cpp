@@ -13,6 +13,8 @@
 #include "bildschirm/bildschirm.h"
 #include "browser_intern.h"
 #include "grafik/grafik_ops.h"
+#include "grafik/grafik_schriften.h"
+#include "schriften/schriften.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ void bild_oeffnen() {
 // width and height; its palette indices without the cursor, as the native
 // PNG has them; the picture as svg_bild_packen has it. The length into
 // laenge; valid until the next call.
+// The glyphs for the picture writer (web/speichern.js hands them to it): the
+// 8 x 8 font as the graphics have it, the 8 x 16 one of the text screen.
+extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* web_schrift_8x8() {
+    return gr_schriften_acht();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* web_schrift_8x16() {
+    return &schrift_8x16[0][0];
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* web_bild_daten(uint32_t* laenge) {
     const WerteStand stand = werte_stand();
     int32_t kopf[4] = {stand.darstellung, stand.n, 0, 0};

@@ -54,6 +54,10 @@ const uint8_t (*gr_acht())[8] {
     return acht;
 }
 
+const uint8_t* gr_schriften_acht() {
+    return &acht[0][0];
+}
+
 const StrichZeichen* gr_strich() {
     return strich;
 }
@@ -74,6 +78,10 @@ bool gr_schriften_da() {
 
 const uint8_t (*gr_acht())[8] {
     return schrift_8x8;
+}
+
+const uint8_t* gr_schriften_acht() {
+    return &schrift_8x8[0][0];
 }
 
 const StrichZeichen* gr_strich() {

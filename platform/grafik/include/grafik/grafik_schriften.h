@@ -10,3 +10,5 @@
 // not be had, every glyph is blank.
 bool gr_schriften_setzen(const uint8_t* daten, size_t laenge);
 bool gr_schriften_da();
+// The 8 x 8 font's 2048 bytes as the graphics draw them now.
+const uint8_t* gr_schriften_acht();
