@@ -362,12 +362,10 @@ function hellUmschalten() {
 // The tab's icon is not needed for the menu: it comes with the first gesture,
 // with what loads later.
 function symbolZeigen() {
-  if (document.querySelector('link[rel="icon"]')) return;
-  var symbol = document.createElement('link');
-  symbol.rel = 'icon';
+  var symbol = document.querySelector('link[rel="icon"]');
+  if (symbol.getAttribute('href') === 'zyklor.svg') return;
   symbol.type = 'image/svg+xml';
   symbol.href = 'zyklor.svg';
-  document.head.appendChild(symbol);
 }
 
 function knoepfeEinrichten() {
