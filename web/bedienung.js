@@ -362,10 +362,12 @@ function hellUmschalten() {
 // The tab's icon is not needed for the menu: it comes with the first gesture,
 // with what loads later.
 function symbolZeigen() {
-  var symbol = document.querySelector('link[rel="icon"]');
-  if (symbol.getAttribute('href') === 'zyklor.svg') return;
+  if (document.querySelector('link[rel="icon"]')) return;
+  var symbol = document.createElement('link');
+  symbol.rel = 'icon';
   symbol.type = 'image/svg+xml';
   symbol.href = 'zyklor.svg';
+  document.head.appendChild(symbol);
 }
 
 function knoepfeEinrichten() {
