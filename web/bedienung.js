@@ -359,21 +359,7 @@ function hellUmschalten() {
   if (programmDa()) zyklorHell(an);
 }
 
-// The tab's icon is not needed for the menu: it comes with the first gesture,
-// with what loads later.
-function symbolZeigen() {
-  if (document.querySelector('link[rel="icon"]')) return;
-  var symbol = document.createElement('link');
-  symbol.rel = 'icon';
-  symbol.type = 'image/svg+xml';
-  symbol.href = 'zyklor.svg';
-  document.head.appendChild(symbol);
-}
-
 function knoepfeEinrichten() {
-  ['keydown', 'pointerdown'].forEach(function (art) {
-    window.addEventListener(art, symbolZeigen, { capture: true, once: true });
-  });
   document.getElementById('speichern').addEventListener('click', bildSpeichern);
   document.getElementById('drucken').addEventListener('click', function () { window.print(); });
   document.getElementById('hell').addEventListener('click', hellUmschalten);
