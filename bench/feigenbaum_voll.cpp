@@ -21,21 +21,10 @@
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik.h"
 #include "maschine/backend.h"
+#include "ohne_fenster.h"
 
 namespace {
 
-int KeineTaste(bool) {
-    return -1;
-}
-void Nichts() {}
-void NichtsHz(unsigned) {}
-const Backend mit_grafik{"bench", KeineTaste, Nichts, NichtsHz, Nichts, NichtsHz, Nichts, true};
-
-using Uhr = std::chrono::steady_clock;
-
-double Ms(Uhr::time_point seit) {
-    return std::chrono::duration<double, std::milli>(Uhr::now() - seit).count();
-}
 
 double ProzessMs() {
     timespec t{};
@@ -43,11 +32,6 @@ double ProzessMs() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-void Liste(const char* name, const std::vector<double>& zeiten, bool letzte) {
-    std::printf("\"%s\": [", name);
-    for (size_t i = 0; i < zeiten.size(); ++i) std::printf("%s%.4f", i ? ", " : "", zeiten[i]);
-    std::printf("]%s", letzte ? "" : ", ");
-}
 
 }  // namespace
 

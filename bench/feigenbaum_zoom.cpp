@@ -19,28 +19,12 @@
 #include "feigenbaum/vorgabe.h"
 #include "grafik/grafik.h"
 #include "maschine/backend.h"
+#include "ohne_fenster.h"
 #include "zoom_rechtecke.h"
 
 namespace {
 
-int KeineTaste(bool) {
-    return -1;
-}
-void Nichts() {}
-void NichtsHz(unsigned) {}
-const Backend mit_grafik{"bench", KeineTaste, Nichts, NichtsHz, Nichts, NichtsHz, Nichts, true};
 
-using Uhr = std::chrono::steady_clock;
-
-double Ms(Uhr::time_point seit) {
-    return std::chrono::duration<double, std::milli>(Uhr::now() - seit).count();
-}
-
-void Liste(const char* name, const std::vector<double>& zeiten, bool letzte) {
-    std::printf("\"%s\": [", name);
-    for (size_t i = 0; i < zeiten.size(); ++i) std::printf("%s%.4f", i ? ", " : "", zeiten[i]);
-    std::printf("]%s", letzte ? "" : ", ");
-}
 
 }  // namespace
 
