@@ -6,10 +6,6 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync } = require('child_process');
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
 const h = require('./hilfen');
 
 const u = h.browserFuerDatei(test);
@@ -27,23 +23,6 @@ async function lage(tab) {
   const oben = 24 * k, bild_hoehe = rest - streifen;
   return { breite, hoehe, links: 88 * k, oben, streifen_y: oben + bild_hoehe + 30 * k + (streifen >> 1),
            spalten: breite - 96 * k, groesse: `${breite}x${hoehe}` };
-}
-
-// The native headless diagram of ITEMS at the view's size: its picture and
-// the parameter of every column as --lyapunov writes it.
-function diagramm(vorgabe, g) {
-  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-feigenbaum-'));
-  try {
-    const png = path.join(ordner, 'd.png'), csv = path.join(ordner, 'l.csv');
-    const binaer = process.env.ZYKLOR_BINARY || path.join(h.quellen, 'build', 'zyklor');
-    execFileSync(binaer, ['--headless', '--feigenbaum', vorgabe, '--size', g.groesse, '--png', png,
-                          '--lyapunov', csv]);
-    const parameter = fs.readFileSync(csv, 'utf8').split('\n').slice(1).filter(Boolean)
-      .map((zeile) => zeile.split(',')[0]);
-    return { bild: h.pngLesen(png), parameter };
-  } finally {
-    fs.rmSync(ordner, { recursive: true, force: true });
-  }
 }
 
 // Where pixel (x, y) of the view's picture is on the page.
@@ -81,11 +60,11 @@ test('the diagram beside the program: zoom, back, take-over and the run at that 
   await undBild(tab, () => tab.click('#feigenbaum'));
   assert.equal((await h.zustand(tab)).sicht, true);
   const g = await lage(tab);
-  const ganz = diagramm('', g);
+  const ganz = h.nativDiagramm('', g.groesse);
   await gleich(tab, ganz.bild, 'the button: the diagram of the settings');
 
   await ziehen(tab, g, 100, 300);
-  await gleich(tab, diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`, g).bild,
+  await gleich(tab, h.nativDiagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`, g.groesse).bild,
                'the zoom to columns 100..300');
   await undBild(tab, () => tab.click('#sichtzurueck'));
   await gleich(tab, ganz.bild, '"Zoom zurück": the whole diagram again');
@@ -94,7 +73,7 @@ test('the diagram beside the program: zoom, back, take-over and the run at that 
   await undBild(tab, () => tab.keyboard.press('Home'));
   await gleich(tab, ganz.bild, 'Home: the whole diagram from two zooms deep');
   await undBild(tab, () => tab.keyboard.press('P'));
-  await gleich(tab, diagramm('points=2000', g).bild, 'P: twice the points');
+  await gleich(tab, h.nativDiagramm('points=2000', g.groesse).bild, 'P: twice the points');
   await undBild(tab, () => tab.keyboard.press('p'));
 
   // Twelve times the transient (4 million steps a column) would compute for
@@ -151,7 +130,7 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
   const cdp = await kontext.newCDPSession(tab);
   await undBild(tab, () => tab.tap('#feigenbaum'));
   const g = await lage(tab);
-  const ganz = diagramm('', g);
+  const ganz = h.nativDiagramm('', g.groesse);
   await gleich(tab, ganz.bild, 'the diagram');
   // The key pad, which would type nothing for the program meanwhile, goes
   // and leaves the view's controls on the screen.
@@ -165,7 +144,7 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
   await undBild(tab, async () => beruehren(cdp, [
     [await p(links + 100, streifen_y)], [await p(links + 200, streifen_y)], [await p(links + 300, streifen_y)], [],
   ]));
-  const zoom = diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`, g);
+  const zoom = h.nativDiagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`, g.groesse);
   await gleich(tab, zoom.bild, 'a swipe over columns 100..300 zooms');
 
   // Two fingers spread about the middle of the area: a narrower range
@@ -184,7 +163,7 @@ test('on a phone: a swipe zooms, a pinch zooms and pinches back, a tap takes the
   assert.ok(breiter, `the pinch keeps the value range: ${gespreizt.sichtvorgabe}`);
   const anteil = (breiter[2] - breiter[1]) / (zoom.parameter[g.spalten - 1] - zoom.parameter[0]);
   assert.ok(anteil > 0.3 && anteil < 0.36, `a third of the range: ${anteil}`);
-  await gleich(tab, diagramm(gespreizt.sichtvorgabe, g).bild, 'the pinch\'s zoom as natively');
+  await gleich(tab, h.nativDiagramm(gespreizt.sichtvorgabe, g.groesse).bild, 'the pinch\'s zoom as natively');
   await undBild(tab, async () => beruehren(cdp, [
     [await p(mitte - 60, 180, 1)],
     [await p(mitte - 60, 180, 1), await p(mitte + 60, 180, 2)],
@@ -226,7 +205,7 @@ test('the view by keys: done, moves coalesced, the cursor zooms and takes over, 
   const { kontext, tab } = await h.oeffnen(u.browser, u.adresse, t, h.laptop, '#keys=m2%5Cr');
   await undBild(tab, () => tab.click('#feigenbaum'));
   const g = await lage(tab), links = g.links;
-  const ganz = diagramm('', g);
+  const ganz = h.nativDiagramm('', g.groesse);
   // Complete: the readout says so, off the diagram with the cursor's
   // parameter (the middle column's before a key moved it).
   const mitte = (g.spalten - 1) >> 1;
@@ -255,11 +234,11 @@ test('the view by keys: done, moves coalesced, the cursor zooms and takes over, 
   await undBild(tab, () => tab.keyboard.press('+'));
   const vorgabe = (await h.zustand(tab)).sichtvorgabe;
   assert.match(vorgabe, /^from=[^,]+,to=[^,]+$/);
-  const zoom = diagramm(vorgabe, g);
+  const zoom = h.nativDiagramm(vorgabe, g.groesse);
   assert.ok(Math.abs((zoom.parameter[g.spalten - 1] - zoom.parameter[0]) - 0.6) < 1e-12, 'half the range');
   assert.equal(zoom.parameter[mitte], ganz.parameter[mitte], 'the cursor\'s parameter on its column');
   // The cobweb of the cursor's parameter with it, as natively marked.
-  const markiert = diagramm(`${vorgabe},mark=${zoom.parameter[mitte]}`, g);
+  const markiert = h.nativDiagramm(`${vorgabe},mark=${zoom.parameter[mitte]}`, g.groesse);
   const anders = h.abweichungen(await h.leinwand(tab, u.palette), markiert.bild);
   const bild = await h.leinwand(tab, u.palette);
   assert.ok(anders.length > 300, 'the cursor\'s line is drawn');

@@ -252,7 +252,25 @@ function punkteDerFarbe(bild, farbe, x0 = 0, y0 = 0, x1 = bild.breite, y1 = bild
   return punkte;
 }
 
+// The native headless diagram of ITEMS at a picture size ("WxH", the view's
+// canvas in device pixels): its picture and each column's parameter as
+// --lyapunov writes it.
+function nativDiagramm(vorgabe, groesse) {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-feigenbaum-'));
+  try {
+    const png = path.join(ordner, 'd.png'), csv = path.join(ordner, 'l.csv');
+    execFileSync(binaer, ['--headless', '--feigenbaum', vorgabe, '--size', groesse, '--png', png,
+                          '--lyapunov', csv]);
+    const parameter = fs.readFileSync(csv, 'utf8').split('\n').slice(1).filter(Boolean)
+      .map((zeile) => zeile.split(',')[0]);
+    return { bild: pngLesen(png), parameter };
+  } finally {
+    fs.rmSync(ordner, { recursive: true, force: true });
+  }
+}
+
 module.exports = {
+  nativDiagramm,
   quellen, seite, artefakte, binaer, warte_ms, dienen, pngLesen, pngIndizes, helligkeiten, nativ, chromiumFinden, chromiumArgumente,
   chromiumSandbox, leinwand, zustand, aufWartepunkt, druecken, foto, abweichungen, textGleich,
   punkteDerFarbe, browserStarten, browserFuerDatei, oeffnen, deutsch, laptop, telefon, telefonQuer,

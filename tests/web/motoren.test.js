@@ -101,23 +101,6 @@ test(`${name}: the graph of f^k on the workers is the native picture`, async (t)
   await gleich(tab, h.nativ(`${tasten}l`));
 });
 
-// The native headless diagram at the view's size (the canvas's in device
-// pixels): its picture and each column's parameter.
-function diagramm(vorgabe, groesse) {
-  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'zyklor-feigenbaum-'));
-  try {
-    const png = path.join(ordner, 'd.png'), csv = path.join(ordner, 'l.csv');
-    const binaer = process.env.ZYKLOR_BINARY || path.join(h.quellen, 'build', 'zyklor');
-    execFileSync(binaer, ['--headless', '--feigenbaum', vorgabe, '--size', groesse, '--png', png,
-                          '--lyapunov', csv]);
-    const parameter = fs.readFileSync(csv, 'utf8').split('\n').slice(1).filter(Boolean)
-      .map((zeile) => zeile.split(',')[0]);
-    return { bild: h.pngLesen(png), parameter };
-  } finally {
-    fs.rmSync(ordner, { recursive: true, force: true });
-  }
-}
-
 // The view's next picture, shown at a wait, after what tun does.
 async function undBild(tab, tun) {
   const { bilder } = await h.zustand(tab);
@@ -137,13 +120,13 @@ test(`${name}: the Feigenbaum view and a zoom into it are the native diagrams`, 
   const rest = Math.max(2, hoehe - 96 * k), streifen = Math.max(1, Math.floor(rest * 80 / 384));
   const links = 88 * k, streifen_y = 24 * k + rest - streifen + 30 * k + (streifen >> 1);
   const groesse = `${b}x${hoehe}`;
-  const ganz = diagramm('', groesse);
+  const ganz = h.nativDiagramm('', groesse);
   await gleich(tab, ganz.bild, 'the diagram of the settings');
   // A drag along the Lyapunov strip from column 100 to 300 of the area.
   const r = await tab.rechteck('#bildschirm');
   const auf = (x, y) => ({ x: r.x + (x + 0.5) * r.width / b, y: r.y + (y + 0.5) * r.height / hoehe });
   await undBild(tab, () => tab.ziehen(auf(links + 100, streifen_y), auf(links + 300, streifen_y + 5)));
-  await gleich(tab, diagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`, groesse).bild,
+  await gleich(tab, h.nativDiagramm(`from=${ganz.parameter[100]},to=${ganz.parameter[300]}`, groesse).bild,
                'the zoom');
   await undBild(tab, () => tab.keyboard.press('Home'));
   await gleich(tab, ganz.bild, 'Home: the whole diagram again');
